@@ -1,0 +1,11 @@
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR X86)
+set(ZS_TRIPLET i686-w64-mingw32)
+set(CMAKE_C_COMPILER ${ZS_TRIPLET}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${ZS_TRIPLET}-g++-posix)
+set(CMAKE_RC_COMPILER ${ZS_TRIPLET}-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/${ZS_TRIPLET})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+# This machine's kernel runs no 32-bit programs: the i686 build is compiled and inspected only.
