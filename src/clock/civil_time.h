@@ -1,0 +1,46 @@
+// Civil (proleptic Gregorian) calendar arithmetic on 64-bit UTC seconds, independent of the C
+// library's time zone and locale. Every "time value" in the program is UtcSeconds.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zs {
+
+// Seconds since 1970-01-01 00:00:00 UTC. 64-bit, so nothing overflows in 2038.
+using UtcSeconds = std::int64_t;
+
+struct CivilTime {
+    int year = 1970;
+    int month = 1;   // 1 ... 12
+    int day = 1;     // 1 ... 31
+    int hour = 0;    // 0 ... 23
+    int minute = 0;  // 0 ... 59
+    int second = 0;  // 0 ... 59
+    friend bool operator==(const CivilTime&, const CivilTime&) = default;
+};
+
+// Days since 1970-01-01 of a civil date (after H. Hinnant, "chrono-Compatible Low-Level Date
+// Algorithms"); valid far beyond any date the program meets.
+std::int64_t DaysFromCivil(int year, int month, int day);
+
+// 0 = Sunday ... 6 = Saturday.
+int WeekdayFromDays(std::int64_t days);
+
+bool IsLeapYear(int year);
+int DaysInMonth(int year, int month);
+
+CivilTime CivilFromSeconds(UtcSeconds t);
+UtcSeconds SecondsFromCivil(const CivilTime& c);
+
+// Accepts exactly YYYY-MM-DDTHH:MM:SSZ with a valid date and time; nothing else.
+std::optional<UtcSeconds> ParseIsoUtc(std::string_view text);
+// YYYY-MM-DDTHH:MM:SSZ
+std::string FormatIsoUtc(UtcSeconds t);
+
+// The system clock, whole seconds.
+UtcSeconds CurrentUtc();
+
+}  // namespace zs

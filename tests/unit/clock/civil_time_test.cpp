@@ -1,0 +1,50 @@
+#include "clock/civil_time.h"
+
+#include <gtest/gtest.h>
+
+namespace zs {
+namespace {
+
+TEST(CivilTime, KnownInstantsRoundTrip) {
+    struct Case {
+        CivilTime civil;
+        UtcSeconds seconds;
+    };
+    const Case cases[] = {
+        {{1970, 1, 1, 0, 0, 0}, 0},
+        {{2000, 1, 1, 12, 0, 0}, 946728000},
+        {{2000, 2, 29, 0, 0, 0}, 951782400},
+        {{2038, 1, 19, 3, 14, 8}, 2147483648LL},  // one past the 32-bit limit
+        {{2100, 3, 1, 0, 0, 0}, 4107542400LL},
+        {{1969, 12, 31, 23, 59, 59}, -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SecondsFromCivil(c.civil), c.seconds) << FormatIsoUtc(c.seconds);
+        EXPECT_EQ(CivilFromSeconds(c.seconds), c.civil) << c.seconds;
+    }
+}
+
+TEST(CivilTime, WeekdaysAndLeapYears) {
+    EXPECT_EQ(WeekdayFromDays(DaysFromCivil(1970, 1, 1)), 4);
+    EXPECT_EQ(WeekdayFromDays(DaysFromCivil(2026, 12, 15)), 2);
+    EXPECT_EQ(WeekdayFromDays(DaysFromCivil(1969, 12, 28)), 0);
+    EXPECT_TRUE(IsLeapYear(2000));
+    EXPECT_FALSE(IsLeapYear(2100));
+    EXPECT_EQ(DaysInMonth(2024, 2), 29);
+    EXPECT_EQ(DaysInMonth(2023, 2), 28);
+    EXPECT_EQ(DaysInMonth(2023, 13), 0);
+}
+
+TEST(CivilTime, ParsesOnlyTheExactIsoForm) {
+    EXPECT_EQ(ParseIsoUtc("2000-01-01T12:00:00Z"), 946728000);
+    EXPECT_EQ(ParseIsoUtc("2200-12-31T23:59:59Z"), SecondsFromCivil({2200, 12, 31, 23, 59, 59}));
+    for (const char* bad : {"", "2000-01-01 12:00:00Z", "2000-01-01T12:00:00", "2000-13-01T00:00:00Z",
+                            "2001-02-29T00:00:00Z", "2000-01-01T24:00:00Z", "2000-01-01T12:60:00Z",
+                            "2000-01-01T12:00:60Z", "20x0-01-01T12:00:00Z", "2000-01-01T12:00:00Z "}) {
+        EXPECT_FALSE(ParseIsoUtc(bad).has_value()) << bad;
+    }
+    EXPECT_EQ(FormatIsoUtc(2147483648LL), "2038-01-19T03:14:08Z");
+}
+
+}  // namespace
+}  // namespace zs
