@@ -1,0 +1,270 @@
+#include "settings/settings_record.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <span>
+#include <string>
+#include <variant>
+
+namespace zs {
+namespace {
+
+enum class Kind { Bool, Int, Colour, Double };
+
+using Field = std::variant<std::int32_t SettingsRecord::*, ColourRef SettingsRecord::*, double SettingsRecord::*>;
+
+struct Key {
+    const char* section;
+    const char* name;
+    Kind kind;
+    Field field;
+    double defaultValue;
+};
+
+// One row per key, in the order the file is written. Reading uses the same rows.
+const Key kKeys[] = {
+    {"View", "DayShadePercentage", Kind::Double, &SettingsRecord::DayShadePercentage, 85.0},
+    {"View", "NightShadePercentage", Kind::Double, &SettingsRecord::NightShadePercentage, 15.0},
+    // Kept at the single-precision values the program has always stored.
+    {"View", "Latitude", Kind::Double, &SettingsRecord::Latitude, static_cast<double>(-34.93f)},
+    {"View", "Longitude", Kind::Double, &SettingsRecord::Longitude, static_cast<double>(138.58f)},
+    {"View", "UseShading", Kind::Bool, &SettingsRecord::UseShading, 1},
+    {"View", "DisplayDateLine", Kind::Bool, &SettingsRecord::DisplayDateLine, 1},
+    {"View", "DisplayGreenwichMeridian", Kind::Bool, &SettingsRecord::DisplayGreenwichMeridian, 1},
+    {"View", "DisplayEarthShadow", Kind::Bool, &SettingsRecord::DisplayEarthShadow, 0},
+    {"View", "DisplayTimeZonesSea", Kind::Bool, &SettingsRecord::DisplayTimeZonesSea, 1},
+    {"View", "DisplayEquator", Kind::Bool, &SettingsRecord::DisplayEquator, 1},
+    {"View", "DisplayTimeZonesLand", Kind::Bool, &SettingsRecord::DisplayTimeZonesLand, 1},
+    {"View", "DisplayTime", Kind::Bool, &SettingsRecord::DisplayTime, 1},
+    {"View", "AlwaysDisplayTaskbarButton", Kind::Bool, &SettingsRecord::AlwaysDisplayTaskbarButton, 0},
+    {"Colour", "WaterColour", Kind::Colour, &SettingsRecord::WaterColour, 0xFF0000},
+    {"Colour", "LandColour", Kind::Colour, &SettingsRecord::LandColour, 0x00C800},
+    {"Colour", "TextColour", Kind::Colour, &SettingsRecord::TextColour, 0xFFFFFF},
+    {"Colour", "DateLineColour", Kind::Colour, &SettingsRecord::DateLineColour, 0x33FFFF},
+    {"Colour", "TimeZoneWaterColour", Kind::Colour, &SettingsRecord::TimeZoneWaterColour, 0xC89600},
+    {"Colour", "TimeZoneLandColour", Kind::Colour, &SettingsRecord::TimeZoneLandColour, 0x0073E6},
+    {"Colour", "EquatorColour", Kind::Colour, &SettingsRecord::EquatorColour, 0x0000FF},
+    {"Colour", "UseDefaultColours", Kind::Bool, &SettingsRecord::UseDefaultColours, 1},
+    {"Orientation", "XOffset", Kind::Int, &SettingsRecord::XOffset, 0},
+    {"Orientation", "YOffset", Kind::Int, &SettingsRecord::YOffset, 0},
+    {"Orientation", "Magnification", Kind::Double, &SettingsRecord::Magnification, kDefaultMagnification},
+    {"Orientation", "Projection", Kind::Int, &SettingsRecord::Projection, 1},
+    {"Orientation", "ViewFrom", Kind::Int, &SettingsRecord::ViewFrom, 1},
+    {"Markers", "DisplayMarkers", Kind::Bool, &SettingsRecord::DisplayMarkers, 1},
+    {"Markers", "DisplayLocations", Kind::Bool, &SettingsRecord::DisplayLocations, 1},
+    {"General", "InfoWindowDisplayOptions", Kind::Int, &SettingsRecord::InfoWindowDisplayOptions, 255},
+    {"General", "TimeFormat", Kind::Int, &SettingsRecord::TimeFormat, 1},
+    {"General", "CorrectForDST", Kind::Bool, &SettingsRecord::CorrectForDST, 1},
+    {"General", "WindowLevel", Kind::Int, &SettingsRecord::WindowLevel, 2},
+};
+
+constexpr const char* kFontSection = "TextFont";
+// Buffer sizes the values have always been read with; longer texts are cut to size - 1.
+constexpr std::size_t kColourBuffer = 30;
+constexpr std::size_t kDoubleBuffer = 40;
+constexpr std::size_t kFaceNameBuffer = 33;
+
+std::string_view SkipSpaces(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+        text.remove_prefix(1);
+    }
+    return text;
+}
+
+// "%lX": optional sign, optional 0x, at least one hex digit; wraps to 32 bits.
+std::optional<ColourRef> ParseHex(std::string_view text) {
+    text = SkipSpaces(text);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        text.remove_prefix(2);
+    }
+    std::uint32_t value = 0;
+    std::size_t digits = 0;
+    for (const char c : text) {
+        unsigned digit = 0;
+        if (c >= '0' && c <= '9') {
+            digit = static_cast<unsigned>(c - '0');
+        } else if (c >= 'a' && c <= 'f') {
+            digit = static_cast<unsigned>(c - 'a' + 10);
+        } else if (c >= 'A' && c <= 'F') {
+            digit = static_cast<unsigned>(c - 'A' + 10);
+        } else {
+            break;
+        }
+        value = value * 16u + digit;
+        ++digits;
+    }
+    if (digits == 0) {
+        return std::nullopt;
+    }
+    return negative ? 0u - value : value;
+}
+
+// "%lf", independent of the C locale. Non-finite values count as unparseable: nothing downstream
+// can use them.
+std::optional<double> ParseDouble(std::string_view text) {
+    text = SkipSpaces(text);
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+    }
+    double value = 0.0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end == text.data() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string FormatInt(std::int32_t value) {
+    return std::to_string(value);
+}
+
+std::string FormatColour(ColourRef value) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%06lX", static_cast<unsigned long>(value));
+    return buffer;
+}
+
+std::string FormatDouble(double value) {
+    char buffer[400];  // "%lf" of the largest finite double needs 316 characters
+    std::snprintf(buffer, sizeof buffer, "%lf", value);
+    return buffer;
+}
+
+void LoadKey(SettingsRecord& record, const IniFile& ini, const Key& key) {
+    switch (key.kind) {
+        case Kind::Bool:
+        case Kind::Int: {
+            auto& field = record.*std::get<std::int32_t SettingsRecord::*>(key.field);
+            const std::int32_t value =
+                ini.GetProfileInt(key.section, key.name, static_cast<std::int32_t>(key.defaultValue));
+            field = key.kind == Kind::Bool ? (value != 0 ? 1 : 0) : value;
+            break;
+        }
+        case Kind::Colour: {
+            auto& field = record.*std::get<ColourRef SettingsRecord::*>(key.field);
+            field = static_cast<ColourRef>(key.defaultValue);
+            const std::string text = ini.GetProfileString(key.section, key.name, "", kColourBuffer);
+            if (!text.empty()) {
+                field = ParseHex(text).value_or(field);
+            }
+            break;
+        }
+        case Kind::Double: {
+            auto& field = record.*std::get<double SettingsRecord::*>(key.field);
+            field = key.defaultValue;
+            const std::string text = ini.GetProfileString(key.section, key.name, "", kDoubleBuffer);
+            if (!text.empty()) {
+                field = ParseDouble(text).value_or(field);
+            }
+            break;
+        }
+    }
+}
+
+void SaveKey(const SettingsRecord& record, IniFile& ini, const Key& key) {
+    std::string text;
+    switch (key.kind) {
+        case Kind::Bool:
+        case Kind::Int:
+            text = FormatInt(record.*std::get<std::int32_t SettingsRecord::*>(key.field));
+            break;
+        case Kind::Colour:
+            text = FormatColour(record.*std::get<ColourRef SettingsRecord::*>(key.field));
+            break;
+        case Kind::Double:
+            text = FormatDouble(record.*std::get<double SettingsRecord::*>(key.field));
+            break;
+    }
+    ini.WriteString(key.section, key.name, text);
+}
+
+std::uint8_t LowByte(std::int32_t value) {
+    return static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) & 0xFFu);
+}
+
+void LoadFont(FontSpec& font, const IniFile& ini) {
+    const std::int32_t height = ini.GetProfileInt(kFontSection, "Height", 0);
+    if (height == 0) {
+        return;
+    }
+    font.lfHeight = height;
+    font.lfWeight = ini.GetProfileInt(kFontSection, "Weight", 0);
+    font.lfItalic = LowByte(ini.GetProfileInt(kFontSection, "Italic", 0));
+    font.lfUnderline = LowByte(ini.GetProfileInt(kFontSection, "Underline", 0));
+    font.lfPitchAndFamily = LowByte(ini.GetProfileInt(kFontSection, "PitchAndFamily", 0));
+    font.lfCharSet = LowByte(ini.GetProfileInt(kFontSection, "CharSet", 0));
+    const std::string face = ini.GetProfileString(kFontSection, "FaceName", "", kFaceNameBuffer);
+    if (!face.empty()) {
+        std::memset(font.lfFaceName, 0, sizeof font.lfFaceName);
+        std::memcpy(font.lfFaceName, face.data(), std::min(face.size(), sizeof font.lfFaceName - 1));
+    }
+}
+
+void SaveFont(const FontSpec& font, IniFile& ini) {
+    if (font.lfHeight == 0) {
+        return;
+    }
+    ini.WriteString(kFontSection, "Height", FormatInt(font.lfHeight));
+    ini.WriteString(kFontSection, "Weight", FormatInt(font.lfWeight));
+    ini.WriteString(kFontSection, "Italic", FormatInt(font.lfItalic));
+    ini.WriteString(kFontSection, "Underline", FormatInt(font.lfUnderline));
+    ini.WriteString(kFontSection, "PitchAndFamily", FormatInt(font.lfPitchAndFamily));
+    ini.WriteString(kFontSection, "CharSet", FormatInt(font.lfCharSet));
+    ini.WriteString(kFontSection, "FaceName", std::string(font.lfFaceName, ::strnlen(font.lfFaceName, 31)));
+}
+
+}  // namespace
+
+void SettingsRecord::LoadSettings(const IniFile& ini) {
+    for (const Key& key : kKeys) {
+        LoadKey(*this, ini, key);
+    }
+    LoadFont(TextFont, ini);
+    // A window left far off the left or top edge comes back on screen.
+    if (XOffset < -100) {
+        XOffset = 0;
+    }
+    if (YOffset < -100) {
+        YOffset = 0;
+    }
+    if (!(Magnification > 0.0)) {
+        Magnification = kDefaultMagnification;
+    }
+}
+
+void SettingsRecord::SaveSettings(IniFile& ini) const {
+    for (const Key& key : kKeys) {
+        SaveKey(*this, ini, key);
+    }
+    SaveFont(TextFont, ini);
+}
+
+void SettingsRecord::LoadSettings(const std::filesystem::path& iniPath) {
+    LoadSettings(IniFile::Load(iniPath));
+}
+
+bool SettingsRecord::SaveSettings(const std::filesystem::path& iniPath) const {
+    IniFile::LoadResult result = IniFile::LoadResult::Missing;
+    IniFile ini = IniFile::Load(iniPath, &result);
+    if (result == IniFile::LoadResult::Unreadable) {
+        // Rewriting a file we could not read would drop whatever else it holds.
+        return false;
+    }
+    SaveSettings(ini);
+    return ini.Save(iniPath);
+}
+
+SettingsRecord SettingsRecord::Defaults() {
+    SettingsRecord record;
+    record.LoadSettings(IniFile{});
+    return record;
+}
+
+}  // namespace zs

@@ -1,0 +1,105 @@
+// Every user setting in one plain record, each field named after its key in the settings file.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "settings/ini_file.h"
+
+namespace zs {
+
+// The label font as the settings file stores it: the members of a Windows LOGFONT, with the face
+// name as Windows-1252 bytes. All zero means no font has been chosen.
+struct FontSpec {
+    std::int32_t lfHeight = 0;
+    std::int32_t lfWidth = 0;
+    std::int32_t lfEscapement = 0;
+    std::int32_t lfOrientation = 0;
+    std::int32_t lfWeight = 0;
+    std::uint8_t lfItalic = 0;
+    std::uint8_t lfUnderline = 0;
+    std::uint8_t lfStrikeOut = 0;
+    std::uint8_t lfCharSet = 0;
+    std::uint8_t lfOutPrecision = 0;
+    std::uint8_t lfClipPrecision = 0;
+    std::uint8_t lfQuality = 0;
+    std::uint8_t lfPitchAndFamily = 0;
+    char lfFaceName[32] = {};
+};
+
+// Windows colour value 0x00BBGGRR.
+using ColourRef = std::uint32_t;
+
+constexpr ColourRef MakeColour(unsigned red, unsigned green, unsigned blue) {
+    return (red & 0xFFu) | ((green & 0xFFu) << 8) | ((blue & 0xFFu) << 16);
+}
+
+// Bits of InfoWindowDisplayOptions.
+enum InfoWindowDisplayBits : std::int32_t {
+    kInfoName = 1,
+    kInfoTimeBias = 2,
+    kInfoCountry = 4,
+    kInfoTime = 8,
+};
+
+// Bits of TimeFormat.
+enum TimeFormatBits : std::int32_t {
+    kTime24Hour = 1,
+    kTimeWeekday = 2,
+    kTimeSeconds = 8,
+};
+
+enum class WindowLevel : std::int32_t { AlwaysOnTop = 0, AlwaysOnBottom = 1, Normal = 2 };
+
+struct SettingsRecord {
+    std::int32_t UseShading = 0;
+    std::int32_t DisplayDateLine = 0;
+    std::int32_t DisplayEarthShadow = 0;
+    std::int32_t DisplayTimeZonesSea = 0;
+    std::int32_t DisplayEquator = 0;
+    std::int32_t DisplayTimeZonesLand = 0;
+    std::int32_t DisplayTime = 0;
+    std::int32_t AlwaysDisplayTaskbarButton = 0;
+    std::int32_t DisplayGreenwichMeridian = 0;
+    double DayShadePercentage = 0.0;
+    double NightShadePercentage = 0.0;
+    ColourRef TextColour = 0;
+    ColourRef WaterColour = 0;
+    ColourRef LandColour = 0;
+    ColourRef DateLineColour = 0;
+    ColourRef TimeZoneWaterColour = 0;
+    ColourRef TimeZoneLandColour = 0;
+    ColourRef EquatorColour = 0;
+    std::int32_t UseDefaultColours = 0;
+    std::int32_t XOffset = 0;
+    std::int32_t YOffset = 0;
+    double Magnification = 0.0;
+    std::int32_t Projection = 0;  // 1 globe, 0 Mercator
+    std::int32_t ViewFrom = 0;    // 1 sun, 0 fixed Latitude/Longitude
+    double Longitude = 0.0;
+    double Latitude = 0.0;
+    std::int32_t DisplayMarkers = 0;
+    std::int32_t DisplayLocations = 0;
+    FontSpec TextFont;
+    std::int32_t InfoWindowDisplayOptions = 0;
+    std::int32_t TimeFormat = 0;
+    std::int32_t CorrectForDST = 0;
+    std::int32_t WindowLevel = 0;
+
+    // Reads every field; a missing or unusable value gives the field its default.
+    void LoadSettings(const IniFile& ini);
+    // Writes every field in the file's order; the font keys only when a font is chosen.
+    void SaveSettings(IniFile& ini) const;
+
+    // The same against the settings file itself. Saving keeps every other key of the file and
+    // replaces the file whole; it returns false (file untouched) when it could not.
+    void LoadSettings(const std::filesystem::path& iniPath);
+    bool SaveSettings(const std::filesystem::path& iniPath) const;
+
+    // All fields at their defaults, as with an empty settings file.
+    static SettingsRecord Defaults();
+};
+
+constexpr double kDefaultMagnification = 33.0;
+
+}  // namespace zs

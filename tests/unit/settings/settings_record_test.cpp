@@ -1,0 +1,175 @@
+#include "settings/settings_record.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace zs {
+namespace {
+
+constexpr const char* kDefaultFile =
+    "[View]\r\n"
+    "DayShadePercentage=85.000000\r\n"
+    "NightShadePercentage=15.000000\r\n"
+    "Latitude=-34.930000\r\n"
+    "Longitude=138.580002\r\n"
+    "UseShading=1\r\n"
+    "DisplayDateLine=1\r\n"
+    "DisplayGreenwichMeridian=1\r\n"
+    "DisplayEarthShadow=0\r\n"
+    "DisplayTimeZonesSea=1\r\n"
+    "DisplayEquator=1\r\n"
+    "DisplayTimeZonesLand=1\r\n"
+    "DisplayTime=1\r\n"
+    "AlwaysDisplayTaskbarButton=0\r\n"
+    "\r\n"
+    "[Colour]\r\n"
+    "WaterColour=FF0000\r\n"
+    "LandColour=00C800\r\n"
+    "TextColour=FFFFFF\r\n"
+    "DateLineColour=33FFFF\r\n"
+    "TimeZoneWaterColour=C89600\r\n"
+    "TimeZoneLandColour=0073E6\r\n"
+    "EquatorColour=0000FF\r\n"
+    "UseDefaultColours=1\r\n"
+    "\r\n"
+    "[Orientation]\r\n"
+    "XOffset=0\r\n"
+    "YOffset=0\r\n"
+    "Magnification=33.000000\r\n"
+    "Projection=1\r\n"
+    "ViewFrom=1\r\n"
+    "\r\n"
+    "[Markers]\r\n"
+    "DisplayMarkers=1\r\n"
+    "DisplayLocations=1\r\n"
+    "\r\n"
+    "[General]\r\n"
+    "InfoWindowDisplayOptions=255\r\n"
+    "TimeFormat=1\r\n"
+    "CorrectForDST=1\r\n"
+    "WindowLevel=2\r\n";
+
+SettingsRecord LoadFrom(const std::string& text) {
+    SettingsRecord record;
+    record.LoadSettings(IniFile::Parse(text));
+    return record;
+}
+
+TEST(SettingsRecord, NoFileGivesTheDefaultsWrittenInOrder) {
+    const SettingsRecord record = SettingsRecord::Defaults();
+    EXPECT_EQ(record.Latitude, static_cast<double>(-34.93f));
+    EXPECT_EQ(record.Magnification, 33.0);
+    EXPECT_EQ(record.WindowLevel, 2);
+    EXPECT_EQ(record.TextFont.lfHeight, 0);
+    IniFile ini;
+    record.SaveSettings(ini);
+    EXPECT_EQ(ini.Serialize(), kDefaultFile);
+}
+
+TEST(SettingsRecord, LoadChecks) {
+    struct Case {
+        const char* file;
+        const char* what;
+        bool (*holds)(const SettingsRecord&);
+    };
+    const Case cases[] = {
+        {"[Orientation]\nXOffset=-100\nYOffset=-100", "-100 stays",
+         [](const SettingsRecord& r) { return r.XOffset == -100 && r.YOffset == -100; }},
+        {"[Orientation]\nXOffset=-101\nYOffset=-5000", "below -100 becomes 0",
+         [](const SettingsRecord& r) { return r.XOffset == 0 && r.YOffset == 0; }},
+        {"[Orientation]\nMagnification=0", "zero magnification",
+         [](const SettingsRecord& r) { return r.Magnification == 33.0; }},
+        {"[Orientation]\nMagnification=-5", "negative magnification",
+         [](const SettingsRecord& r) { return r.Magnification == 33.0; }},
+        {"[Orientation]\nMagnification=big", "text magnification",
+         [](const SettingsRecord& r) { return r.Magnification == 33.0; }},
+        {"[Orientation]\nMagnification=nan", "nan magnification",
+         [](const SettingsRecord& r) { return r.Magnification == 33.0; }},
+        {"[Orientation]\nMagnification=inf", "infinite magnification",
+         [](const SettingsRecord& r) { return r.Magnification == 33.0; }},
+        {"[Orientation]\nMagnification=1e999", "overflowing magnification",
+         [](const SettingsRecord& r) { return r.Magnification == 33.0; }},
+        {"[Orientation]\nMagnification= 150.5xyz", "leading number is taken",
+         [](const SettingsRecord& r) { return r.Magnification == 150.5; }},
+        {"[View]\nUseShading=7\nDisplayEquator=0", "bools are 0 or 1",
+         [](const SettingsRecord& r) { return r.UseShading == 1 && r.DisplayEquator == 0; }},
+        {"[View]\nLatitude=nan\nLongitude=-inf", "non-finite view keeps the default",
+         [](const SettingsRecord& r) {
+             return r.Latitude == static_cast<double>(-34.93f) && r.Longitude == static_cast<double>(138.58f);
+         }},
+        {"[Colour]\nWaterColour=ff", "short hex colour",
+         [](const SettingsRecord& r) { return r.WaterColour == 0x0000FFu; }},
+        {"[Colour]\nWaterColour=", "empty colour keeps the default",
+         [](const SettingsRecord& r) { return r.WaterColour == 0xFF0000u; }},
+        {"[Colour]\nWaterColour=zz", "unparseable colour keeps the default",
+         [](const SettingsRecord& r) { return r.WaterColour == 0xFF0000u; }},
+        {"[General]\nTimeFormat=11\nWindowLevel=hello", "ints are stored as read",
+         [](const SettingsRecord& r) { return r.TimeFormat == 11 && r.WindowLevel == 0; }},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(c.holds(LoadFrom(c.file))) << c.what;
+    }
+}
+
+TEST(SettingsRecord, ValuesRoundTripThroughTheFile) {
+    SettingsRecord record = SettingsRecord::Defaults();
+    record.UseShading = 0;
+    record.Latitude = 51.5;
+    record.Longitude = -0.125;
+    record.Magnification = 87.25;
+    record.XOffset = -42;
+    record.LandColour = MakeColour(1, 2, 3);
+    record.Projection = 0;
+    IniFile ini;
+    record.SaveSettings(ini);
+    const SettingsRecord loaded = LoadFrom(ini.Serialize());
+    EXPECT_EQ(loaded.UseShading, 0);
+    EXPECT_EQ(loaded.Latitude, 51.5);
+    EXPECT_EQ(loaded.Longitude, -0.125);
+    EXPECT_EQ(loaded.Magnification, 87.25);
+    EXPECT_EQ(loaded.XOffset, -42);
+    EXPECT_EQ(loaded.LandColour, 0x030201u);
+    EXPECT_EQ(*ini.Value("Colour", "LandColour"), "030201");
+    EXPECT_EQ(loaded.Projection, 0);
+}
+
+TEST(SettingsRecord, FontIsReadOnlyWithAHeightAndWrittenOnlyWhenChosen) {
+    const std::string longName(40, 'F');
+    const SettingsRecord font = LoadFrom("[TextFont]\nHeight=-13\nWeight=700\nItalic=1\nUnderline=0\n"
+                                         "PitchAndFamily=34\nCharSet=0\nFaceName=" + longName + "\n");
+    EXPECT_EQ(font.TextFont.lfHeight, -13);
+    EXPECT_EQ(font.TextFont.lfWeight, 700);
+    EXPECT_EQ(font.TextFont.lfItalic, 1);
+    EXPECT_EQ(font.TextFont.lfPitchAndFamily, 34);
+    EXPECT_EQ(std::string(font.TextFont.lfFaceName), std::string(31, 'F'));
+
+    const SettingsRecord zeroHeight = LoadFrom("[TextFont]\nHeight=0\nWeight=700\nFaceName=Arial\n");
+    EXPECT_EQ(zeroHeight.TextFont.lfWeight, 0);
+    EXPECT_STREQ(zeroHeight.TextFont.lfFaceName, "");
+
+    // No font chosen: the keys already in the file stay as they are.
+    IniFile ini = IniFile::Parse("[TextFont]\nHeight=0\nFaceName=Arial\n");
+    zeroHeight.SaveSettings(ini);
+    EXPECT_EQ(ini.Value("TextFont", "FaceName"), "Arial");
+    EXPECT_EQ(ini.Value("TextFont", "Height"), "0");
+
+    IniFile written;
+    font.SaveSettings(written);
+    EXPECT_EQ(written.Value("TextFont", "FaceName"), std::string(31, 'F'));
+    EXPECT_EQ(written.Value("TextFont", "Weight"), "700");
+    const std::string text = written.Serialize();
+    EXPECT_LT(text.find("Height="), text.find("Weight="));
+    EXPECT_LT(text.find("CharSet="), text.find("FaceName="));
+}
+
+TEST(SettingsRecord, LoadingTwiceKeepsAChosenFont) {
+    SettingsRecord record;
+    record.LoadSettings(IniFile::Parse("[TextFont]\nHeight=-11\nFaceName=Tahoma\n"));
+    record.LoadSettings(IniFile::Parse("[TextFont]\nHeight=-11\n"));
+    EXPECT_STREQ(record.TextFont.lfFaceName, "Tahoma");
+}
+
+}  // namespace
+}  // namespace zs
