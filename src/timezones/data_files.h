@@ -1,0 +1,54 @@
+// Loading and saving the lists in the program's data folder. Nothing here shows a message: each
+// operation reports what happened and the caller tells the user.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "timezones/collections.h"
+
+namespace zs {
+
+inline constexpr std::string_view kTimeZoneFileName = "TimeZone.dat";
+inline constexpr std::string_view kInstalledLocationFileName = "Location.dat";
+inline constexpr std::string_view kUserLocationFileName = "Location.usr";
+// Where an unreadable Location.usr is kept before a new one takes its place.
+inline constexpr std::string_view kRejectedUserLocationFileName = "Location.usr.bak";
+
+inline constexpr std::string_view kTimeZoneLoadFailedText = "Unable to Load Time Zone Data!";
+inline constexpr std::string_view kLocationLoadFailedText = "Unable to Load Location Data!";
+
+// Reads TimeZone.dat. On failure zones keeps whatever had been read before the failure.
+bool LoadTimeZones(const std::filesystem::path& dataDir, CTimeZones& zones);
+
+// Reads Location.usr when it exists, else Location.dat. A Location.usr that exists but does not
+// read is a failure; there is no fall-back then, so the user's list is never silently swapped.
+bool LoadLocations(const std::filesystem::path& dataDir, CLocations& locations);
+
+// Writes Location.usr: the new bytes go to a file beside it which then replaces it, so a crash or
+// a full disk leaves the previous list intact. A Location.usr that does not read is first kept as
+// Location.usr.bak. Returns false (and changes nothing) when any step fails.
+bool SaveLocations(const std::filesystem::path& dataDir, const CLocations& locations);
+
+enum class RevertResult {
+    Reverted,    // working holds the installed list
+    FileMissing,
+    OpenFailed,
+    ReadFailed,  // quietly: the file is damaged
+    NoRecords,
+};
+
+// The file part of the Locations page's Revert: on success replaces working with the records of
+// Location.dat, in file order; otherwise working is unchanged.
+RevertResult RevertLocations(const std::filesystem::path& dataDir, std::vector<LocationRecord>& working);
+
+// The error text the page shows for a result; empty when nothing is to be shown.
+std::string_view RevertMessage(RevertResult result);
+
+// The question the page asks before reverting ('\n' are line breaks).
+inline constexpr std::string_view kRevertQuestion =
+    "You are about to delete all your custom location information\n"
+    " and revert to the original installed locations.\n\n Do you wish to continue?";
+
+}  // namespace zs
