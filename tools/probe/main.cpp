@@ -1,0 +1,227 @@
+// zsprobe: inspects and drives the program's windows from the GUI tests.
+#include <windows.h>
+#include <tlhelp32.h>
+
+#include <climits>
+#include <cstdio>
+#include <cwchar>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "fake_instance.h"
+#include "output.h"
+#include "state_report.h"
+#include "text.h"
+#include "window_lookup.h"
+
+namespace zs::probe {
+namespace {
+
+enum ExitCode : int { kOk = 0, kNotFound = 1, kUsage = 2, kFailed = 3 };
+
+constexpr double kDefaultWaitSeconds = 10.0;
+constexpr double kMaxSeconds = 86400.0;
+constexpr UINT kSendTimeoutMs = 10000;
+
+constexpr char kUsageText[] =
+    "usage: zsprobe COMMAND ...\n"
+    "  find CAPTION                      print hwnd= of the window with that exact caption\n"
+    "  list CAPTION                      print every top-level window with that caption\n"
+    "  state CAPTION                     print the window's state as key=value lines\n"
+    "  post CAPTION MSG WPARAM LPARAM    PostMessage (numbers decimal or 0x hexadecimal)\n"
+    "  send CAPTION MSG WPARAM LPARAM    SendMessage, print result=\n"
+    "  pixel X Y                         print pixel=RRGGBB of the screen\n"
+    "  wait CAPTION [SECONDS]            wait for a visible window with that caption\n"
+    "  processes NAME                    print count= and pid= of running processes NAME\n"
+    "  fake-instance SECONDS             act as a running first instance\n"
+    "A CAPTION of the form 0x1234 names a window handle.\n"
+    "exit codes: 0 ok, 1 not found, 2 usage, 3 failed\n";
+
+int Usage() {
+  std::fputs(kUsageText, stderr);
+  return kUsage;
+}
+
+std::optional<double> ParseSeconds(const wchar_t* text) {
+  wchar_t* end = nullptr;
+  const double value = std::wcstod(text, &end);
+  if (end == text || *end != L'\0' || !(value > 0.0) || value > kMaxSeconds) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+void PrintHandle(HWND hwnd) { PrintValue("hwnd", Hex(reinterpret_cast<std::uintptr_t>(hwnd))); }
+
+int Find(const std::wstring& caption) {
+  const HWND hwnd = FindByCaption(caption);
+  if (hwnd == nullptr) {
+    return kNotFound;
+  }
+  PrintHandle(hwnd);
+  return kOk;
+}
+
+int List(const std::wstring& caption) {
+  const auto found = FindAllByCaption(caption);
+  PrintValue("count", static_cast<long long>(found.size()));
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(found[i].hwnd, &pid);
+    const std::string key = "window." + std::to_string(i);
+    PrintValue(key + ".hwnd", Hex(reinterpret_cast<std::uintptr_t>(found[i].hwnd)));
+    PrintValue(key + ".visible", found[i].visible ? 1 : 0);
+    PrintValue(key + ".pid", static_cast<long long>(pid));
+  }
+  return found.empty() ? kNotFound : kOk;
+}
+
+int State(const std::wstring& caption) {
+  const HWND hwnd = FindByCaption(caption);
+  if (hwnd == nullptr) {
+    return kNotFound;
+  }
+  ReportState(hwnd);
+  return kOk;
+}
+
+struct MessageArguments {
+  UINT message;
+  WPARAM wparam;
+  LPARAM lparam;
+};
+
+std::optional<MessageArguments> ParseMessage(std::span<wchar_t*> args) {
+  const auto message = ParseNumber(args[0]);
+  const auto wparam = ParseNumber(args[1]);
+  const auto lparam = ParseNumber(args[2]);
+  if (!message || !wparam || !lparam || *message < 0 || *message > 0xFFFF) {
+    return std::nullopt;
+  }
+  return MessageArguments{static_cast<UINT>(*message), static_cast<WPARAM>(*wparam), static_cast<LPARAM>(*lparam)};
+}
+
+int PostOrSend(bool send, const std::wstring& caption, std::span<wchar_t*> args) {
+  const auto parsed = ParseMessage(args);
+  if (!parsed) {
+    return Usage();
+  }
+  const HWND hwnd = FindByCaption(caption);
+  if (hwnd == nullptr) {
+    return kNotFound;
+  }
+  if (!send) {
+    return PostMessageW(hwnd, parsed->message, parsed->wparam, parsed->lparam) ? kOk : kFailed;
+  }
+  DWORD_PTR result = 0;
+  if (SendMessageTimeoutW(hwnd, parsed->message, parsed->wparam, parsed->lparam, SMTO_NORMAL,
+                          kSendTimeoutMs, &result) == 0) {
+    PrintError("the message was not answered");
+    return kFailed;
+  }
+  PrintValue("result", static_cast<long long>(static_cast<LRESULT>(result)));
+  return kOk;
+}
+
+int Pixel(const wchar_t* x_text, const wchar_t* y_text) {
+  const auto x = ParseNumber(x_text);
+  const auto y = ParseNumber(y_text);
+  if (!x || !y || *x < INT_MIN || *x > INT_MAX || *y < INT_MIN || *y > INT_MAX) {
+    return Usage();
+  }
+  const HDC screen = GetDC(nullptr);
+  const COLORREF colour = GetPixel(screen, static_cast<int>(*x), static_cast<int>(*y));
+  ReleaseDC(nullptr, screen);
+  if (colour == CLR_INVALID) {
+    PrintError("the point is outside the screen");
+    return kFailed;
+  }
+  char text[8];
+  std::snprintf(text, sizeof text, "%02X%02X%02X", GetRValue(colour), GetGValue(colour), GetBValue(colour));
+  PrintValue("pixel", text);
+  return kOk;
+}
+
+int Wait(const std::wstring& caption, double seconds) {
+  const HWND hwnd = WaitForVisible(caption, seconds);
+  if (hwnd == nullptr) {
+    return kNotFound;
+  }
+  PrintHandle(hwnd);
+  return kOk;
+}
+
+int Processes(const std::wstring& name) {
+  struct SnapshotCloser {
+    void operator()(HANDLE h) const { CloseHandle(h); }
+  };
+  const std::unique_ptr<std::remove_pointer_t<HANDLE>, SnapshotCloser> snapshot(
+      CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+  if (snapshot.get() == INVALID_HANDLE_VALUE) {
+    return kFailed;
+  }
+  PROCESSENTRY32W entry{};
+  entry.dwSize = sizeof entry;
+  long long count = 0;
+  for (BOOL more = Process32FirstW(snapshot.get(), &entry); more; more = Process32NextW(snapshot.get(), &entry)) {
+    if (_wcsicmp(entry.szExeFile, name.c_str()) == 0) {
+      PrintValue("pid", static_cast<long long>(entry.th32ProcessID));
+      ++count;
+    }
+  }
+  PrintValue("count", count);
+  return count == 0 ? kNotFound : kOk;
+}
+
+int Run(std::span<wchar_t*> args) {
+  if (args.empty()) {
+    return Usage();
+  }
+  const std::wstring command = args[0];
+  const auto rest = args.subspan(1);
+  if (command == L"find" && rest.size() == 1) {
+    return Find(rest[0]);
+  }
+  if (command == L"list" && rest.size() == 1) {
+    return List(rest[0]);
+  }
+  if (command == L"state" && rest.size() == 1) {
+    return State(rest[0]);
+  }
+  if ((command == L"post" || command == L"send") && rest.size() == 4) {
+    return PostOrSend(command == L"send", rest[0], rest.subspan(1));
+  }
+  if (command == L"pixel" && rest.size() == 2) {
+    return Pixel(rest[0], rest[1]);
+  }
+  if (command == L"wait" && (rest.size() == 1 || rest.size() == 2)) {
+    const auto seconds = rest.size() == 2 ? ParseSeconds(rest[1]) : std::optional(kDefaultWaitSeconds);
+    return seconds ? Wait(rest[0], *seconds) : Usage();
+  }
+  if (command == L"processes" && rest.size() == 1) {
+    return Processes(rest[0]);
+  }
+  if (command == L"fake-instance" && rest.size() == 1) {
+    const auto seconds = ParseSeconds(rest[0]);
+    return seconds ? RunFakeInstance(*seconds) : Usage();
+  }
+  return Usage();
+}
+
+}  // namespace
+}  // namespace zs::probe
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc < 1) {
+    return zs::probe::kUsage;
+  }
+  try {
+    return zs::probe::Run(std::span<wchar_t*>(argv + 1, static_cast<std::size_t>(argc - 1)));
+  } catch (const std::exception& error) {
+    zs::probe::PrintError(error.what());
+    return zs::probe::kFailed;
+  }
+}

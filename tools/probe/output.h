@@ -1,0 +1,15 @@
+#pragma once
+// key=value output, one per line, flushed so that a test reading a pipe sees each line at once.
+#include <string>
+#include <string_view>
+
+namespace zs::probe {
+
+void PrintLine(std::string_view line);
+void PrintValue(std::string_view key, std::string_view value);
+void PrintValue(std::string_view key, long long value);
+// Texts may hold line breaks; they are escaped so that every value stays on its own line.
+void PrintText(std::string_view key, std::wstring_view text);
+void PrintError(std::string_view message);
+
+}  // namespace zs::probe

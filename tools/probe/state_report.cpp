@@ -1,0 +1,269 @@
+#include "state_report.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "output.h"
+#include "text.h"
+#include "window_lookup.h"
+
+namespace zs::probe {
+
+namespace {
+
+// Messages to another process's controls go through this so a hung program cannot hang the probe.
+constexpr UINT kSendTimeoutMs = 2000;
+// Bounds on what one report prints: list boxes can be long and menus can nest.
+constexpr LRESULT kMaxListItems = 1000;
+constexpr int kMaxMenuDepth = 4;
+constexpr LRESULT kMaxTextLength = 8192;
+
+struct RegionDeleter {
+  void operator()(HRGN region) const { DeleteObject(region); }
+};
+using UniqueRegion = std::unique_ptr<std::remove_pointer_t<HRGN>, RegionDeleter>;
+
+std::string HandleText(const void* handle) {
+  return handle == nullptr ? std::string("0") : Hex(reinterpret_cast<std::uintptr_t>(handle));
+}
+
+std::string RectText(const RECT& r) {
+  return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+         std::to_string(r.bottom);
+}
+
+std::string PairText(long a, long b) { return std::to_string(a) + "," + std::to_string(b); }
+
+std::optional<LRESULT> Send(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  DWORD_PTR result = 0;
+  if (SendMessageTimeoutW(hwnd, message, wparam, lparam, SMTO_ABORTIFHUNG, kSendTimeoutMs, &result) == 0) {
+    return std::nullopt;
+  }
+  return static_cast<LRESULT>(result);
+}
+
+// Text through a length query and a W get message (the A messages return one character in Wine 8).
+std::wstring SendForText(HWND hwnd, UINT length_message, UINT text_message, WPARAM index) {
+  const auto length = Send(hwnd, length_message, index, 0);
+  if (!length || *length <= 0 || *length > kMaxTextLength) {
+    return {};
+  }
+  std::wstring buffer(static_cast<std::size_t>(*length) + 1, L'\0');
+  const auto copied = Send(hwnd, text_message, text_message == WM_GETTEXT ? buffer.size() : index,
+                           reinterpret_cast<LPARAM>(buffer.data()));
+  if (!copied || *copied < 0) {
+    return {};
+  }
+  buffer.resize(std::min(static_cast<std::size_t>(*copied), buffer.size() - 1));
+  return buffer;
+}
+
+void ReportGeometry(HWND hwnd) {
+  RECT window{};
+  GetWindowRect(hwnd, &window);
+  PrintValue("rect", RectText(window));
+  PrintValue("size", PairText(window.right - window.left, window.bottom - window.top));
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  POINT origin{0, 0};
+  ClientToScreen(hwnd, &origin);
+  PrintValue("client", RectText({origin.x, origin.y, origin.x + client.right, origin.y + client.bottom}));
+  PrintValue("client_size", PairText(client.right, client.bottom));
+}
+
+void ReportStyles(HWND hwnd) {
+  const auto style = static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_STYLE));
+  const auto exstyle = static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_EXSTYLE));
+  PrintValue("visible", IsWindowVisible(hwnd) ? 1 : 0);
+  PrintValue("iconic", IsIconic(hwnd) ? 1 : 0);
+  PrintValue("zoomed", IsZoomed(hwnd) ? 1 : 0);
+  PrintValue("style", Hex(style));
+  PrintValue("exstyle", Hex(exstyle));
+  PrintValue("caption_bar", (style & WS_CAPTION) == WS_CAPTION ? 1 : 0);
+  PrintValue("topmost", (exstyle & WS_EX_TOPMOST) != 0 ? 1 : 0);
+  PrintValue("appwindow", (exstyle & WS_EX_APPWINDOW) != 0 ? 1 : 0);
+  PrintValue("layered", (exstyle & WS_EX_LAYERED) != 0 ? 1 : 0);
+  PrintValue("foreground", GetForegroundWindow() == hwnd ? 1 : 0);
+  const HWND owner = GetWindow(hwnd, GW_OWNER);
+  PrintValue("owner", HandleText(owner));
+  PrintValue("owner_visible", owner != nullptr && IsWindowVisible(owner) ? 1 : 0);
+}
+
+void ReportLayeredAttributes(HWND hwnd) {
+  COLORREF key = 0;
+  BYTE alpha = 0;
+  DWORD flags = 0;
+  if ((GetWindowLongPtrW(hwnd, GWL_EXSTYLE) & WS_EX_LAYERED) == 0 ||
+      GetLayeredWindowAttributes(hwnd, &key, &alpha, &flags) == 0) {
+    PrintValue("layered_attributes", "none");
+    return;
+  }
+  PrintValue("layered_attributes", "set");
+  // The key as a COLORREF (0xBBGGRR), the form the settings file uses for colours.
+  PrintValue("layered_key", Hex(key, 6));
+  PrintValue("layered_alpha", alpha);
+  PrintValue("layered_flags", Hex(flags, 1));
+  PrintValue("layered_colorkey", (flags & LWA_COLORKEY) != 0 ? 1 : 0);
+}
+
+void ReportRegion(HWND hwnd) {
+  const UniqueRegion region(CreateRectRgn(0, 0, 0, 0));
+  const int type = region ? GetWindowRgn(hwnd, region.get()) : ERROR;
+  if (type == ERROR) {
+    PrintValue("region", "none");
+    return;
+  }
+  PrintValue("region", type == NULLREGION ? "null" : type == SIMPLEREGION ? "simple" : "complex");
+  RECT box{};
+  GetRgnBox(region.get(), &box);
+  PrintValue("region_box", RectText(box));
+  const DWORD bytes = GetRegionData(region.get(), 0, nullptr);
+  if (bytes >= sizeof(RGNDATAHEADER)) {
+    std::vector<std::byte> data(bytes);
+    auto* header = reinterpret_cast<RGNDATA*>(data.data());
+    if (GetRegionData(region.get(), bytes, header) != 0) {
+      PrintValue("region_rects", header->rdh.nCount);
+    }
+  }
+}
+
+void ReportMenu(HMENU menu, const std::string& path, int depth) {
+  const int count = GetMenuItemCount(menu);
+  PrintValue(path + ".count", count);
+  for (int index = 0; index < count; ++index) {
+    wchar_t text[256] = {};
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_ID | MIIM_STATE | MIIM_FTYPE | MIIM_SUBMENU | MIIM_STRING;
+    info.dwTypeData = text;
+    info.cch = static_cast<UINT>(std::size(text) - 1);
+    if (!GetMenuItemInfoW(menu, static_cast<UINT>(index), TRUE, &info)) {
+      continue;
+    }
+    const std::string item = path + "." + std::to_string(index);
+    if ((info.fType & MFT_SEPARATOR) != 0) {
+      PrintValue(item + ".separator", 1);
+      continue;
+    }
+    const bool checked = (info.fState & MFS_CHECKED) != 0;
+    const bool grayed = (info.fState & MFS_GRAYED) != 0;
+    PrintText(item + ".text", text);
+    PrintValue(item + ".checked", checked ? 1 : 0);
+    PrintValue(item + ".grayed", grayed ? 1 : 0);
+    if ((info.fType & MFT_OWNERDRAW) != 0) {
+      PrintValue(item + ".ownerdraw", 1);
+    }
+    if (info.hSubMenu != nullptr) {
+      if (depth < kMaxMenuDepth) {
+        ReportMenu(info.hSubMenu, item, depth + 1);
+      }
+      continue;
+    }
+    // Commands are also listed by id, so a test can grep for command.32776.checked=1.
+    PrintValue(item + ".id", info.wID);
+    const std::string command = "command." + std::to_string(info.wID);
+    PrintText(command + ".text", text);
+    PrintValue(command + ".checked", checked ? 1 : 0);
+    PrintValue(command + ".grayed", grayed ? 1 : 0);
+  }
+}
+
+void ReportMenuBar(HWND hwnd) {
+  const HMENU menu = (GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_CHILD) != 0 ? nullptr : GetMenu(hwnd);
+  PrintValue("menu", HandleText(menu));
+  if (menu == nullptr) {
+    return;
+  }
+  // Wine keeps menu contents in the owning process, so another process may see only the handle.
+  if (!IsMenu(menu)) {
+    PrintValue("menu_items", "unreadable");
+    return;
+  }
+  ReportMenu(menu, "menu", 0);
+}
+
+bool IsCheckableButton(HWND control) {
+  const auto type = static_cast<DWORD>(GetWindowLongPtrW(control, GWL_STYLE)) & BS_TYPEMASK;
+  return type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_RADIOBUTTON ||
+         type == BS_AUTORADIOBUTTON || type == BS_3STATE || type == BS_AUTO3STATE;
+}
+
+struct ListMessages {
+  UINT count, selection, length, text;
+};
+
+void ReportListItems(HWND control, const std::string& key, const ListMessages& messages) {
+  const auto count = Send(control, messages.count, 0, 0);
+  if (!count || *count < 0) {
+    return;
+  }
+  PrintValue(key + ".count", *count);
+  if (const auto selection = Send(control, messages.selection, 0, 0)) {
+    PrintValue(key + ".selection", *selection);
+  }
+  for (LRESULT index = 0; index < std::min(*count, kMaxListItems); ++index) {
+    PrintText(key + ".item." + std::to_string(index),
+              SendForText(control, messages.length, messages.text, static_cast<WPARAM>(index)));
+  }
+}
+
+void ReportControl(HWND control) {
+  const std::string key = "control." + std::to_string(GetDlgCtrlID(control));
+  const std::wstring class_name = ClassName(control);
+  PrintValue(key + ".hwnd", HandleText(control));
+  PrintText(key + ".class", class_name);
+  PrintText(key + ".text", SendForText(control, WM_GETTEXTLENGTH, WM_GETTEXT, 0));
+  PrintValue(key + ".visible", IsWindowVisible(control) ? 1 : 0);
+  PrintValue(key + ".enabled", IsWindowEnabled(control) ? 1 : 0);
+  RECT r{};
+  GetWindowRect(control, &r);
+  PrintValue(key + ".rect", RectText(r));
+  PrintValue(key + ".center", PairText((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+  if (_wcsicmp(class_name.c_str(), L"Button") == 0 && IsCheckableButton(control)) {
+    if (const auto check = Send(control, BM_GETCHECK, 0, 0)) {
+      PrintValue(key + ".check", *check);
+    }
+  } else if (_wcsicmp(class_name.c_str(), L"ListBox") == 0) {
+    ReportListItems(control, key, {LB_GETCOUNT, LB_GETCURSEL, LB_GETTEXTLEN, LB_GETTEXT});
+  } else if (_wcsicmp(class_name.c_str(), L"ComboBox") == 0) {
+    ReportListItems(control, key, {CB_GETCOUNT, CB_GETCURSEL, CB_GETLBTEXTLEN, CB_GETLBTEXT});
+  } else if (_wcsicmp(class_name.c_str(), TRACKBAR_CLASSW) == 0) {
+    if (const auto position = Send(control, TBM_GETPOS, 0, 0)) {
+      PrintValue(key + ".pos", *position);
+    }
+  } else if (_wcsicmp(class_name.c_str(), UPDOWN_CLASSW) == 0) {
+    if (const auto position = Send(control, UDM_GETPOS32, 0, 0)) {
+      PrintValue(key + ".pos", *position);
+    }
+  }
+}
+
+BOOL CALLBACK ReportEachControl(HWND control, LPARAM) {
+  ReportControl(control);
+  return TRUE;
+}
+
+}  // namespace
+
+void ReportState(HWND hwnd) {
+  PrintValue("hwnd", HandleText(hwnd));
+  PrintText("caption", WindowText(hwnd));
+  PrintText("class", ClassName(hwnd));
+  DWORD pid = 0;
+  GetWindowThreadProcessId(hwnd, &pid);
+  PrintValue("pid", static_cast<long long>(pid));
+  ReportGeometry(hwnd);
+  ReportStyles(hwnd);
+  ReportLayeredAttributes(hwnd);
+  ReportRegion(hwnd);
+  ReportMenuBar(hwnd);
+  EnumChildWindows(hwnd, ReportEachControl, 0);
+}
+
+}  // namespace zs::probe
