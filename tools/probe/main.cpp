@@ -34,7 +34,8 @@ constexpr char kUsageText[] =
     "  post CAPTION MSG WPARAM LPARAM    PostMessage (numbers decimal or 0x hexadecimal)\n"
     "  send CAPTION MSG WPARAM LPARAM    SendMessage, print result=\n"
     "  pixel X Y                         print pixel=RRGGBB of the screen\n"
-    "  wait CAPTION [SECONDS]            wait for a visible window with that caption\n"
+    "  wait CAPTION [SECONDS]            wait for a visible window with that caption; print its\n"
+    "                                    position and layered style as first seen\n"
     "  processes NAME                    print count= and pid= of running processes NAME\n"
     "  fake-instance SECONDS             act as a running first instance\n"
     "A CAPTION of the form 0x1234 names a window handle.\n"
@@ -145,12 +146,19 @@ int Pixel(const wchar_t* x_text, const wchar_t* y_text) {
   return kOk;
 }
 
+// Besides the handle, prints where the window was and whether it was layered at the moment it
+// became visible, so a test can tell that a window was shown only once placed and shaped.
 int Wait(const std::wstring& caption, double seconds) {
   const HWND hwnd = WaitForVisible(caption, seconds);
   if (hwnd == nullptr) {
     return kNotFound;
   }
+  RECT rect{};
+  GetWindowRect(hwnd, &rect);
+  const bool layered = (GetWindowLongPtrW(hwnd, GWL_EXSTYLE) & WS_EX_LAYERED) != 0;
   PrintHandle(hwnd);
+  PrintValue("shown_position", std::to_string(rect.left) + "," + std::to_string(rect.top));
+  PrintValue("shown_layered", layered ? 1 : 0);
   return kOk;
 }
 

@@ -70,7 +70,7 @@ HWND WaitForVisible(const std::wstring& caption, double seconds) {
     if (GetTickCount64() >= deadline) {
       return nullptr;
     }
-    Sleep(50);
+    Sleep(20);
   }
 }
 

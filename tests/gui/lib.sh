@@ -1,0 +1,278 @@
+# shellcheck shell=bash
+# Helpers for the GUI tests. A test sources this file and calls the zs_* functions; the runner
+# (run_gui_test.sh) provides the display, the Wine prefix and these variables:
+#   ZS_TEST_NAME, ZS_PROGRAM_DIR (fresh, empty), ZS_APP_EXE, ZS_PROBE_EXE, ZS_DATA_DIR,
+#   ZS_GUI_EXPECTED, ZS_GUI_FAILURES.
+# Any failed check ends the test; on the way out every process the test started is stopped and, for
+# a failure, a screenshot of the screen is kept in ZS_GUI_FAILURES.
+set -euo pipefail
+
+readonly ZS_CAPTION="Zonescape"
+readonly WM_CLOSE=16 WM_COMMAND=273 WM_KEYDOWN=256 WM_USER=1024
+readonly ZS_SKIP=77
+
+ZS_PIDS=()          # unix pids of every process started here, stopped at exit
+ZS_APP_PID=""       # the program started by zs_start_app
+ZS_EXIT_CODE=""     # set by zs_wait_exit
+ZS_LOG_DIR="$(mktemp -d "${TMPDIR:-/tmp}/zs-gui-log.XXXXXX")"
+ZS_PROBE_OUT="$ZS_LOG_DIR/probe.out"
+
+zs_log() { printf '[%s] %s\n' "$ZS_TEST_NAME" "$*"; }
+
+zs_fail() {
+  printf '[%s] FAIL: %s\n' "$ZS_TEST_NAME" "$*" >&2
+  exit 1
+}
+
+zs_skip() {
+  zs_log "SKIP: $*"
+  exit "$ZS_SKIP"
+}
+
+_zs_process_running() {
+  local state
+  state="$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)" || return 1
+  [[ -n "$state" && "$state" != Z ]]
+}
+
+_zs_stop_pid() {
+  local pid="$1" i
+  _zs_process_running "$pid" || { wait "$pid" 2>/dev/null || true; return 0; }
+  kill -TERM "$pid" 2>/dev/null || true
+  for ((i = 0; i < 20; i++)); do
+    _zs_process_running "$pid" || break
+    sleep 0.1
+  done
+  _zs_process_running "$pid" && kill -KILL "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null || true
+}
+
+zs_screenshot() {
+  local path="$1"
+  mkdir -p "$(dirname "$path")"
+  import -window root "$path" 2>/dev/null
+}
+
+_zs_on_exit() {
+  local rc=$?
+  set +e
+  if ((rc != 0 && rc != ZS_SKIP)); then
+    local shot="$ZS_GUI_FAILURES/$ZS_TEST_NAME.png"
+    if zs_screenshot "$shot"; then
+      echo "[$ZS_TEST_NAME] screenshot of the failure: $shot" >&2
+    fi
+    for log in "$ZS_LOG_DIR"/*.log; do
+      [[ -s "$log" ]] && { echo "--- $(basename "$log")" >&2; tail -n 20 "$log" >&2; }
+    done
+  fi
+  local pid
+  for pid in "${ZS_PIDS[@]}"; do
+    _zs_stop_pid "$pid"
+  done
+  rm -rf "$ZS_LOG_DIR"
+  exit "$rc"
+}
+trap _zs_on_exit EXIT
+
+# Starts a Windows program in the background with its output in a log; sets ZS_LAST_PID.
+# The output goes to a file, never to our own stdout: Wine's helper processes inherit it and would
+# keep a pipe (and ctest) waiting.
+zs_wine_start() {
+  local log="$ZS_LOG_DIR/$(basename "$1").$RANDOM.log"
+  wine "$@" </dev/null >"$log" 2>&1 &
+  ZS_LAST_PID=$!
+  ZS_LAST_LOG="$log"
+  ZS_PIDS+=("$ZS_LAST_PID")
+}
+
+# Waits for a process started here to end; sets ZS_EXIT_CODE. Fails after SECONDS (default 15).
+zs_wait_exit() {
+  local pid="$1" seconds="${2:-15}" i
+  for ((i = 0; i < seconds * 10; i++)); do
+    _zs_process_running "$pid" || break
+    sleep 0.1
+  done
+  _zs_process_running "$pid" && zs_fail "process $pid still runs after ${seconds}s"
+  ZS_EXIT_CODE=0
+  wait "$pid" || ZS_EXIT_CODE=$?
+}
+
+zs_is_running() { _zs_process_running "$1"; }
+
+# --- probe -----------------------------------------------------------------------------------------
+
+# Runs zsprobe with the arguments; its output is printed and kept in ZS_PROBE_OUT. Returns the
+# probe's exit code (0 ok, 1 not found, 2 usage, 3 failed).
+zs_probe() {
+  local rc=0
+  wine "$ZS_PROBE_EXE" "$@" </dev/null >"$ZS_PROBE_OUT" 2>"$ZS_LOG_DIR/probe.err" || rc=$?
+  tr -d '\r' <"$ZS_PROBE_OUT"
+  return "$rc"
+}
+
+# The value of KEY in the state of the window with CAPTION (empty when absent).
+zs_state_value() {
+  local caption="$1" key="$2"
+  zs_probe state "$caption" >/dev/null || zs_fail "no window captioned '$caption'"
+  tr -d '\r' <"$ZS_PROBE_OUT" | sed -n "s/^$key=//p" | head -n 1
+}
+
+# zs_expect_state CAPTION key=value...: every pair must appear in the window's state.
+zs_expect_state() {
+  local caption="$1"
+  shift
+  local state
+  zs_probe state "$caption" >/dev/null || zs_fail "no window captioned '$caption'"
+  state="$(tr -d '\r' <"$ZS_PROBE_OUT")"
+  local pair key actual
+  for pair in "$@"; do
+    key="${pair%%=*}"
+    if ! grep -qxF -- "$pair" <<<"$state"; then
+      actual="$(sed -n "s/^$key=//p" <<<"$state" | head -n 1)"
+      zs_fail "window '$caption': expected $pair, found ${actual:-nothing}"
+    fi
+  done
+}
+
+zs_post() { zs_probe post "$@" >/dev/null || zs_fail "cannot post to '$1'"; }
+
+# --- the program -----------------------------------------------------------------------------------
+
+zs_require_app() {
+  [[ -n "$ZS_APP_EXE" && -f "$ZS_APP_EXE" ]] || zs_skip "the program is not built"
+}
+
+# Copies the program (as NAME, default Zonescape.exe) and the data files into the program folder.
+zs_prepare_program() {
+  local name="${1:-Zonescape.exe}"
+  zs_require_app
+  cp "$ZS_APP_EXE" "$ZS_PROGRAM_DIR/$name"
+  if [[ -n "$ZS_DATA_DIR" && -d "$ZS_DATA_DIR" ]]; then
+    find "$ZS_DATA_DIR" -maxdepth 1 -name '*.dat' -exec cp {} "$ZS_PROGRAM_DIR/" \;
+  fi
+}
+
+# Writes the program's INI file (stdin) before a start, with Windows line ends.
+zs_put_ini() {
+  local name="${1:-Zonescape.ini}"
+  sed 's/\r$//; s/$/\r/' >"$ZS_PROGRAM_DIR/$name"
+}
+
+# Started from this shell (not a subshell), so that `wait` can collect the exit code.
+_zs_start_in_program_dir() {
+  local previous="$PWD"
+  cd "$ZS_PROGRAM_DIR"
+  zs_wine_start "$ZS_PROGRAM_DIR/$1"
+  cd "$previous"
+}
+
+# Starts the program from the program folder and waits until its window is visible; sets
+# ZS_APP_PID and ZS_SHOWN (the probe's view of the window at the moment it became visible).
+zs_start_app() {
+  local name="${1:-Zonescape.exe}"
+  [[ -f "$ZS_PROGRAM_DIR/$name" ]] || zs_prepare_program "$name"
+  _zs_start_in_program_dir "$name"
+  ZS_APP_PID="$ZS_LAST_PID"
+  ZS_SHOWN=""
+  if ! zs_probe wait "$ZS_CAPTION" 30 >/dev/null; then
+    zs_is_running "$ZS_APP_PID" || zs_fail "the program ended before showing its window"
+    zs_fail "no visible window captioned '$ZS_CAPTION' after 30s"
+  fi
+  ZS_SHOWN="$(tr -d '\r' <"$ZS_PROBE_OUT")"
+  # Let the first paint reach the screen before anything looks at it.
+  sleep 0.5
+}
+
+# Starts the program without waiting for a window; sets ZS_LAST_PID.
+zs_start_app_nowait() {
+  local name="${1:-Zonescape.exe}"
+  [[ -f "$ZS_PROGRAM_DIR/$name" ]] || zs_prepare_program "$name"
+  _zs_start_in_program_dir "$name"
+}
+
+# Closes the program with WM_CLOSE and waits for its process to end (exit code in ZS_EXIT_CODE).
+zs_close_app() {
+  zs_post "$ZS_CAPTION" "$WM_CLOSE" 0 0
+  zs_wait_exit "$ZS_APP_PID" 15
+}
+
+# --- input -----------------------------------------------------------------------------------------
+
+# The X window of the visible window with that exact caption.
+zs_x_window() {
+  local caption="$1" escaped
+  escaped="$(printf '%s' "$caption" | sed 's/[][\.*^$+?(){}|]/\\&/g')"
+  timeout 10 xdotool search --sync --onlyvisible --name "^$escaped\$" 2>/dev/null | head -n 1
+}
+
+# Gives the window the keyboard focus (keys go to the focused X window; there is no window manager).
+zs_focus() {
+  local window
+  window="$(zs_x_window "$1")"
+  [[ -n "$window" ]] || zs_fail "no X window for '$1'"
+  xdotool windowfocus --sync "$window"
+}
+
+# zs_key CAPTION KEY...: xdotool key names, e.g. Escape, ctrl+Right.
+zs_key() {
+  local caption="$1"
+  shift
+  zs_focus "$caption"
+  xdotool key --delay 50 "$@"
+}
+
+# zs_click X Y [BUTTON]: a real click at screen coordinates.
+zs_click() {
+  xdotool mousemove --sync "$1" "$2" click "${3:-1}"
+}
+
+# --- pixels ----------------------------------------------------------------------------------------
+
+# RRGGBB of pixel X Y of a PNG file.
+zs_image_pixel() {
+  local image="$1" x="$2" y="$3" hex
+  hex="$(convert "$image" -format "%[hex:p{$x,$y}]" info: 2>/dev/null)"
+  printf '%s\n' "${hex:0:6}"
+}
+
+# RRGGBB of a screen pixel, as Windows sees it.
+zs_screen_pixel() {
+  zs_probe pixel "$1" "$2" >/dev/null || zs_fail "cannot read pixel $1,$2"
+  tr -d '\r' <"$ZS_PROBE_OUT" | sed -n 's/^pixel=//p'
+}
+
+# --- settings file ---------------------------------------------------------------------------------
+
+zs_ini_path() { printf '%s\n' "$ZS_PROGRAM_DIR/${1:-Zonescape.ini}"; }
+
+# The value of KEY in SECTION of the INI file (default Zonescape.ini); exit 1 when absent.
+zs_ini_value() {
+  local section="$1" key="$2" file
+  file="$(zs_ini_path "${3:-}")"
+  [[ -f "$file" ]] || return 1
+  awk -v section="$section" -v key="$key" '
+    { sub(/\r$/, "") }
+    /^\[.*\]$/ { current = substr($0, 2, length($0) - 2); next }
+    current == section && index($0, key "=") == 1 { print substr($0, length(key) + 2); found = 1; exit }
+    END { exit found ? 0 : 1 }' "$file"
+}
+
+zs_expect_ini() {
+  local section="$1" key="$2" expected="$3" file="${4:-}" actual
+  actual="$(zs_ini_value "$section" "$key" "$file")" ||
+    zs_fail "$(zs_ini_path "$file"): no key $key in [$section]"
+  [[ "$actual" == "$expected" ]] || zs_fail "[$section] $key: expected '$expected', found '$actual'"
+}
+
+# The INI file must hold exactly the lines of the expected file, in order (line ends and blank lines
+# between sections aside).
+zs_expect_ini_file() {
+  local expected="$1" file
+  file="$(zs_ini_path "${2:-}")"
+  [[ -f "$file" ]] || zs_fail "no settings file $file"
+  local difference
+  if ! difference="$(diff <(tr -d '\r' <"$expected" | grep -v '^$') <(tr -d '\r' <"$file" | grep -v '^$'))"; then
+    zs_fail "settings file differs from $(basename "$expected") (< expected, > written):
+$difference"
+  fi
+}

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The harness itself, against the probe's stand-in window: finding, state, messages, pixels.
+source "$(dirname "$0")/lib.sh"
+
+fake_log="$ZS_LOG_DIR/fake.out"
+wine "$ZS_PROBE_EXE" fake-instance 30 </dev/null >"$fake_log" 2>&1 &
+fake=$!
+ZS_PIDS+=("$fake")
+for ((i = 0; i < 100; i++)); do
+  grep -q '^ready=1' "$fake_log" 2>/dev/null && break
+  sleep 0.1
+done
+grep -q '^ready=1' "$fake_log" || zs_fail "the stand-in instance did not start"
+
+zs_probe find "$ZS_CAPTION" >/dev/null || zs_fail "find does not see the stand-in window"
+if zs_probe find "No such window" >/dev/null; then zs_fail "find reports a window that does not exist"; fi
+zs_expect_state "$ZS_CAPTION" visible=1 iconic=0 caption_bar=1 layered=0 layered_attributes=none \
+  region=none topmost=0 owner=0 rect=600,400,840,520
+
+# A second stand-in cannot take the instance mutex.
+rc=0
+zs_probe fake-instance 1 >/dev/null || rc=$?
+[[ $rc == 3 ]] || zs_fail "a second stand-in exits with $rc, expected 3"
+
+# Messages reach the window with their numbers intact, posted or sent.
+zs_post "$ZS_CAPTION" "$WM_COMMAND" 32776 0
+zs_probe send "$ZS_CAPTION" 0x111 0x8009 -1 >/dev/null || zs_fail "send failed"
+for ((i = 0; i < 50; i++)); do
+  grep -q '^WM_COMMAND 32777 -1' "$fake_log" && break
+  sleep 0.1
+done
+tr -d '\r' <"$fake_log" | grep -qx 'WM_COMMAND 32776 0' || zs_fail "posted command not received"
+tr -d '\r' <"$fake_log" | grep -qx 'WM_COMMAND 32777 -1' || zs_fail "sent command not received"
+
+# Windows and X agree on the screen: the probe's pixel equals the screenshot's.
+shot="$ZS_LOG_DIR/screen.png"
+zs_screenshot "$shot"
+for point in "700 450" "5 5" "620 405"; do
+  read -r x y <<<"$point"
+  [[ "$(zs_screen_pixel "$x" "$y")" == "$(zs_image_pixel "$shot" "$x" "$y")" ]] ||
+    zs_fail "pixel $x,$y differs between the probe and the screenshot"
+done
+
+# Usage errors are told apart from windows not found.
+rc=0
+zs_probe post "$ZS_CAPTION" notanumber 0 0 >/dev/null 2>&1 || rc=$?
+[[ $rc == 2 ]] || zs_fail "a bad message number exits with $rc, expected 2"
+
+zs_post "$ZS_CAPTION" "$WM_CLOSE" 0 0
+zs_wait_exit "$fake" 10
+tr -d '\r' <"$fake_log" | grep -qx 'exit=close' || zs_fail "the stand-in did not close on WM_CLOSE"
