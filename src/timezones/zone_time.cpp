@@ -58,7 +58,8 @@ bool IsDaylightTime(UtcSeconds now, const TimeZoneRecord& zone) {
         standardStart = FixedTransition(standardRule);
         daylightStart = FixedTransition(daylightRule);
     }
-    if (!standardStart || !daylightStart) {
+    // Rules that name the same wall-clock moment describe a zone without daylight time.
+    if (!standardStart || !daylightStart || *standardStart == *daylightStart) {
         return false;
     }
     // Each rule's wall-clock moment is read on the clock in force just before it.
