@@ -10,7 +10,7 @@ inline constexpr std::int32_t kMapPolygonCount = 365;
 inline constexpr std::int32_t kLandPolygonCount = 240;
 inline constexpr std::int32_t kLakePolygonCount = 125;
 inline constexpr std::int32_t kMapPolygonPointCount = 49557;
-inline constexpr std::int32_t kTimeZoneBoundaryCount = 0;
-inline constexpr std::int32_t kTimeZoneBoundaryPointCount = 0;
+inline constexpr std::int32_t kTimeZoneBoundaryCount = 428;
+inline constexpr std::int32_t kTimeZoneBoundaryPointCount = 5310;
 
 }  // namespace zs

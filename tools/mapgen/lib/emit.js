@@ -12,10 +12,9 @@ function formatFloat(v) {
   const f = Math.fround(v);
   if (f === 0) return '0.0f';
   // Nine significant digits always bring back the same float.
-  let s = f.toPrecision(9);
-  if (s.includes('e')) throw new Error(`unexpected exponent in ${s}`);
-  s = s.replace(/0+$/, '').replace(/\.$/, '.0');
-  return `${s}f`;
+  const [mantissa, exponent] = f.toPrecision(9).split('e');
+  const m = mantissa.replace(/0+$/, '').replace(/\.$/, '.0');
+  return exponent === undefined ? `${m}f` : `${m}e${exponent}f`;
 }
 
 function countsHeader({ polygons, zoneLines }) {
