@@ -16,6 +16,8 @@ using zs::cli::Subcommand;
 constexpr std::array kSubcommands{
     Subcommand{"sun", "print the sub-solar latitude, longitude and Greenwich sidereal time",
                zs::cli::RunSunCommand},
+    Subcommand{"times", "print each location's zone, offset, local time and information text",
+               zs::cli::RunTimesCommand},
 };
 
 constexpr std::string_view kProgram = "zonescape-cli";

@@ -25,5 +25,6 @@ struct Subcommand {
 };
 
 int RunSunCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+int RunTimesCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
 }  // namespace zs::cli

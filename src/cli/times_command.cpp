@@ -1,0 +1,141 @@
+// zonescape-cli times [--at YYYY-MM-DDTHH:MM:SSZ] [--data DIR] [--ini FILE]
+// Prints the identification texts of the two data files, then one tab-separated line per
+// location in list order: index, Flags, Name, Country, zone name, offset in force in minutes
+// (UTC = local + offset), daylight 0/1, local time, information text. Texts are UTF-8. A location
+// whose zone index names no zone gets "-" in the zone, offset, daylight and time fields. Exit
+// status 1 when a data file failed to load (the lines are printed all the same).
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+#include "cli/options.h"
+#include "cli/subcommand.h"
+#include "clock/civil_time.h"
+#include "settings/ini_file.h"
+#include "settings/settings_record.h"
+#include "timezones/data_files.h"
+#include "timezones/location_text.h"
+#include "timezones/text_encoding.h"
+#include "timezones/zone_time.h"
+
+namespace zs::cli {
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: zonescape-cli times [--at YYYY-MM-DDTHH:MM:SSZ] [--data DIR] [--ini FILE]";
+constexpr std::string_view kCommand = "zonescape-cli times: ";
+
+std::filesystem::path DefaultDataDir() {
+#ifdef ZS_SOURCE_DATA_DIR
+    return ZS_SOURCE_DATA_DIR;
+#elif defined(_WIN32)
+    // Installed beside the program, like the program's own data files.
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0) {
+            return ".";
+        }
+        if (length < path.size()) {
+            path.resize(length);
+            return std::filesystem::path(path).parent_path();
+        }
+        path.resize(path.size() * 2);
+    }
+#else
+    return ".";
+#endif
+}
+
+std::string FormatLocalTime(LocalSeconds local) {
+    const CivilTime c = CivilFromSeconds(local);
+    std::array<char, 64> text{};
+    std::snprintf(text.data(), text.size(), "%04d-%02d-%02d %02d:%02d:%02d", c.year, c.month, c.day, c.hour,
+                  c.minute, c.second);
+    return text.data();
+}
+
+void PrintLocation(std::ostream& out, std::size_t index, const LocationRecord& location, const CTimeZones& zones,
+                   const TimeTextSettings& settings, UtcSeconds now) {
+    out << index << '\t' << location.Flags << '\t' << Windows1252ToUtf8(TextOf(location.Name)) << '\t'
+        << Windows1252ToUtf8(TextOf(location.Country)) << '\t';
+    const TimeZoneRecord* zone = ZoneOf(zones, location);
+    if (zone == nullptr) {
+        // No zone, no time: the information text keeps only the pieces that need none.
+        TimeTextSettings timeless = settings;
+        timeless.InfoWindowDisplayOptions &= kShowName | kShowCountry;
+        out << "-\t-\t-\t-\t" << Windows1252ToUtf8(ComposeInfoText(location, 0, false, timeless, now)) << '\n';
+        return;
+    }
+    const ZoneTime time = ZoneLocalTime(now, *zone, settings.CorrectForDST != 0);
+    out << Windows1252ToUtf8(TextOf(zone->Name)) << '\t' << time.offset.minutes << '\t'
+        << (time.offset.daylight ? 1 : 0) << '\t' << FormatLocalTime(time.local) << '\t'
+        << Windows1252ToUtf8(ComposeInfoText(location, time.offset.minutes, time.offset.daylight, settings, now))
+        << '\n';
+}
+
+}  // namespace
+
+int RunTimesCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+    constexpr std::array<std::string_view, 3> kKnown{"at", "data", "ini"};
+    const Options options = Options::Parse(args, kKnown);
+    if (!options.ok()) {
+        err << kCommand << options.error() << '\n' << kUsage << '\n';
+        return kExitUsage;
+    }
+
+    UtcSeconds now = CurrentUtc();
+    if (const auto at = options.Get("at")) {
+        const auto parsed = ParseIsoUtc(*at);
+        if (!parsed) {
+            err << kCommand << "invalid time '" << *at << "', expected YYYY-MM-DDTHH:MM:SSZ in UTC\n";
+            return kExitUsage;
+        }
+        now = *parsed;
+    }
+
+    SettingsRecord record = SettingsRecord::Defaults();
+    if (const auto ini = options.Get("ini")) {
+        IniFile::LoadResult result = IniFile::LoadResult::Missing;
+        const IniFile file = IniFile::Load(std::filesystem::path(std::string(*ini)), &result);
+        if (result != IniFile::LoadResult::Loaded) {
+            err << kCommand << "cannot read settings file '" << *ini << "'\n";
+            return kExitFailure;
+        }
+        record.LoadSettings(file);
+    }
+    const TimeTextSettings settings{record.InfoWindowDisplayOptions, record.TimeFormat, record.CorrectForDST};
+
+    const auto data = options.Get("data");
+    const std::filesystem::path dataDir = data ? std::filesystem::path(std::string(*data)) : DefaultDataDir();
+
+    // Same order and messages as the program at start-up; it goes on with whatever loaded.
+    int status = kExitOk;
+    CTimeZones zones;
+    if (!LoadTimeZones(dataDir, zones)) {
+        err << kTimeZoneLoadFailedText << '\n';
+        status = kExitFailure;
+    }
+    CLocations locations;
+    if (!LoadLocations(dataDir, locations)) {
+        err << kLocationLoadFailedText << '\n';
+        status = kExitFailure;
+    }
+
+    out << "# Time zone data file ID [" << Windows1252ToUtf8(zones.DataFileId) << "]\n";
+    out << "# Location data file ID [" << Windows1252ToUtf8(locations.DataFileId) << "]\n";
+    for (std::size_t i = 0; i < locations.Locations.size(); ++i) {
+        PrintLocation(out, i, locations.Locations[i], zones, settings, now);
+    }
+    return status;
+}
+
+}  // namespace zs::cli
