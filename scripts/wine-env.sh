@@ -145,7 +145,8 @@ zs_wine_end_run() {
   wineserver -k </dev/null >/dev/null 2>&1 || true
   local pid
   pid="${ZS_XVFB_PID:-$(_zs_state_get XVFB_PID)}"
-  if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then
+  # Only an Xvfb: a pid left in the state by a crashed run may since belong to another program.
+  if [[ -n "$pid" && "$(cat "/proc/$pid/comm" 2>/dev/null)" == Xvfb ]]; then
     kill "$pid" 2>/dev/null
     local i
     for ((i = 0; i < 50; i++)); do
@@ -162,7 +163,7 @@ zs_wine_stop() {
   _zs_wine_select_prefix
   if [[ -n "${ZS_XVFB_PID:-}" ]]; then
     wineserver -k </dev/null >/dev/null 2>&1 || true
-    kill "$ZS_XVFB_PID" 2>/dev/null
+    [[ "$(cat "/proc/$ZS_XVFB_PID/comm" 2>/dev/null)" == Xvfb ]] && kill "$ZS_XVFB_PID" 2>/dev/null
     [[ "$(_zs_state_get XVFB_PID)" == "$ZS_XVFB_PID" ]] && rm -f "$ZS_WINE_STATE"
     unset ZS_XVFB_PID
   fi

@@ -5,6 +5,8 @@
 #   ZS_GUI_EXPECTED, ZS_GUI_FAILURES.
 # Any failed check ends the test; on the way out every process the test started is stopped and, for
 # a failure, a screenshot of the screen is kept in ZS_GUI_FAILURES.
+# Variables here are read by the test scripts that source this file.
+# shellcheck disable=SC2034
 set -euo pipefail
 
 readonly ZS_CAPTION="Zonescape"
@@ -78,7 +80,8 @@ trap _zs_on_exit EXIT
 # The output goes to a file, never to our own stdout: Wine's helper processes inherit it and would
 # keep a pipe (and ctest) waiting.
 zs_wine_start() {
-  local log="$ZS_LOG_DIR/$(basename "$1").$RANDOM.log"
+  local log
+  log="$ZS_LOG_DIR/$(basename "$1").$RANDOM.log"
   wine "$@" </dev/null >"$log" 2>&1 &
   ZS_LAST_PID=$!
   ZS_LAST_LOG="$log"
@@ -176,6 +179,7 @@ zs_start_app() {
   ZS_SHOWN=""
   if ! zs_probe wait "$ZS_CAPTION" 30 >/dev/null; then
     zs_is_running "$ZS_APP_PID" || zs_fail "the program ended before showing its window"
+    zs_probe list "$ZS_CAPTION" >&2 || true
     zs_fail "no visible window captioned '$ZS_CAPTION' after 30s"
   fi
   ZS_SHOWN="$(tr -d '\r' <"$ZS_PROBE_OUT")"

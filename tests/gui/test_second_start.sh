@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# A second start hands over to the running instance and ends without a window of its own.
+source "$(dirname "$0")/lib.sh"
+
+# With the real program running: the second process ends at once and the first stays alone.
+zs_start_app
+first_pid="$ZS_APP_PID"
+zs_start_app_nowait
+zs_wait_exit "$ZS_LAST_PID" 10
+[[ $ZS_EXIT_CODE == 0 ]] || zs_fail "the second start exited with $ZS_EXIT_CODE"
+zs_is_running "$first_pid" || zs_fail "the first instance ended"
+zs_probe processes Zonescape.exe >/dev/null || true
+grep -qx 'count=1' <(tr -d '\r' <"$ZS_PROBE_OUT") || zs_fail "not exactly one Zonescape process remains"
+windows="$(zs_probe list "$ZS_CAPTION" | grep -c '\.visible=1$' || true)"
+[[ $windows == 1 ]] || zs_fail "$windows visible windows captioned $ZS_CAPTION, expected 1"
+zs_close_app
+
+# With the probe's stand-in as the first instance: the second start posts it the Settings command,
+# brings it to the front and writes no settings of its own.
+rm -f "$(zs_ini_path)"
+fake_log="$ZS_LOG_DIR/fake.out"
+wine "$ZS_PROBE_EXE" fake-instance 30 </dev/null >"$fake_log" 2>&1 &
+fake=$!
+ZS_PIDS+=("$fake")
+for ((i = 0; i < 100; i++)); do
+  grep -q '^ready=1' "$fake_log" 2>/dev/null && break
+  sleep 0.1
+done
+grep -q '^ready=1' "$fake_log" || zs_fail "the stand-in instance did not start"
+zs_start_app_nowait
+zs_wait_exit "$ZS_LAST_PID" 10
+[[ $ZS_EXIT_CODE == 0 ]] || zs_fail "the hand-over exited with $ZS_EXIT_CODE"
+for ((i = 0; i < 20; i++)); do
+  grep -q '^WM_COMMAND' "$fake_log" && break
+  sleep 0.1
+done
+received="$(tr -d '\r' <"$fake_log")"
+grep -qx 'WM_COMMAND 32776 0' <<<"$received" || zs_fail "the running instance did not get WM_COMMAND 32776 0"
+[[ "$(grep -c '^WM_COMMAND' <<<"$received")" == 1 ]] || zs_fail "more than one command was posted"
+grep -qx 'foreground=1' <<<"$received" || zs_fail "the running instance was not brought to the foreground"
+[[ ! -e "$(zs_ini_path)" ]] || zs_fail "the second start wrote a settings file"
+zs_post "$ZS_CAPTION" "$WM_CLOSE" 0 0
+zs_wait_exit "$fake" 10
