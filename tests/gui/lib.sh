@@ -214,7 +214,7 @@ zs_focus() {
   local window
   window="$(zs_x_window "$1")"
   [[ -n "$window" ]] || zs_fail "no X window for '$1'"
-  xdotool windowfocus --sync "$window"
+  timeout 10 xdotool windowfocus --sync "$window" || zs_fail "cannot focus '$1'"
 }
 
 # zs_key CAPTION KEY...: xdotool key names, e.g. Escape, ctrl+Right.
