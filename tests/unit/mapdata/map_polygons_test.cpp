@@ -101,6 +101,34 @@ TEST(MapPolygonTable, RingsAreClosedImplicitlyWithoutRepeats) {
     }
 }
 
+// The ring checks below are only as good as the helpers: small rings they must tell apart.
+TEST(RingCheckHelpers, TellSimpleRingsFromFoldedOnes) {
+    struct Case {
+        const char* name;
+        std::vector<LonLat> ring;
+        bool simple;
+    };
+    const Case cases[] = {
+        {"square", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, true},
+        {"bow tie", {{0, 0}, {1, 1}, {1, 0}, {0, 1}}, false},
+        {"touches itself at a point", {{0, 0}, {2, 0}, {1, 1}, {2, 2}, {0, 2}, {1, 1}}, false},
+        {"square across the date line", {{179, 0}, {-179, 0}, {-179, 1}, {179, 1}}, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(test::SelfIntersections(c.ring).empty(), c.simple) << c.name;
+
+    // A ring round the south pole without any point on the pole line, and a lake in a square.
+    const std::vector<LonLat> polar = {{0, -70}, {120, -70}, {-120, -70}};
+    const std::vector<LonLat> land = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    const std::vector<LonLat> lake = {{2, 2}, {8, 2}, {8, 8}, {2, 8}};
+    const std::vector<std::vector<LonLat>> rings = {polar, land, lake};
+    const std::vector<int> codes = {kLandCode, kLandCode, kLakeCode};
+    EXPECT_EQ(test::LandValue(rings, codes, {45, -89.9}), 1);
+    EXPECT_EQ(test::LandValue(rings, codes, {-170, -80}), 1);
+    EXPECT_EQ(test::LandValue(rings, codes, {45, -60}), 0);
+    EXPECT_EQ(test::LandValue(rings, codes, {1, 1}), 1);
+    EXPECT_EQ(test::LandValue(rings, codes, {5, 5}), 0);
+}
+
 TEST_F(StoredRings, EveryRingIsSimple) {
     for (std::size_t r = 0; r < rings_->size(); ++r) {
         const auto crossings = test::SelfIntersections((*rings_)[r]);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <span>
 
 #include "mapdata/map_tables.h"
@@ -63,6 +65,56 @@ TEST(TimeZoneBoundaryTable, OpenPolylinesOfUnitVectorsWithTheGeneratedSizes) {
         }
     }
     EXPECT_EQ(points, kTimeZoneBoundaryPointCount);
+}
+
+// Distance in km from a place to the nearest time-zone line (chords, fine at these distances).
+double KmToNearestZoneLine(double latDeg, double lonDeg) {
+    const double lat = latDeg * std::numbers::pi / 180.0;
+    const double lon = lonDeg * std::numbers::pi / 180.0;
+    const double p[3] = {std::cos(lat) * std::sin(lon), std::sin(lat), std::cos(lat) * std::cos(lon)};
+    double best = 1e9;
+    for (const MapPolyline& line : TimeZoneBoundaryTable()) {
+        for (int i = 1; i < line.pointCount; ++i) {
+            const double a[3] = {line.points[i - 1].x, line.points[i - 1].y, line.points[i - 1].z};
+            const double b[3] = {line.points[i].x, line.points[i].y, line.points[i].z};
+            const double ab[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
+            const double ap[3] = {p[0] - a[0], p[1] - a[1], p[2] - a[2]};
+            const double len2 = ab[0] * ab[0] + ab[1] * ab[1] + ab[2] * ab[2];
+            const double t = std::clamp((ap[0] * ab[0] + ap[1] * ab[1] + ap[2] * ab[2]) / len2, 0.0, 1.0);
+            best = std::min(best, std::hypot(ap[0] - t * ab[0], ap[1] - t * ab[1], ap[2] - t * ab[2]));
+        }
+    }
+    return best * 6371.0;
+}
+
+struct Border {
+    const char* name;
+    double lat;
+    double lon;
+};
+
+// Lines follow changes of standard offset only: borders between zones of one offset, and areas
+// claimed by two zones, carry none.
+TEST(TimeZoneBoundaryTable, LinesRunWhereTheStandardOffsetChanges) {
+    const Border offsetChanges[] = {
+        {"Spain / Portugal", 39.0, -7.0},         {"Poland / Ukraine", 50.5, 23.9},
+        {"Sweden / Finland", 65.85, 24.15},       {"Mountain / Central in Kansas", 38.5, -101.5},
+        {"Acre / Amazonas", -8.5, -68.0},         {"India / Nepal", 28.8, 80.5},
+    };
+    for (const Border& border : offsetChanges) {
+        EXPECT_LT(KmToNearestZoneLine(border.lat, border.lon), 25.0) << border.name;
+    }
+    const Border sameOffset[] = {
+        {"Germany / France", 48.9, 8.0},
+        {"Ireland / Northern Ireland (winter time written as daylight saving)", 54.3, -7.5},
+        {"Xinjiang (claimed by two zones)", 42.0, 87.0},
+        {"China / Mongolia", 42.5, 110.0},
+        {"Arizona / Utah (no daylight saving on one side)", 37.0, -111.0},
+        {"Norway / Sweden", 61.5, 12.5},
+    };
+    for (const Border& border : sameOffset) {
+        EXPECT_GT(KmToNearestZoneLine(border.lat, border.lon), 100.0) << border.name;
+    }
 }
 
 }  // namespace
