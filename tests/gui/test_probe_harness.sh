@@ -49,3 +49,9 @@ zs_probe post "$ZS_CAPTION" notanumber 0 0 >/dev/null 2>&1 || rc=$?
 zs_post "$ZS_CAPTION" "$WM_CLOSE" 0 0
 zs_wait_exit "$fake" 10
 tr -d '\r' <"$fake_log" | grep -qx 'exit=close' || zs_fail "the stand-in did not close on WM_CLOSE"
+
+# Real keyboard input reaches the focused window; the probe reads a control's text back (W messages).
+zs_wine_start notepad.exe
+zs_probe wait "Untitled - Notepad" 20 >/dev/null || zs_fail "notepad did not open"
+zs_key "Untitled - Notepad" shift+z s period
+zs_expect_state "Untitled - Notepad" control.0.class=Edit control.0.text=Zs.
