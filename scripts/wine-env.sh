@@ -43,21 +43,36 @@ _zs_state_set() {
 
 # (a) A usable X display in DISPLAY: the current one, the one this run already started, or a new
 # Xvfb at 1024x768x24 on a display number that Xvfb picks free itself (-displayfd: no race).
+# Under a lock, so that two callers at once share one Xvfb.
 zs_wine_ensure_display() {
   _zs_wine_select_prefix
   _zs_display_usable "${DISPLAY:-}" && return 0
-  local recorded
+  mkdir -p "$(dirname "$WINEPREFIX")"
+  local lock rc=0
+  exec {lock}>"$WINEPREFIX.display.lock"
+  if flock -w 60 "$lock"; then
+    _zs_wine_ensure_display_locked "$lock" || rc=$?
+  else
+    _zs_wine_log "timed out waiting for $WINEPREFIX.display.lock"
+    rc=1
+  fi
+  exec {lock}>&-
+  return "$rc"
+}
+
+_zs_wine_ensure_display_locked() {
+  local lock="$1" recorded
   recorded="$(_zs_state_get DISPLAY)"
   if _zs_display_usable "$recorded"; then
     export DISPLAY="$recorded"
     return 0
   fi
   command -v Xvfb >/dev/null 2>&1 || { _zs_wine_log "Xvfb is not installed"; return 1; }
-  mkdir -p "$(dirname "$WINEPREFIX")"
   local numfile="$WINEPREFIX.displayfd"
   : >"$numfile"
+  # The lock's descriptor is closed for Xvfb, which outlives this call.
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
-    3>"$numfile" </dev/null >"$WINEPREFIX.xvfb.log" 2>&1 &
+    3>"$numfile" </dev/null >"$WINEPREFIX.xvfb.log" 2>&1 {lock}>&- &
   local pid=$!
   disown "$pid" 2>/dev/null || true
   local i
@@ -83,21 +98,22 @@ zs_wine_ensure_display() {
 _zs_wine_create_prefix() {
   local log="$WINEPREFIX.create.log"
   # A server left over from an earlier run must not watch the prefix being replaced.
-  wineserver -k </dev/null >/dev/null 2>&1 || true
+  wineserver -k </dev/null >/dev/null 2>&1 9>&- || true
   rm -rf "$WINEPREFIX"
   # mscoree/mshtml off: no offer to install Mono or Gecko (no network here anyway).
-  if ! WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i </dev/null >"$log" 2>&1; then
+  if ! WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i </dev/null >"$log" 2>&1 9>&-; then
     _zs_wine_log "wineboot failed (see $log)"
     return 1
   fi
   # Wine draws the frames of captioned windows itself: Xvfb has no window manager.
-  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f </dev/null >>"$log" 2>&1
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f </dev/null >>"$log" 2>&1 9>&-
   # Let the server write the registry to disk before the prefix is marked ready.
-  wineserver -w </dev/null >>"$log" 2>&1
+  wineserver -w </dev/null >>"$log" 2>&1 9>&-
   touch "$WINEPREFIX/.zs-ready"
 }
 
 # (b) A ready prefix in WINEPREFIX, created once under a lock however many tests ask at once.
+# Wine's processes get the lock's descriptor (9) closed: a lasting wineserver must not hold it.
 # With "fresh" as argument an existing prefix is replaced (the start of a run).
 zs_wine_ensure_prefix() {
   _zs_wine_select_prefix
