@@ -1,0 +1,46 @@
+// Start-up: one running instance; a second start hands over to it and ends without a window.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <memory>
+
+#include "app/program_paths.h"
+#include "app/single_instance.h"
+#include "app/zonescape_window.h"
+#include "winui/module_path.h"
+
+namespace {
+
+int RunMessageLoop(zs::CZonescapeWindow& window) {
+    MSG message{};
+    while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (window.TranslateAccelerators(message)) {
+            continue;
+        }
+        ::TranslateMessage(&message);
+        ::DispatchMessageW(&message);
+    }
+    return static_cast<int>(message.wParam);
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+    // Held until the program ends, after the main window has saved its state.
+    const zs::InstanceLock lock;
+    if (!lock.IsFirstInstance()) {
+        zs::HandOverToFirstInstance();
+        return 0;
+    }
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
+    ::InitCommonControlsEx(&controls);
+
+    const zs::ProgramPaths paths = zs::ProgramPaths::FromProgramFile(zs::winui::ModuleFilePath());
+    zs::CZonescapeWindow::RegisterClass(instance);
+    const auto window = std::make_unique<zs::CZonescapeWindow>(paths);
+    if (!window->CreateHidden()) {
+        return 0;
+    }
+    return RunMessageLoop(*window);
+}

@@ -1,0 +1,33 @@
+// The named mutex that keeps the program to one running instance. It is tried without waiting, so
+// a second start never blocks, even while the first shows a modal dialog.
+#pragma once
+
+#include <windows.h>
+
+#include "winui/handles.h"
+
+namespace zs {
+
+inline constexpr wchar_t kInstanceMutexName[] = L"ZonescapeMutex";
+inline constexpr wchar_t kMainWindowCaption[] = L"Zonescape";
+
+class InstanceLock {
+public:
+    InstanceLock();
+    ~InstanceLock();
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
+
+    // True in the first instance, which holds the mutex until it ends.
+    bool IsFirstInstance() const { return acquired_; }
+
+private:
+    winui::UniqueKernelHandle mutex_;
+    bool acquired_ = false;
+};
+
+// What a second start does instead of opening a window: bring the running program forward and ask
+// it for its settings. Silent when no window is found.
+void HandOverToFirstInstance();
+
+}  // namespace zs

@@ -1,0 +1,41 @@
+// An 8-bit DIB section selected into its own memory device context; its pixel memory is the
+// frame's raster.
+#pragma once
+
+#include <windows.h>
+
+#include "render/palette.h"
+#include "render/raster.h"
+#include "winui/handles.h"
+
+namespace zs {
+
+class CDibSurface {
+public:
+    // Creates the surface; check IsUsable() afterwards (a failure leaves it empty).
+    CDibSurface(int width, int height);
+    ~CDibSurface();
+    CDibSurface(const CDibSurface&) = delete;
+    CDibSurface& operator=(const CDibSurface&) = delete;
+
+    bool IsUsable() const { return dc_ && bitmap_ && pixels_ != nullptr; }
+    HDC DeviceContext() const { return dc_.get(); }
+    HBITMAP Bitmap() const { return bitmap_.get(); }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    int ColourCount() const { return colourCount_; }
+    Raster8 Raster() const;
+
+    void SetColourTable(const Palette& palette);
+
+private:
+    winui::UniqueMemoryDc dc_;
+    winui::UniqueBitmap bitmap_;
+    HGDIOBJ previousBitmap_ = nullptr;  // selected back before the bitmap is deleted
+    void* pixels_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    int colourCount_ = 0;
+};
+
+}  // namespace zs

@@ -1,0 +1,60 @@
+// One frame for the main window: the label font, the layout, the DIB section holding the picture,
+// and the window region where the system lacks colour-keyed windows. Constructing it draws the
+// whole frame.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <optional>
+
+#include "clock/civil_time.h"
+#include "render/dib_surface_win.h"
+#include "render/frame_layout.h"
+#include "settings/settings_record.h"
+#include "winui/handles.h"
+
+namespace zs {
+
+struct RenderEnvironment {
+    int screenWidth = 0;
+    int screenHeight = 0;
+    bool layeredWindows = true;
+};
+
+class CFrameRenderer {
+public:
+    CFrameRenderer(const SettingsRecord& settings, const RenderEnvironment& environment);
+    CFrameRenderer(const CFrameRenderer&) = delete;
+    CFrameRenderer& operator=(const CFrameRenderer&) = delete;
+
+    // The DIB section, its memory and its device context all exist.
+    bool IsUsable() const { return surface_ && surface_->IsUsable(); }
+    HDC DeviceContext() const { return surface_ ? surface_->DeviceContext() : nullptr; }
+    int BitmapWidth() const { return surface_ ? surface_->Width() : 0; }
+    int BitmapHeight() const { return surface_ ? surface_->Height() : 0; }
+    bool IsGlobe() const { return settings_.Projection != 0; }
+    // Where the visible picture starts in the bitmap (the Mercator map's left border).
+    int SourceX() const { return layout_ ? layout_->SourceX() : 0; }
+    RECT PictureRect() const;
+    UtcSeconds FrameTime() const { return frameTime_; }
+    const SettingsRecord& Settings() const { return settings_; }
+
+    // The window region built for the globe without layered windows; the caller owns it.
+    winui::UniqueRegion TakeWindowRegion() { return std::move(windowRegion_); }
+    bool HasWindowRegion() const { return static_cast<bool>(windowRegion_); }
+
+private:
+    void CreateLabelFont();
+    LabelFontMetrics MeasureLabelFont() const;
+    void BuildWindowRegion();
+
+    SettingsRecord settings_;
+    UtcSeconds frameTime_ = 0;
+    winui::UniqueFont labelFont_;
+    std::optional<FrameLayout> layout_;
+    std::unique_ptr<CDibSurface> surface_;
+    winui::UniqueRegion windowRegion_;
+};
+
+}  // namespace zs
