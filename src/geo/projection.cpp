@@ -1,5 +1,6 @@
 #include "geo/projection.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "geo/angles.h"
@@ -33,16 +34,37 @@ double MercatorY(double s) {
     return std::log(std::tan(std::asin(s) / 2.0 + kQuarterPi));
 }
 
-std::optional<LatLong> ScreenToLatLong(double x, double y, const RasterGeometry& g,
-                                       const ViewRotation& r) {
-    const double vx = (x - g.cx) / g.scale;
-    const double vy = (g.cy - y) / g.scale;
-    const double radius = std::sqrt(vx * vx + vy * vy);
-    if (radius > 1.0) {
+namespace {
+
+template <typename T>
+std::optional<LatLong> PixelToLatLong(T x, T y, const RasterGeometry& g, const ViewRotation& r) {
+    const T cx = static_cast<T>(g.cx);
+    const T cy = static_cast<T>(g.cy);
+    const T scale = static_cast<T>(g.scale);
+    const T vx = (x - cx) / scale;
+    const T vy = (cy - y) / scale;
+    const T radius = std::sqrt(vx * vx + vy * vy);
+    if (radius > T{1}) {
         return std::nullopt;
     }
-    const double vz = std::sqrt(1.0 - radius * radius);
-    return LatLongFromUnitVector(RotateFromView(Vec3{vx, vy, vz}, r));
+    const T vz = std::sqrt(T{1} - radius * radius);
+    const BasicVec3<T> earth = RotateFromView(BasicVec3<T>{vx, vy, vz}, r);
+    // Rounding can push |y| a hair past 1 near the poles; asin would give NaN.
+    const T latitude = std::asin(std::clamp(earth.y, T{-1}, T{1}));
+    const T longitude = std::atan2(earth.x, earth.z);
+    return LatLong{static_cast<double>(latitude), static_cast<double>(longitude)};
+}
+
+}  // namespace
+
+std::optional<LatLong> ScreenToLatLong(double x, double y, const RasterGeometry& g,
+                                       const ViewRotation& r) {
+    return PixelToLatLong(x, y, g, r);
+}
+
+std::optional<LatLong> ScreenToLatLongSingle(float x, float y, const RasterGeometry& g,
+                                             const ViewRotation& r) {
+    return PixelToLatLong(x, y, g, r);
 }
 
 LatLong ViewCentreLatLong(const ViewRotation& r) {

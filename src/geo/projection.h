@@ -38,6 +38,10 @@ double MercatorY(double sine_of_latitude);
 std::optional<LatLong> ScreenToLatLong(double x, double y, const RasterGeometry& g,
                                        const ViewRotation& r);
 
+// The same in single precision throughout, as the mouse code computes it; results widened to double.
+std::optional<LatLong> ScreenToLatLongSingle(float x, float y, const RasterGeometry& g,
+                                             const ViewRotation& r);
+
 // Latitude and longitude (radians) of the point at the centre of the view.
 LatLong ViewCentreLatLong(const ViewRotation& r);
 
