@@ -91,7 +91,17 @@ function generate(outDir) {
   return { zones, locations };
 }
 
+const SKIP = 77;
+
 function check() {
+  if (!fs.existsSync(path.join(__dirname, 'node_modules', 'cldr-core'))) {
+    console.log('SKIP: the generator\'s packages are not installed (npm ci in tools/tzgen)');
+    return SKIP;
+  }
+  if (tzdataVersion() !== pins.tzdata) {
+    console.log(`SKIP: installed tzdata is ${tzdataVersion()}, the data is pinned to ${pins.tzdata}`);
+    return SKIP;
+  }
   const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'tzgen-'));
   try {
     generate(tmp);
