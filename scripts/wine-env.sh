@@ -105,10 +105,14 @@ _zs_wine_create_prefix() {
     _zs_wine_log "wineboot failed (see $log)"
     return 1
   fi
-  # Wine draws the frames of captioned windows itself: Xvfb has no window manager.
-  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f </dev/null >>"$log" 2>&1 9>&-
-  # Let the server write the registry to disk before the prefix is marked ready.
-  wineserver -w </dev/null >>"$log" 2>&1 9>&-
+  # Xvfb has no window manager: Wine draws the frames of captioned windows itself, and windows are
+  # unmanaged, since hiding a managed window waits 2 s for a withdrawal that no manager confirms.
+  {
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f
+    # Let the server write the registry to disk before the prefix is marked ready.
+    wineserver -w
+  } </dev/null >>"$log" 2>&1 9>&-
   touch "$WINEPREFIX/.zs-ready"
 }
 

@@ -169,8 +169,8 @@ _zs_start_in_program_dir() {
   cd "$previous"
 }
 
-# Starts the program from the program folder and waits until its window is visible; sets
-# ZS_APP_PID and ZS_SHOWN (the probe's view of the window at the moment it became visible).
+# Starts the program from the program folder and waits until its window is visible and settled;
+# sets ZS_APP_PID and ZS_SHOWN (the probe's view of the window at the moment it became visible).
 zs_start_app() {
   local name="${1:-Zonescape.exe}"
   [[ -f "$ZS_PROGRAM_DIR/$name" ]] || zs_prepare_program "$name"
@@ -183,8 +183,9 @@ zs_start_app() {
     zs_fail "no visible window captioned '$ZS_CAPTION' after 30s"
   fi
   ZS_SHOWN="$(tr -d '\r' <"$ZS_PROBE_OUT")"
-  # Let the first paint reach the screen before anything looks at it.
-  sleep 0.5
+  grep -qx 'settled=1' <<<"$ZS_SHOWN" || zs_fail "the window did not settle: $ZS_SHOWN"
+  # Let the last paint reach the screen before anything looks at it.
+  sleep 0.2
 }
 
 # Starts the program without waiting for a window; sets ZS_LAST_PID.

@@ -12,9 +12,12 @@ zs_start_app
 grep -qx 'shown_layered=1' <<<"$ZS_SHOWN" || zs_fail "the window was shown before it was layered"
 grep -qx 'shown_position=0,0' <<<"$ZS_SHOWN" || zs_fail "the window was shown away from 0,0: $ZS_SHOWN"
 
-zs_expect_state "$ZS_CAPTION" visible=1 iconic=0 caption_bar=0 layered=1 layered_attributes=set \
-  layered_key=0xFF00FF layered_colorkey=1 menu=0
+zs_expect_state "$ZS_CAPTION" visible=1 iconic=0 layered=1 layered_attributes=set \
+  layered_key=0xFF00FF layered_colorkey=1
 rect="$(zs_state_value "$ZS_CAPTION" rect)"
+# No caption, frame or menu bar shows: the whole window is client area.
+client="$(sed -n 's/^client=//p' "$ZS_PROBE_OUT" | tr -d '\r')"
+[[ "$client" == "$rect" ]] || zs_fail "client area $client is not the whole window $rect"
 IFS=, read -r left top right bottom <<<"$rect"
 [[ $left == 0 && $top == 0 ]] || zs_fail "window rectangle $rect does not start at 0,0"
 ((right - left > 50 && bottom - top > 50)) || zs_fail "window rectangle $rect is too small for a globe"

@@ -23,6 +23,7 @@ namespace {
 enum ExitCode : int { kOk = 0, kNotFound = 1, kUsage = 2, kFailed = 3 };
 
 constexpr double kDefaultWaitSeconds = 10.0;
+constexpr unsigned kSettleQuietMs = 400;
 constexpr double kMaxSeconds = 86400.0;
 constexpr UINT kSendTimeoutMs = 10000;
 
@@ -35,7 +36,8 @@ constexpr char kUsageText[] =
     "  send CAPTION MSG WPARAM LPARAM    SendMessage, print result=\n"
     "  pixel X Y                         print pixel=RRGGBB of the screen\n"
     "  wait CAPTION [SECONDS]            wait for a visible window with that caption; print its\n"
-    "                                    position and layered style as first seen\n"
+    "                                    position and layered style as first seen, and\n"
+    "                                    settled=1 once it stays visible and unmoved for 0.4s\n"
     "  processes NAME                    print count= and pid= of running processes NAME\n"
     "  fake-instance SECONDS             act as a running first instance\n"
     "A CAPTION of the form 0x1234 names a window handle.\n"
@@ -147,7 +149,8 @@ int Pixel(const wchar_t* x_text, const wchar_t* y_text) {
 }
 
 // Besides the handle, prints where the window was and whether it was layered at the moment it
-// became visible, so a test can tell that a window was shown only once placed and shaped.
+// became visible, so a test can tell that a window was shown only once placed and shaped; then
+// waits (within the same time limit) until the window has settled.
 int Wait(const std::wstring& caption, double seconds) {
   const HWND hwnd = WaitForVisible(caption, seconds);
   if (hwnd == nullptr) {
@@ -159,6 +162,7 @@ int Wait(const std::wstring& caption, double seconds) {
   PrintHandle(hwnd);
   PrintValue("shown_position", std::to_string(rect.left) + "," + std::to_string(rect.top));
   PrintValue("shown_layered", layered ? 1 : 0);
+  PrintValue("settled", WaitUntilSettled(hwnd, kSettleQuietMs, seconds) ? 1 : 0);
   return kOk;
 }
 

@@ -74,4 +74,25 @@ HWND WaitForVisible(const std::wstring& caption, double seconds) {
   }
 }
 
+bool WaitUntilSettled(HWND hwnd, unsigned quiet_ms, double seconds) {
+  const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(seconds * 1000.0);
+  RECT last{};
+  ULONGLONG stable_since = 0;
+  for (;;) {
+    const ULONGLONG now = GetTickCount64();
+    RECT rect{};
+    const bool visible = IsWindow(hwnd) && IsWindowVisible(hwnd) && GetWindowRect(hwnd, &rect);
+    if (!visible || !EqualRect(&rect, &last)) {
+      stable_since = now;
+      last = rect;
+    } else if (now - stable_since >= quiet_ms) {
+      return true;
+    }
+    if (now >= deadline || !IsWindow(hwnd)) {
+      return false;
+    }
+    Sleep(20);
+  }
+}
+
 }  // namespace zs::probe

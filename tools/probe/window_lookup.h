@@ -23,6 +23,11 @@ HWND FindByCaption(const std::wstring& caption);
 // Polls until a visible window with the caption exists or the time runs out.
 HWND WaitForVisible(const std::wstring& caption, double seconds);
 
+// Polls until the window has stayed visible with the same rectangle for `quiet_ms`, or the time
+// runs out; reports whether it settled. A program may hide and show its window again right after
+// the first show (changing its taskbar button), which a test must not mistake for its final state.
+bool WaitUntilSettled(HWND hwnd, unsigned quiet_ms, double seconds);
+
 std::wstring WindowText(HWND hwnd);
 std::wstring ClassName(HWND hwnd);
 
