@@ -8,6 +8,7 @@ const path = require('path');
 const coast = require('./lib/coast');
 const checks = require('./lib/checks');
 const encode = require('./lib/encode');
+const maskfit = require('./lib/maskfit');
 const emit = require('./lib/emit');
 const zones = require('./lib/zones');
 
@@ -19,8 +20,6 @@ const LAND = {
   minAreaKm2: 1500,  // keeps every large lake, drops specks
   maxEdgeKm: 25,     // straight chords stay close to the coast
   maskStepDeg: 0.25,
-  // Rounding points to 1/30000 and cutting folds may move the coast by up to about this much.
-  maskToleranceKm: 2,
 };
 
 function log(...args) {
@@ -38,19 +37,19 @@ function buildRings() {
   rings.sort((a, b) => b.points.length - a.points.length || a.points[0][1] - b.points[0][1] ||
     a.points[0][0] - b.points[0][0]);
   const { rings: encoded, log: foldLog } = encode.encodeRings(rings);
+  const fit = maskfit.fitToMask(encoded, encode.decodedRing, maskOptions);
   const decoded = encoded.map(encode.decodedRing);
   const folds = checks.findIntersections(decoded).filter((x) => x.ringA === x.ringB);
   if (folds.length > 0) throw new Error(`ring ${folds[0].ringA} is not simple`);
+  const repeating = encoded.findIndex((r) => r.encoded.length < 3 || encode.hasRepeats(r.encoded));
+  if (repeating >= 0) throw new Error(`ring ${repeating} repeats a point or has fewer than 3`);
   const stored = checks.compareWithGmtMask(decoded, maskOptions);
-  for (const m of stored) {
-    const km = checks.distanceToRingsKm(rings, [m.lon, m.lat]);
-    if (km > LAND.maskToleranceKm) {
-      throw new Error(`stored rings disagree with GMT's land mask ${km.toFixed(2)} km from the coast at ${m.lon},${m.lat}`);
-    }
+  if (stored.length > 0) {
+    throw new Error(`stored rings disagree with GMT's land mask at ${stored.length} nodes, e.g. ${JSON.stringify(stored[0])}`);
   }
   const points = encoded.reduce((s, r) => s + r.encoded.length, 0);
   log(`land: ${encoded.length} rings, ${points} points; ${foldLog.removedPoints} points cut from folds;`,
-    `${stored.length} of the mask's nodes lie within ${LAND.maskToleranceKm} km of the coast and flip on rounding`);
+    `${fit.flipped} mask nodes flipped by rounding, ${fit.moved} points moved by one unit to put them back`);
   return { encoded, decoded };
 }
 

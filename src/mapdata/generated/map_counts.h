@@ -9,7 +9,7 @@ namespace zs {
 inline constexpr std::int32_t kMapPolygonCount = 365;
 inline constexpr std::int32_t kLandPolygonCount = 240;
 inline constexpr std::int32_t kLakePolygonCount = 125;
-inline constexpr std::int32_t kMapPolygonPointCount = 49557;
+inline constexpr std::int32_t kMapPolygonPointCount = 49578;
 inline constexpr std::int32_t kTimeZoneBoundaryCount = 428;
 inline constexpr std::int32_t kTimeZoneBoundaryPointCount = 5310;
 

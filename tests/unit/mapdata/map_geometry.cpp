@@ -39,7 +39,9 @@ std::vector<Segment> CutAtAntimeridian(const std::vector<LonLat>& ring) {
     for (int i = 0; i < n; ++i) {
         const LonLat a = ring[static_cast<std::size_t>(i)];
         const LonLat b = ring[static_cast<std::size_t>((i + 1) % n)];
-        const double bx = a.lon + Wrap180(b.lon - a.lon);
+        // Ends keep their exact values unless the edge crosses the antimeridian, so the point two
+        // neighbouring edges share stays one point.
+        const double bx = std::abs(b.lon - a.lon) <= 180.0 ? b.lon : a.lon + Wrap180(b.lon - a.lon);
         if (bx > 180.0 || bx < -180.0) {
             const double edge = bx > 180.0 ? 180.0 : -180.0;
             const double lat = a.lat + (b.lat - a.lat) * (edge - a.lon) / (bx - a.lon);

@@ -113,6 +113,9 @@ TEST(RingCheckHelpers, TellSimpleRingsFromFoldedOnes) {
         {"bow tie", {{0, 0}, {1, 1}, {1, 0}, {0, 1}}, false},
         {"touches itself at a point", {{0, 0}, {2, 0}, {1, 1}, {2, 2}, {0, 2}, {1, 1}}, false},
         {"square across the date line", {{179, 0}, {-179, 0}, {-179, 1}, {179, 1}}, true},
+        {"repeats a point (west longitudes)",
+         {{-130.1051, 54.4069}, {-130.00007610443322, 54.3142}, {-130.00007610443322, 54.3142}, {-130.2222, 54.4812}},
+         false},
     };
     for (const Case& c : cases) EXPECT_EQ(test::SelfIntersections(c.ring).empty(), c.simple) << c.name;
 

@@ -118,7 +118,9 @@ function ringSegments(rings) {
     for (let i = 0; i < pts.length; ++i) {
       const a = pts[i];
       const b = pts[(i + 1) % pts.length];
-      const bx = a[0] + geo.wrap180(b[0] - a[0]);
+      // Ends keep their exact values unless the edge crosses the antimeridian, so shared points
+      // of neighbouring edges stay equal.
+      const bx = Math.abs(b[0] - a[0]) <= 180 ? b[0] : a[0] + geo.wrap180(b[0] - a[0]);
       if (bx > 180 || bx < -180) {
         const edge = bx > 180 ? 180 : -180;
         const t = (edge - a[0]) / (bx - a[0]);
@@ -192,4 +194,6 @@ function findIntersections(rings, cellDeg = 1) {
   return result;
 }
 
-module.exports = { compareWithGmtMask, landGrid, distanceToRingsKm, findIntersections };
+module.exports = {
+  compareWithGmtMask, gmtLandMask, landGrid, columnsOfLongitude, distanceToRingsKm, findIntersections,
+};
