@@ -31,8 +31,11 @@ _zs_display_usable() {
   fi
 }
 
+# Callers may run under `set -e`: the helpers here succeed unless something really failed.
 _zs_state_get() {
-  [[ -f "$ZS_WINE_STATE" ]] && sed -n "s/^$1=//p" "$ZS_WINE_STATE" | tail -n 1
+  if [[ -f "$ZS_WINE_STATE" ]]; then
+    sed -n "s/^$1=//p" "$ZS_WINE_STATE" | tail -n 1
+  fi
 }
 
 _zs_state_set() {
@@ -122,7 +125,9 @@ _zs_wine_create_prefix() {
 zs_wine_ensure_prefix() {
   _zs_wine_select_prefix
   local fresh="${1:-}"
-  [[ -z "$fresh" && -f "$WINEPREFIX/.zs-ready" ]] && return 0
+  if [[ -z "$fresh" && -f "$WINEPREFIX/.zs-ready" ]]; then
+    return 0
+  fi
   command -v wineboot >/dev/null 2>&1 || { _zs_wine_log "wine is not installed"; return 1; }
   mkdir -p "$(dirname "$WINEPREFIX")"
   (
@@ -136,7 +141,8 @@ zs_wine_ensure_prefix() {
 # Keeps one wineserver for the whole run, so each program starts warm (no 3 s cold start).
 zs_wine_keep_server() {
   _zs_wine_select_prefix
-  wineserver -p </dev/null >/dev/null 2>&1
+  # Fails when a server already runs for the prefix, which serves as well.
+  wineserver -p </dev/null >/dev/null 2>&1 || true
 }
 
 zs_wine_begin_run() {
@@ -167,7 +173,7 @@ zs_wine_end_run() {
   pid="${ZS_XVFB_PID:-$(_zs_state_get XVFB_PID)}"
   # Only an Xvfb: a pid left in the state by a crashed run may since belong to another program.
   if [[ -n "$pid" && "$(cat "/proc/$pid/comm" 2>/dev/null)" == Xvfb ]]; then
-    kill "$pid" 2>/dev/null
+    kill "$pid" 2>/dev/null || true
     local i
     for ((i = 0; i < 50; i++)); do
       kill -0 "$pid" 2>/dev/null || break
@@ -183,8 +189,12 @@ zs_wine_stop() {
   _zs_wine_select_prefix
   if [[ -n "${ZS_XVFB_PID:-}" ]]; then
     wineserver -k </dev/null >/dev/null 2>&1 || true
-    [[ "$(cat "/proc/$ZS_XVFB_PID/comm" 2>/dev/null)" == Xvfb ]] && kill "$ZS_XVFB_PID" 2>/dev/null
-    [[ "$(_zs_state_get XVFB_PID)" == "$ZS_XVFB_PID" ]] && rm -f "$ZS_WINE_STATE"
+    if [[ "$(cat "/proc/$ZS_XVFB_PID/comm" 2>/dev/null)" == Xvfb ]]; then
+      kill "$ZS_XVFB_PID" 2>/dev/null || true
+    fi
+    if [[ "$(_zs_state_get XVFB_PID)" == "$ZS_XVFB_PID" ]]; then
+      rm -f "$ZS_WINE_STATE"
+    fi
     unset ZS_XVFB_PID
   fi
 }
