@@ -7,13 +7,17 @@
 // evaluated the way the program evaluates them. The reference comes from --truth (a program
 // reading the zone files through the C library) when given, else from our own TZif reader.
 //
-//   node check_data.js --data DIR [--cli PATH] [--truth PATH] [--structure-only]
+//   node check_data.js --data DIR [--cli PATH] [--truth PATH] [--grid-hours N] [--structure-only]
+//
+// --grid-hours sets the spacing of the regular samples (6 by default; a spacing that is not a
+// divisor of 24, such as 25, still visits every hour of the day).
 //
 // Exit status: 0 agreed, 1 disagreed, 77 skipped (the installed tz release is not the one the
 // data was made from), 2 could not run.
 const fs = require('fs');
 const path = require('path');
-const { spawnSync } = require('child_process');
+const { spawnSync, execFile } = require('child_process');
+const { promisify } = require('util');
 
 const LIB = path.resolve(__dirname, '../../tools/tzgen/lib');
 const dat = require(path.join(LIB, 'datfile'));
@@ -35,10 +39,12 @@ function parseArgs(argv) {
   for (let i = 0; i < argv.length; i++) {
     const a = argv[i];
     if (a === '--structure-only') args.structureOnly = true;
-    else if (['--data', '--cli', '--truth'].includes(a)) args[a.slice(2)] = argv[++i];
+    else if (['--data', '--cli', '--truth', '--grid-hours'].includes(a)) args[a.slice(2)] = argv[++i];
     else throw new Error(`unknown argument ${a}`);
   }
   if (!args.data) throw new Error('--data DIR is required');
+  args.gridHours = Number(args['grid-hours'] || 6);
+  if (!(args.gridHours >= 1)) throw new Error('--grid-hours must be at least 1');
   return args;
 }
 
@@ -102,11 +108,11 @@ function structureProblems(d) {
   return problems;
 }
 
-function sampleInstants(ianaZones) {
+function sampleInstants(ianaZones, gridHours) {
   const from = yearStart(YEARS[0]);
   const to = yearStart(YEARS[YEARS.length - 1] + 1);
   const set = new Set();
-  for (let t = from; t < to; t += 6 * 3600) set.add(t);
+  for (let t = from; t < to; t += gridHours * 3600) set.add(t);
   for (const y of [...YEARS, YEARS[YEARS.length - 1] + 1]) {
     for (let h = -15; h <= 15; h++) set.add(yearStart(y) + h * 3600);
   }
@@ -163,25 +169,37 @@ function programTimes(d, instants, cli, dataDir) {
       return d.locations.map((l) => byZone[l.timeZoneIndex]);
     });
   }
-  return instants.map((t) => {
-    const at = `${isoOf(t)}Z`;
-    const run = spawnSync(cli, ['times', '--at', at, '--data', dataDir], { encoding: 'utf8', maxBuffer: 1 << 26 });
-    if (run.status !== 0) throw new Error(`${cli} times --at ${at} failed (${run.status}): ${run.stderr}`);
-    const rows = run.stdout.split('\n').filter((line) => line && !line.startsWith('#'));
-    if (rows.length !== d.locations.length) throw new Error(`${cli} printed ${rows.length} locations, the file holds ${d.locations.length}`);
-    return rows.map((row) => {
-      const f = row.split('\t');
-      return { utoff: -60 * Number(f[5]), daylight: f[6] === '1', local: f[7] };
-    });
-  });
+  return runCliAt(cli, dataDir, instants, d.locations.length);
 }
 
-function compareTimes(d, args) {
+// One `times` run per instant, two at a time.
+async function runCliAt(cli, dataDir, instants, count) {
+  const run = promisify(execFile);
+  const out = new Array(instants.length);
+  let next = 0;
+  const worker = async () => {
+    while (next < instants.length) {
+      const i = next++;
+      const at = `${isoOf(instants[i])}Z`;
+      const { stdout } = await run(cli, ['times', '--at', at, '--data', dataDir], { encoding: 'utf8', maxBuffer: 1 << 26 });
+      const rows = stdout.split('\n').filter((line) => line && !line.startsWith('#'));
+      if (rows.length !== count) throw new Error(`${cli} printed ${rows.length} locations at ${at}, the file holds ${count}`);
+      out[i] = rows.map((row) => {
+        const f = row.split('\t');
+        return { utoff: -60 * Number(f[5]), daylight: f[6] === '1', local: f[7] };
+      });
+    }
+  };
+  await Promise.all([worker(), worker()]);
+  return out;
+}
+
+async function compareTimes(d, args) {
   const ianaOf = d.listing.map((r) => r.iana);
   const ianaZones = [...new Set(ianaOf)].sort();
-  const instants = sampleInstants(ianaZones);
+  const instants = sampleInstants(ianaZones, args.gridHours);
   const reference = referenceStates(ianaZones, instants, args.truth);
-  const shown = programTimes(d, instants, args.cli, args.data);
+  const shown = await programTimes(d, instants, args.cli, args.data);
   // Daylight time, as stored, is the higher of a zone's two offsets (tzdata's negative daylight
   // saving, as in Dublin, is stored the other way round).
   const lowest = new Map([...reference].map(([name, states]) => [name, Math.min(...states.map((s) => s.utoff))]));
@@ -213,7 +231,7 @@ function compareTimes(d, args) {
   return { checks, instants: instants.length, failures, known };
 }
 
-function main() {
+async function main() {
   const args = parseArgs(process.argv.slice(2));
   const d = loadData(args.data);
   const problems = structureProblems(d);
@@ -227,7 +245,7 @@ function main() {
     console.log(`SKIP: the data was made from tz ${pinned ? pinned[1] : '?'}, the installed release is ${installed}`);
     return 77;
   }
-  const r = compareTimes(d, args);
+  const r = await compareTimes(d, args);
   for (const f of r.failures.slice(0, 50)) console.log(`FAIL ${f}`);
   for (const [l, texts] of r.known) {
     const iana = d.listing[d.locations.indexOf(l)].iana;
@@ -239,9 +257,11 @@ function main() {
   return problems.length || r.failures.length ? 1 : 0;
 }
 
-try {
-  process.exitCode = main();
-} catch (e) {
-  console.error(`check_data: ${e.stack || e.message}`);
-  process.exitCode = 2;
-}
+main().then(
+  (status) => {
+    process.exitCode = status;
+  },
+  (e) => {
+    console.error(`check_data: ${e.stack || e.message}`);
+    process.exitCode = 2;
+  });
