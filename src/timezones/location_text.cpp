@@ -44,16 +44,16 @@ std::string FormatUtcOffset(std::int64_t offsetMinutes) {
 }
 
 std::string BuildTimeFormat(std::int32_t timeFormat) {
-    const bool hours24 = (timeFormat & kTime24Hour) != 0;
+    const bool hours24 = (timeFormat & kTimeFormat24Hour) != 0;
     std::string format;
-    if ((timeFormat & kTimeWeekday) != 0) {
+    if ((timeFormat & kTimeFormatWeekday) != 0) {
         format += "%a";
     }
     if (!format.empty()) {
         format += ' ';
     }
     format += hours24 ? "%H:%M" : "%#I:%M";
-    if ((timeFormat & kTimeSeconds) != 0) {
+    if ((timeFormat & kTimeFormatSeconds) != 0) {
         format += ":%S";
     }
     if (!hours24) {
@@ -63,7 +63,7 @@ std::string BuildTimeFormat(std::int32_t timeFormat) {
 }
 
 std::string LabelTimeFormat(std::int32_t timeFormat) {
-    return (timeFormat & kTime24Hour) != 0 ? " %H:%M" : " %#I:%M %p";
+    return (timeFormat & kTimeFormat24Hour) != 0 ? " %H:%M" : " %#I:%M %p";
 }
 
 std::string FormatTime(std::string_view format, LocalSeconds local) {

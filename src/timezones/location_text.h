@@ -19,9 +19,9 @@ inline constexpr std::int32_t kShowCountry = 4;
 inline constexpr std::int32_t kShowTime = 8;
 
 // TimeFormat bits.
-inline constexpr std::int32_t kTime24Hour = 1;
-inline constexpr std::int32_t kTimeWeekday = 2;
-inline constexpr std::int32_t kTimeSeconds = 8;
+inline constexpr std::int32_t kTimeFormat24Hour = 1;
+inline constexpr std::int32_t kTimeFormatWeekday = 2;
+inline constexpr std::int32_t kTimeFormatSeconds = 8;
 
 // Superscript one in Windows-1252: follows the offset text while daylight time is in force.
 inline constexpr char kDaylightMark = '\xB9';
