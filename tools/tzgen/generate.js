@@ -52,7 +52,7 @@ function exceptionReport(zones, locations) {
     if (l.zoneBad > 0) {
       lines.push(`- ${l.name}, ${l.country}: no zone keeps ${l.iana}'s time throughout ${years}; nearest is ${zone}, ${(l.zoneBad / 3600).toFixed(2)} h differ`);
     } else if (!l.viaCldr) {
-      const cldr = l.cldrName ? `CLDR maps ${l.iana} to ${l.cldrName}, whose rules differ` : `CLDR maps ${l.iana} to no Windows zone`;
+      const cldr = l.cldrName ? `CLDR maps ${l.iana} to ${l.cldrName}, whose rules differ` : `${l.iana} is not a zone CLDR maps (no name of it with the same zone file)`;
       lines.push(`- ${l.name}, ${l.country}: ${cldr}; uses ${zone}`);
     }
     if (l.otherZones.length) lines.push(`- ${l.name}, ${l.country}: on a zone border (${[l.iana, ...l.otherZones].join(', ')}); took ${l.iana}`);
