@@ -55,16 +55,16 @@ function loadZone(name) {
 // last listed transition.
 function transitionsBetween(zone, from, to) {
   const out = [];
-  let prev = zone.transitions.length ? null : { utoff: zone.types[0].utoff, isdst: zone.types[0].isdst };
+  // Type 0 is in force before the first listed transition.
+  let prev = { utoff: zone.types[0].utoff, isdst: zone.types[0].isdst };
   const push = (at, st) => {
-    if (prev && (prev.utoff !== st.utoff || prev.isdst !== st.isdst) && at >= from && at < to) {
+    if ((prev.utoff !== st.utoff || prev.isdst !== st.isdst) && at >= from && at < to) {
       out.push({ at, before: prev, after: st });
     }
     prev = { utoff: st.utoff, isdst: st.isdst };
   };
   for (const t of zone.transitions) push(t.at, t.type);
   const last = zone.transitions.length ? zone.transitions[zone.transitions.length - 1].at : -Infinity;
-  if (!prev) prev = { utoff: zone.types[0].utoff, isdst: zone.types[0].isdst };
   if (zone.posix.dst) {
     const y0 = Math.max(new Date(Math.max(last, from) * 1000).getUTCFullYear() - 1, 1970);
     const y1 = new Date(to * 1000).getUTCFullYear() + 1;

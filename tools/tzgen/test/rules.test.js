@@ -131,3 +131,27 @@ test('zone names over 31 characters are shortened', () => {
   assert.equal(shortZoneName('Very Long Place Standard Time'), 'Very Long Place Standard Time');
   assert.equal(shortZoneName('Somewhat Longer Place Standard Time'), 'Somewhat Longer Place Std. Time');
 });
+
+test('a rule that no yearly rule can follow is fitted to the later year', () => {
+  const { zoneRecord, mismatch } = require('../lib/rules');
+  // A zone known only by its TZ string, like a slim zone file: the string is the truth.
+  const zoneOf = (tz) => {
+    const posix = parsePosixTz(tz);
+    return { footer: tz, posix, transitions: [], types: [{ utoff: posix.std.utoff, isdst: false }] };
+  };
+  // "Saturday after the fourth Thursday" is the fourth Saturday of October 2026 but the fifth
+  // of October 2027.
+  const hebron = zoneOf('EET-2EEST,M3.4.4/50,M10.4.4/50');
+  const made = zoneRecord(hebron, [2026, 2027]);
+  assert.equal(made.method, 'yearly rule fitted to tzdata 2027');
+  assert.equal(mismatch(made.record, hebron, [2027]), 0);
+  assert.equal(Math.round(made.bad / 3600), 7 * 24);
+  assert.ok(made.notes.some((n) => n.startsWith('APPROXIMATE')));
+
+  // Cairo's 24:00 on the last Thursday is the last Friday in both years: the footer rule stands.
+  const cairo = zoneOf('EET-2EEST,M4.5.5/0,M10.5.4/24');
+  const exact = zoneRecord(cairo, [2026, 2027]);
+  assert.equal(exact.method, 'footer');
+  assert.equal(exact.bad, 0);
+  assert.ok(exact.notes.includes('differs from tzdata in 2030'));
+});
