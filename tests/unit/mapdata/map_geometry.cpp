@@ -78,10 +78,9 @@ bool Meet(const Segment& s, const Segment& t) {
 }  // namespace
 
 LonLat LonLatOf(const MapPoint& p) {
-    const double x = p.x / kMapPointScale;
-    const double y = p.y / kMapPointScale;
-    const double z = p.z / kMapPointScale;
-    return {std::atan2(x, z) * kDegrees, std::atan2(y, std::hypot(x, z)) * kDegrees};
+    const Vec3 v = DecodeMapPoint(p);
+    // Stored vectors are unit only to 3e-5, so latitude from atan2 rather than asin(y).
+    return {std::atan2(v.x, v.z) * kDegrees, std::atan2(v.y, std::hypot(v.x, v.z)) * kDegrees};
 }
 
 std::vector<LonLat> RingLonLat(const MapPolygon& polygon) {

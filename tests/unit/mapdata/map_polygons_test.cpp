@@ -62,9 +62,8 @@ TEST(MapPolygonTable, RingsFollowEachOtherInOneBlock) {
 TEST(MapPolygonTable, EveryPointDecodesToAUnitVector) {
     for (const MapPolygon& polygon : MapPolygonTable()) {
         for (int i = 0; i < polygon.pointCount; ++i) {
-            const MapPoint& p = polygon.points[i];
-            const double length = std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z) / kMapPointScale;
-            ASSERT_NEAR(length, 1.0, 0.00003) << "point " << i;
+            const Vec3 v = DecodeMapPoint(polygon.points[i]);
+            ASSERT_NEAR(std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z), 1.0, 0.00003) << "point " << i;
         }
     }
 }
@@ -73,7 +72,7 @@ TEST(MapPolygonTable, EncodingAStoredPointGivesItBack) {
     for (const MapPolygon& polygon : MapPolygonTable()) {
         for (int i = 0; i < polygon.pointCount; ++i) {
             const MapPoint& p = polygon.points[i];
-            const MapPoint again = EncodeMapPoint({p.x / kMapPointScale, p.y / kMapPointScale, p.z / kMapPointScale});
+            const MapPoint again = EncodeMapPoint(DecodeMapPoint(p));
             ASSERT_TRUE(again.x == p.x && again.y == p.y && again.z == p.z) << "point " << i;
         }
     }
