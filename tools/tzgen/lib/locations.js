@@ -57,9 +57,14 @@ function collectPlaces(ctCities, geonames, pins) {
         if (km < bestKm) [best, bestKm] = [c, km];
       }
     }
+    // The list may hold one city twice under two names (København, Copenhagen): a city already
+    // taken that close to the capital is the capital.
+    const taken = places.find((p) => p.iso2 === g.country && distanceKm(lat, lon, p.lat, p.lon) <= pins.sameCityKm);
     if (best && bestKm <= pins.capitalMatchKm) {
       if (chosen.has(best)) {
         chosen.get(best).capital = true;
+      } else if (taken) {
+        taken.capital = true;
       } else {
         const p = fromCt(best, true);
         chosen.set(best, p);
