@@ -8,5 +8,5 @@ set(CMAKE_FIND_ROOT_PATH /usr/${ZS_TRIPLET})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-# Tests of the Windows build run under wine64.
-set(CMAKE_CROSSCOMPILING_EMULATOR wine64)
+# Tests of the Windows build run under Wine (Debian's wine starts 64-bit programs with wine64).
+set(CMAKE_CROSSCOMPILING_EMULATOR wine)

@@ -1,0 +1,41 @@
+#include "render/region_runs.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "render/frame_layout.h"
+#include "render/palette.h"
+#include "render/placeholder_frame.h"
+
+namespace zs {
+namespace {
+
+TEST(RegionRuns, APlainDiscIsOneRunPerRow) {
+    const auto layout = ComputeFrameLayout(SettingsRecord::Defaults(), 200, 100, {});
+    ASSERT_TRUE(layout);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(Raster8::StrideFor(layout->width) * layout->height));
+    Raster8 raster{layout->width, layout->height, Raster8::StrideFor(layout->width), pixels.data()};
+    DrawPlaceholderFrame(*layout, raster);
+    const auto runs = NonBackgroundRuns(raster, kSlotBackground);
+    ASSERT_FALSE(runs.empty());
+    for (std::size_t i = 1; i < runs.size(); ++i) {
+        EXPECT_EQ(runs[i].row, runs[i - 1].row + 1) << "more than one run in a row";
+    }
+    const PixelRun& middle = runs[runs.size() / 2];
+    EXPECT_EQ(middle.right - middle.left, 32) << "the widest row spans the disc (R = 16)";
+}
+
+TEST(RegionRuns, RunsAreHalfOpenAndRowsCountFromTheTop) {
+    // Bottom-up storage: the last stored row is row 0.
+    std::vector<std::uint8_t> pixels = {
+        252, 1, 1, 252,    // row 1
+        7, 252, 252, 7,    // row 0
+    };
+    const Raster8 raster{4, 2, 4, pixels.data()};
+    const std::vector<PixelRun> expected = {{0, 0, 1}, {0, 3, 4}, {1, 1, 3}};
+    EXPECT_EQ(NonBackgroundRuns(raster, kSlotBackground), expected);
+}
+
+}  // namespace
+}  // namespace zs

@@ -1,0 +1,78 @@
+#include "render/frame_renderer_win.h"
+
+#include <gtest/gtest.h>
+
+#include "render/palette.h"
+#include "render/region_runs.h"
+
+namespace zs {
+namespace {
+
+const RenderEnvironment kScreen1024{1024, 768, true};
+
+TEST(FrameRenderer, GlobeFrameIsAn8BitSurfaceSizedFromTheScreen) {
+    SettingsRecord settings = SettingsRecord::Defaults();
+    const CFrameRenderer renderer(settings, kScreen1024);
+    ASSERT_TRUE(renderer.IsUsable());
+    const RECT picture = renderer.PictureRect();
+    EXPECT_EQ(picture.right - picture.left, 253);  // 768 * 33%
+    EXPECT_EQ(picture.bottom - picture.top, 253);
+    EXPECT_EQ(renderer.BitmapWidth(), 253 + 2 * picture.left);
+    EXPECT_EQ(renderer.BitmapHeight(), 253 + 2 * picture.top);
+    EXPECT_GT(picture.left, 0) << "room for labels beside the globe";
+
+    DIBSECTION section{};
+    ASSERT_EQ(::GetObjectW(::GetCurrentObject(renderer.DeviceContext(), OBJ_BITMAP), sizeof section, &section),
+              static_cast<int>(sizeof section));
+    EXPECT_EQ(section.dsBm.bmBitsPixel, 8);
+    EXPECT_GT(section.dsBmih.biHeight, 0) << "rows are stored bottom-up";
+
+    RGBQUAD colours[256];
+    ASSERT_EQ(::GetDIBColorTable(renderer.DeviceContext(), 0, 256, colours), 256u);
+    const RGBQUAD key = colours[kSlotBackground];
+    EXPECT_EQ(RGB(key.rgbRed, key.rgbGreen, key.rgbBlue), RGB(255, 0, 255));
+    const RGBQUAD marker = colours[kSlotMarker];
+    EXPECT_EQ(RGB(marker.rgbRed, marker.rgbGreen, marker.rgbBlue), RGB(0, 0, 0));
+
+    // The corner is the colour key; the centre is drawn.
+    EXPECT_EQ(::GetPixel(renderer.DeviceContext(), 0, 0), RGB(255, 0, 255));
+    EXPECT_NE(::GetPixel(renderer.DeviceContext(), renderer.BitmapWidth() / 2, renderer.BitmapHeight() / 2),
+              RGB(255, 0, 255));
+    EXPECT_FALSE(renderer.HasWindowRegion()) << "layered windows need no region";
+}
+
+TEST(FrameRenderer, WithoutLayeredWindowsTheGlobeGetsARegionOfItsDisc) {
+    CFrameRenderer renderer(SettingsRecord::Defaults(), RenderEnvironment{1024, 768, false});
+    ASSERT_TRUE(renderer.HasWindowRegion());
+    const winui::UniqueRegion region = renderer.TakeWindowRegion();
+    const int cx = renderer.BitmapWidth() / 2;
+    const int cy = renderer.BitmapHeight() / 2;
+    EXPECT_TRUE(::PtInRegion(region.get(), cx, cy));
+    EXPECT_FALSE(::PtInRegion(region.get(), 0, 0));
+    EXPECT_FALSE(renderer.HasWindowRegion()) << "the region is handed over once";
+}
+
+TEST(FrameRenderer, MercatorShowsOneWorldWidth) {
+    SettingsRecord settings = SettingsRecord::Defaults();
+    settings.Projection = 0;
+    const CFrameRenderer renderer(settings, kScreen1024);
+    ASSERT_TRUE(renderer.IsUsable());
+    EXPECT_EQ(renderer.BitmapWidth(), 2 * 253);
+    EXPECT_EQ(renderer.BitmapHeight(), 253);
+    const RECT picture = renderer.PictureRect();
+    EXPECT_EQ(picture.right - picture.left, 361);  // 10/7 of 253, rounded
+    EXPECT_EQ(renderer.SourceX(), (2 * 253 - 361) / 2);
+}
+
+TEST(FrameRenderer, AMagnificationTooLargeForAnyBitmapGivesAnUnusableFrame) {
+    SettingsRecord settings = SettingsRecord::Defaults();
+    for (const double magnification : {1e6, 1e300}) {
+        settings.Magnification = magnification;
+        const CFrameRenderer renderer(settings, kScreen1024);
+        EXPECT_FALSE(renderer.IsUsable()) << magnification;
+        EXPECT_EQ(renderer.DeviceContext(), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace zs
