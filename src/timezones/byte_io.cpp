@@ -74,14 +74,23 @@ std::size_t MemorySource::Read(std::span<std::uint8_t> into) {
     return count;
 }
 
-FileSource::FileSource(const std::filesystem::path& path) : file_(path, std::ios::binary) {}
+FileSource::FileSource(const std::filesystem::path& path) {
+#ifdef _WIN32
+    file_.reset(_wfopen(path.c_str(), L"rb"));  // wide, so any folder name opens
+#else
+    file_.reset(std::fopen(path.c_str(), "rb"));
+#endif
+}
 
 std::size_t FileSource::Read(std::span<std::uint8_t> into) {
-    if (!file_.is_open() || into.empty()) {
+    if (!file_ || into.empty()) {
         return 0;
     }
-    file_.read(reinterpret_cast<char*>(into.data()), static_cast<std::streamsize>(into.size()));
-    return static_cast<std::size_t>(file_.gcount());
+    return std::fread(into.data(), 1, into.size(), file_.get());
+}
+
+bool FileSource::Failed() const {
+    return file_ && std::ferror(file_.get()) != 0;
 }
 
 bool ReadExact(ByteSource& source, std::span<std::uint8_t> into) {

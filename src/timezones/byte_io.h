@@ -5,7 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
+#include <cstdio>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,15 +36,19 @@ private:
     std::size_t position_ = 0;
 };
 
+// C stdio rather than iostreams: it tells a read error from the end of the file.
 class FileSource final : public ByteSource {
 public:
     explicit FileSource(const std::filesystem::path& path);
-    bool IsOpen() const { return file_.is_open(); }
+    bool IsOpen() const { return file_ != nullptr; }
     std::size_t Read(std::span<std::uint8_t> into) override;
-    bool Failed() const override { return file_.bad(); }
+    bool Failed() const override;
 
 private:
-    std::ifstream file_;
+    struct Closer {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    std::unique_ptr<std::FILE, Closer> file_;
 };
 
 // Each returns false when the source ends (or fails) before the value is complete.

@@ -17,6 +17,9 @@ struct CTimeZones {
 struct CLocations {
     std::string DataFileId = "Location array empty";
     std::vector<LocationRecord> Locations;
+    // Set by LoadLocations when Location.usr exists but did not load; SaveLocations then keeps
+    // that file as Location.usr.bak rather than writing over the user's only copy.
+    bool UserFileRejected = false;
 };
 
 // The zone a location names, or nullptr when its index lies outside the list (a damaged or

@@ -9,9 +9,9 @@ namespace zs {
 namespace {
 
 template <std::size_t Bytes, typename Record, typename Decode>
-bool ReadRecords(ByteSource& source, std::vector<Record>& records, Decode decode) {
+bool ReadRecords(ByteSource& source, std::vector<Record>& records, Decode decode, std::uint32_t maxRecords) {
     std::uint32_t count = 0;
-    if (!ReadRecordCount(source, count) || count > kMaxRecordCount) {
+    if (!ReadRecordCount(source, count) || count > maxRecords) {
         return false;
     }
     records.assign(count, Record{});
@@ -52,18 +52,18 @@ bool WriteFile(const std::string& id, const std::vector<Record>& records, std::v
 
 }  // namespace
 
-bool ReadTimeZones(ByteSource& source, CTimeZones& zones) {
+bool ReadTimeZones(ByteSource& source, CTimeZones& zones, std::uint32_t maxRecords) {
     if (!ReadCountedText(source, zones.DataFileId)) {
         return false;
     }
-    return ReadRecords<kTimeZoneRecordBytes>(source, zones.Zones, DecodeTimeZoneRecord);
+    return ReadRecords<kTimeZoneRecordBytes>(source, zones.Zones, DecodeTimeZoneRecord, maxRecords);
 }
 
-bool ReadLocations(ByteSource& source, CLocations& locations) {
+bool ReadLocations(ByteSource& source, CLocations& locations, std::uint32_t maxRecords) {
     if (!ReadCountedText(source, locations.DataFileId)) {
         return false;
     }
-    return ReadRecords<kLocationRecordBytes>(source, locations.Locations, DecodeLocationRecord);
+    return ReadRecords<kLocationRecordBytes>(source, locations.Locations, DecodeLocationRecord, maxRecords);
 }
 
 bool WriteTimeZones(const CTimeZones& zones, std::vector<std::uint8_t>& out) {

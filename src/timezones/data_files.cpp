@@ -1,8 +1,10 @@
 #include "timezones/data_files.h"
 
+#include <algorithm>
 #include <fstream>
 #include <new>
 #include <system_error>
+#include <utility>
 
 #include "timezones/byte_io.h"
 #include "timezones/data_file.h"
@@ -20,8 +22,11 @@ bool Exists(const fs::path& path) {
 
 enum class FileLoad { Missing, OpenFailed, ReadFailed, Loaded };
 
-template <typename Collection, typename Reader>
-FileLoad LoadFile(const fs::path& path, Collection& collection, Reader read) {
+bool ReadFile(ByteSource& source, CTimeZones& zones) { return ReadTimeZones(source, zones); }
+bool ReadFile(ByteSource& source, CLocations& locations) { return ReadLocations(source, locations); }
+
+template <typename Collection>
+FileLoad LoadFile(const fs::path& path, Collection& collection) {
     if (!Exists(path)) {
         return FileLoad::Missing;
     }
@@ -30,7 +35,7 @@ FileLoad LoadFile(const fs::path& path, Collection& collection, Reader read) {
         return FileLoad::OpenFailed;
     }
     try {
-        return read(source, collection) ? FileLoad::Loaded : FileLoad::ReadFailed;
+        return ReadFile(source, collection) ? FileLoad::Loaded : FileLoad::ReadFailed;
     } catch (const std::bad_alloc&) {
         return FileLoad::ReadFailed;
     }
@@ -38,7 +43,26 @@ FileLoad LoadFile(const fs::path& path, Collection& collection, Reader read) {
 
 bool ReadsAsLocations(const fs::path& path) {
     CLocations scratch;
-    return LoadFile(path, scratch, ReadLocations) == FileLoad::Loaded;
+    return LoadFile(path, scratch) == FileLoad::Loaded;
+}
+
+bool HoldsExactly(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
+    FileSource source(path);
+    std::vector<std::uint8_t> held(bytes.size() + 1);
+    return source.IsOpen() && source.Read(held) == bytes.size() && !source.Failed() &&
+           std::equal(bytes.begin(), bytes.end(), held.begin());
+}
+
+// Whether the file about to be replaced may hold a list the user has not seen in this run: one
+// that failed to load at start (and is not already what we write), or one that does not read now.
+bool MustKeepUserFile(const fs::path& path, const CLocations& locations, const std::vector<std::uint8_t>& bytes) {
+    if (!Exists(path)) {
+        return false;
+    }
+    if (locations.UserFileRejected) {
+        return !HoldsExactly(path, bytes);
+    }
+    return !ReadsAsLocations(path);
 }
 
 bool WriteWholeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
@@ -55,13 +79,17 @@ bool WriteWholeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes
 }  // namespace
 
 bool LoadTimeZones(const fs::path& dataDir, CTimeZones& zones) {
-    return LoadFile(dataDir / kTimeZoneFileName, zones, ReadTimeZones) == FileLoad::Loaded;
+    return LoadFile(dataDir / kTimeZoneFileName, zones) == FileLoad::Loaded;
 }
 
 bool LoadLocations(const fs::path& dataDir, CLocations& locations) {
     const fs::path user = dataDir / kUserLocationFileName;
-    const fs::path path = Exists(user) ? user : dataDir / kInstalledLocationFileName;
-    return LoadFile(path, locations, ReadLocations) == FileLoad::Loaded;
+    if (!Exists(user)) {
+        return LoadFile(dataDir / kInstalledLocationFileName, locations) == FileLoad::Loaded;
+    }
+    const bool loaded = LoadFile(user, locations) == FileLoad::Loaded;
+    locations.UserFileRejected = !loaded;
+    return loaded;
 }
 
 bool SaveLocations(const fs::path& dataDir, const CLocations& locations) {
@@ -74,9 +102,7 @@ bool SaveLocations(const fs::path& dataDir, const CLocations& locations) {
         return false;
     }
     const fs::path target = dataDir / kUserLocationFileName;
-    // A user file that does not read may still be the user's only copy of their list.
-    if (Exists(target) && !ReadsAsLocations(target) &&
-        !MoveFileOver(target, dataDir / kRejectedUserLocationFileName)) {
+    if (MustKeepUserFile(target, locations, bytes) && !MoveFileOver(target, dataDir / kRejectedUserLocationFileName)) {
         return false;
     }
     fs::path fresh = target;
@@ -91,7 +117,7 @@ bool SaveLocations(const fs::path& dataDir, const CLocations& locations) {
 
 RevertResult RevertLocations(const fs::path& dataDir, std::vector<LocationRecord>& working) {
     CLocations installed;
-    switch (LoadFile(dataDir / kInstalledLocationFileName, installed, ReadLocations)) {
+    switch (LoadFile(dataDir / kInstalledLocationFileName, installed)) {
     case FileLoad::Missing:
         return RevertResult::FileMissing;
     case FileLoad::OpenFailed:

@@ -23,12 +23,14 @@ inline constexpr std::string_view kLocationLoadFailedText = "Unable to Load Loca
 bool LoadTimeZones(const std::filesystem::path& dataDir, CTimeZones& zones);
 
 // Reads Location.usr when it exists, else Location.dat. A Location.usr that exists but does not
-// read is a failure; there is no fall-back then, so the user's list is never silently swapped.
+// read is a failure; there is no fall-back then, so the user's list is never silently swapped,
+// and locations.UserFileRejected records it for SaveLocations.
 bool LoadLocations(const std::filesystem::path& dataDir, CLocations& locations);
 
 // Writes Location.usr: the new bytes go to a file beside it which then replaces it, so a crash or
-// a full disk leaves the previous list intact. A Location.usr that does not read is first kept as
-// Location.usr.bak. Returns false (and changes nothing) when any step fails.
+// a full disk leaves the previous list intact. A Location.usr that failed to load at start, or
+// does not read now, is first kept as Location.usr.bak (saving twice keeps it only once). Returns
+// false when a step fails; Location.usr is then as it was, or kept as Location.usr.bak.
 bool SaveLocations(const std::filesystem::path& dataDir, const CLocations& locations);
 
 enum class RevertResult {

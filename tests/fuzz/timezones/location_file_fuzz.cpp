@@ -10,10 +10,16 @@
 #include "timezones/location_text.h"
 #include "timezones/zone_time.h"
 
+namespace {
+// Smaller than the program's cap: mutations hit large counts often, and zero-filling a hundred
+// thousand records per input would leave little time for the parts that can go wrong.
+constexpr std::uint32_t kFuzzMaxRecords = 2000;
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     zs::MemorySource source(std::span<const std::uint8_t>(data, size));
     zs::CLocations locations;
-    if (!zs::ReadLocations(source, locations)) {
+    if (!zs::ReadLocations(source, locations, kFuzzMaxRecords)) {
         return 0;
     }
     zs::CTimeZones zones;
@@ -39,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     zs::MemorySource again(bytes);
     zs::CLocations back;
-    if (!zs::ReadLocations(again, back) || back.DataFileId != locations.DataFileId ||
+    if (!zs::ReadLocations(again, back, kFuzzMaxRecords) || back.DataFileId != locations.DataFileId ||
         back.Locations.size() != locations.Locations.size()) {
         __builtin_trap();
     }

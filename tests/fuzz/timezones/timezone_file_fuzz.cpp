@@ -9,10 +9,16 @@
 #include "timezones/location_text.h"
 #include "timezones/zone_time.h"
 
+namespace {
+// Smaller than the program's cap: mutations hit large counts often, and zero-filling a hundred
+// thousand records per input would leave little time for the parts that can go wrong.
+constexpr std::uint32_t kFuzzMaxRecords = 2000;
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     zs::MemorySource source(std::span<const std::uint8_t>(data, size));
     zs::CTimeZones zones;
-    if (!zs::ReadTimeZones(source, zones)) {
+    if (!zs::ReadTimeZones(source, zones, kFuzzMaxRecords)) {
         return 0;
     }
     constexpr zs::UtcSeconds kMoments[] = {978307200, 993945600, 4102444800};  // 2001-01-01, 2001-07-01, 2100-01-01

@@ -115,6 +115,40 @@ TEST_F(DataFolderTest, EmptyUserFileFailsWithoutFallingBackAndIsKeptOnSave) {
     EXPECT_EQ(fs::file_size(dir / kRejectedUserLocationFileName), 0U);
 }
 
+TEST_F(DataFolderTest, UserFileThatFailedAtStartIsKeptOnceEvenIfItReadsLater) {
+    WriteBytes(kUserLocationFileName, {0x05, 'a', 'b'});
+    CLocations locations;
+    EXPECT_FALSE(LoadLocations(dir, locations));
+    EXPECT_TRUE(locations.UserFileRejected);
+
+    // Readable by the end of the run (it was locked, say): still the user's list, not ours.
+    const Bytes users = ListBytes("mine", {"Adelaide"});
+    WriteBytes(kUserLocationFileName, users);
+    locations.Locations = List("", {"Perth"}).Locations;
+    ASSERT_TRUE(SaveLocations(dir, locations));
+    EXPECT_EQ(ReadBytes(kRejectedUserLocationFileName), users);
+    const Bytes ours = ReadBytes(kUserLocationFileName);
+
+    // The program saves again at session end: the kept copy stays.
+    ASSERT_TRUE(SaveLocations(dir, locations));
+    EXPECT_EQ(ReadBytes(kRejectedUserLocationFileName), users);
+    EXPECT_EQ(ReadBytes(kUserLocationFileName), ours);
+
+    CLocations next;
+    ASSERT_TRUE(LoadLocations(dir, next));
+    EXPECT_FALSE(next.UserFileRejected);
+    EXPECT_EQ(next.Locations, locations.Locations);
+}
+
+TEST_F(DataFolderTest, UnreadableUserFileIsAFailureNotAnEmptyList) {
+    WriteList(kInstalledLocationFileName, "installed", {"Adelaide"});
+    fs::create_directory(dir / kUserLocationFileName);  // opens (or not) but never reads
+    CLocations locations;
+    EXPECT_FALSE(LoadLocations(dir, locations));
+    EXPECT_TRUE(locations.UserFileRejected);
+    EXPECT_TRUE(locations.Locations.empty());
+}
+
 TEST_F(DataFolderTest, DamagedUserFileIsKeptBesideTheNewOne) {
     const Bytes damaged{0x05, 'a', 'b'};
     WriteBytes(kUserLocationFileName, damaged);
