@@ -1,6 +1,7 @@
 #include "timezones/data_files.h"
 
 #include <algorithm>
+#include <exception>
 #include <fstream>
 #include <new>
 #include <system_error>
@@ -85,6 +86,7 @@ bool LoadTimeZones(const fs::path& dataDir, CTimeZones& zones) {
 bool LoadLocations(const fs::path& dataDir, CLocations& locations) {
     const fs::path user = dataDir / kUserLocationFileName;
     if (!Exists(user)) {
+        locations.UserFileRejected = false;
         return LoadFile(dataDir / kInstalledLocationFileName, locations) == FileLoad::Loaded;
     }
     const bool loaded = LoadFile(user, locations) == FileLoad::Loaded;
@@ -93,26 +95,28 @@ bool LoadLocations(const fs::path& dataDir, CLocations& locations) {
 }
 
 bool SaveLocations(const fs::path& dataDir, const CLocations& locations) {
-    std::vector<std::uint8_t> bytes;
+    // Called while the program ends: nothing may escape, a failure only leaves the old file.
     try {
+        std::vector<std::uint8_t> bytes;
         if (!WriteLocations(locations, bytes)) {
             return false;
         }
-    } catch (const std::bad_alloc&) {
+        const fs::path target = dataDir / kUserLocationFileName;
+        if (MustKeepUserFile(target, locations, bytes) &&
+            !MoveFileOver(target, dataDir / kRejectedUserLocationFileName)) {
+            return false;
+        }
+        fs::path fresh = target;
+        fresh += ".new";
+        if (!WriteWholeFile(fresh, bytes) || !MoveFileOver(fresh, target)) {
+            std::error_code ignored;
+            fs::remove(fresh, ignored);
+            return false;
+        }
+        return true;
+    } catch (const std::exception&) {
         return false;
     }
-    const fs::path target = dataDir / kUserLocationFileName;
-    if (MustKeepUserFile(target, locations, bytes) && !MoveFileOver(target, dataDir / kRejectedUserLocationFileName)) {
-        return false;
-    }
-    fs::path fresh = target;
-    fresh += ".new";
-    if (!WriteWholeFile(fresh, bytes) || !MoveFileOver(fresh, target)) {
-        std::error_code ignored;
-        fs::remove(fresh, ignored);
-        return false;
-    }
-    return true;
 }
 
 RevertResult RevertLocations(const fs::path& dataDir, std::vector<LocationRecord>& working) {
