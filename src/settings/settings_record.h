@@ -34,21 +34,8 @@ constexpr ColourRef MakeColour(unsigned red, unsigned green, unsigned blue) {
     return (red & 0xFFu) | ((green & 0xFFu) << 8) | ((blue & 0xFFu) << 16);
 }
 
-// Bits of InfoWindowDisplayOptions.
-enum InfoWindowDisplayBits : std::int32_t {
-    kInfoName = 1,
-    kInfoTimeBias = 2,
-    kInfoCountry = 4,
-    kInfoTime = 8,
-};
-
-// Bits of TimeFormat.
-enum TimeFormatBits : std::int32_t {
-    kTime24Hour = 1,
-    kTimeWeekday = 2,
-    kTimeSeconds = 8,
-};
-
+// The bits of InfoWindowDisplayOptions and TimeFormat belong to the location texts
+// (timezones/location_text.h), which are what they shape.
 enum class WindowLevel : std::int32_t { AlwaysOnTop = 0, AlwaysOnBottom = 1, Normal = 2 };
 
 struct SettingsRecord {
