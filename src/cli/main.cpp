@@ -18,6 +18,7 @@ constexpr std::array kSubcommands{
                zs::cli::RunSunCommand},
     Subcommand{"times", "print each location's zone, offset, local time and information text",
                zs::cli::RunTimesCommand},
+    Subcommand{"render", "draw one frame of the window into a BMP or PNG file", zs::cli::RunRenderCommand},
 };
 
 constexpr std::string_view kProgram = "zonescape-cli";

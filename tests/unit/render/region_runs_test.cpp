@@ -6,7 +6,7 @@
 
 #include "render/frame_layout.h"
 #include "render/palette.h"
-#include "render/placeholder_frame.h"
+#include "render/frame.h"
 
 namespace zs {
 namespace {
@@ -16,7 +16,10 @@ TEST(RegionRuns, APlainDiscIsOneRunPerRow) {
     ASSERT_TRUE(layout);
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(Raster8::StrideFor(layout->width) * layout->height));
     Raster8 raster{layout->width, layout->height, Raster8::StrideFor(layout->width), pixels.data()};
-    DrawPlaceholderFrame(*layout, raster);
+    // No rings: the plain disc of the outline, all water.
+    SettingsRecord settings = SettingsRecord::Defaults();
+    settings.DisplayEarthShadow = 0;
+    DrawFrame(FrameRequest{settings, *layout, 0, true, {}}, raster);
     const auto runs = NonBackgroundRuns(raster, kSlotBackground);
     ASSERT_FALSE(runs.empty());
     for (std::size_t i = 1; i < runs.size(); ++i) {

@@ -1,0 +1,207 @@
+// zonescape-cli render --out FILE [--at TIME] [--ini FILE] [--data DIR] [--screen WxH]
+//                      [--projection globe|mercator] [--view sun|LAT,LON] [--magnification PCT]
+// Draws one frame through the same pipeline as the window and writes it as an 8-bit BMP (exactly
+// the window's bitmap) or as an indexed PNG of the same pixels.
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/options.h"
+#include "cli/subcommand.h"
+#include "clock/civil_time.h"
+#include "geo/error.h"
+#include "render/frame.h"
+#include "render/frame_layout.h"
+#include "render/image_file.h"
+#include "settings/settings_record.h"
+
+namespace zs::cli {
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: zonescape-cli render --out FILE.bmp|FILE.png [--at YYYY-MM-DDTHH:MM:SSZ] [--ini FILE]\n"
+    "       [--data DIR] [--screen WxH] [--projection globe|mercator] [--view sun|LAT,LON]\n"
+    "       [--magnification PCT]";
+constexpr std::string_view kCommand = "zonescape-cli render: ";
+constexpr int kFirstGregorianYear = 1583;
+constexpr int kMaxScreenSide = 100000;
+constexpr int kExitFrameError = 3;
+
+// The label text painter is not here yet: fixed metrics of a typical 8-point label font stand in
+// for the window's measured ones, so only the label margins depend on them.
+constexpr LabelFontMetrics kLabelFont{6, 13};
+
+std::optional<double> ParseNumber(std::string_view text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<int> ParseInt(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+struct ScreenSize {
+    int width = 1024;
+    int height = 768;
+};
+
+std::optional<ScreenSize> ParseScreen(std::string_view text) {
+    const std::size_t x = text.find('x');
+    if (x == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto width = ParseInt(text.substr(0, x));
+    const auto height = ParseInt(text.substr(x + 1));
+    if (!width || !height || *width < 1 || *height < 1 || *width > kMaxScreenSide || *height > kMaxScreenSide) {
+        return std::nullopt;
+    }
+    return ScreenSize{*width, *height};
+}
+
+enum class ImageKind { kBmp, kPng };
+
+std::optional<ImageKind> ImageKindOf(const std::filesystem::path& path) {
+    std::string extension = path.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
+    if (extension == ".bmp") {
+        return ImageKind::kBmp;
+    }
+    if (extension == ".png") {
+        return ImageKind::kPng;
+    }
+    return std::nullopt;
+}
+
+// The settings from --ini (or all defaults) with the single options laid over them. Returns a
+// message for the first bad option.
+std::optional<std::string> ApplyOptions(const Options& options, SettingsRecord& settings) {
+    if (const auto ini = options.Get("ini")) {
+        const std::filesystem::path path{std::string(*ini)};
+        if (!std::filesystem::is_regular_file(path)) {
+            return "settings file '" + std::string(*ini) + "' not found";
+        }
+        settings.LoadSettings(path);
+    }
+    if (const auto projection = options.Get("projection")) {
+        if (*projection == "globe") {
+            settings.Projection = 1;
+        } else if (*projection == "mercator") {
+            settings.Projection = 0;
+        } else {
+            return "invalid projection '" + std::string(*projection) + "', expected globe or mercator";
+        }
+    }
+    if (const auto view = options.Get("view")) {
+        if (*view == "sun") {
+            settings.ViewFrom = 1;
+        } else {
+            const std::size_t comma = view->find(',');
+            const auto latitude = comma == std::string_view::npos ? std::nullopt : ParseNumber(view->substr(0, comma));
+            const auto longitude =
+                comma == std::string_view::npos ? std::nullopt : ParseNumber(view->substr(comma + 1));
+            if (!latitude || !longitude || std::abs(*latitude) > 180.0 || std::abs(*longitude) > 360.0) {
+                return "invalid view '" + std::string(*view) +
+                       "', expected sun or LAT,LON in degrees (latitude -180 ... 180)";
+            }
+            settings.ViewFrom = 0;
+            settings.Latitude = *latitude;
+            settings.Longitude = *longitude;
+        }
+    }
+    if (const auto magnification = options.Get("magnification")) {
+        const auto value = ParseNumber(*magnification);
+        if (!value || !(*value > 0.0)) {
+            return "invalid magnification '" + std::string(*magnification) + "', expected a positive percentage";
+        }
+        settings.Magnification = *value;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+int RunRenderCommand(std::span<const std::string_view> args, std::ostream& /*out*/, std::ostream& err) {
+    constexpr std::array<std::string_view, 8> kKnown{"out",  "at",   "ini",  "data", "screen", "projection",
+                                                     "view", "magnification"};
+    const Options options = Options::Parse(args, kKnown);
+    const auto usageError = [&](const std::string& message) {
+        err << kCommand << message << '\n' << kUsage << '\n';
+        return kExitUsage;
+    };
+    if (!options.ok()) {
+        return usageError(options.error());
+    }
+    const auto out = options.Get("out");
+    if (!out) {
+        return usageError("--out FILE is required");
+    }
+    const std::filesystem::path outPath{std::string(*out)};
+    const auto kind = ImageKindOf(outPath);
+    if (!kind) {
+        return usageError("output file '" + std::string(*out) + "' must end in .bmp or .png");
+    }
+    UtcSeconds time = CurrentUtc();
+    if (const auto at = options.Get("at")) {
+        const auto parsed = ParseIsoUtc(*at);
+        if (!parsed || CivilFromSeconds(*parsed).year < kFirstGregorianYear) {
+            return usageError("invalid time '" + std::string(*at) + "', expected YYYY-MM-DDTHH:MM:SSZ from 1583 on");
+        }
+        time = *parsed;
+    }
+    ScreenSize screen;
+    if (const auto text = options.Get("screen")) {
+        const auto parsed = ParseScreen(*text);
+        if (!parsed) {
+            return usageError("invalid screen size '" + std::string(*text) + "', expected WxH in pixels");
+        }
+        screen = *parsed;
+    }
+    // --data is accepted for the location markers, which this frame does not draw yet.
+    SettingsRecord settings = SettingsRecord::Defaults();
+    if (const auto message = ApplyOptions(options, settings)) {
+        return usageError(*message);
+    }
+    const auto layout = ComputeFrameLayout(settings, screen.width, screen.height, kLabelFont);
+    if (!layout) {
+        return usageError("the frame for this screen and magnification is too large for a bitmap");
+    }
+
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(Raster8::StrideFor(layout->width)) *
+                                     static_cast<std::size_t>(layout->height));
+    const Raster8 raster{layout->width, layout->height, Raster8::StrideFor(layout->width), pixels.data()};
+    Frame frame;
+    try {
+        FrameRequest request{settings, *layout, time};
+        frame = DrawFrame(request, raster);
+    } catch (const CZonescapeException& error) {
+        err << error.what() << '\n';
+        return kExitFrameError;
+    }
+    const auto bytes = *kind == ImageKind::kBmp ? EncodeBmp(raster, frame.finalPalette)
+                                                : EncodePng(raster, frame.finalPalette);
+    if (!WriteFileBytes(outPath, bytes)) {
+        err << kCommand << "cannot write '" << outPath.string() << "'\n";
+        return kExitFailure;
+    }
+    return kExitOk;
+}
+
+}  // namespace zs::cli

@@ -1,0 +1,69 @@
+#include "render/dither.h"
+
+#include <algorithm>
+
+#include "render/palette.h"
+
+namespace zs {
+namespace {
+
+// The share k/16 of an error, rounded half away from zero.
+constexpr int Share(int error, int k) { return (k * error + 7 + (error >= 0 ? 1 : 0)) >> 4; }
+
+constexpr std::size_t kGuard = 1;
+
+}  // namespace
+
+ErrorDiffusion::ErrorDiffusion(int width, const RampTables& tables, bool firstRowLeftToRight)
+    : width_(std::max(width, 0)),
+      tables_(tables),
+      leftToRight_(firstRowLeftToRight),
+      current_(static_cast<std::size_t>(width_) + 2 * kGuard),
+      next_(static_cast<std::size_t>(width_) + 2 * kGuard) {}
+
+void ErrorDiffusion::DitherRow(std::span<const PixelLevels> levels, std::uint8_t* pixels) {
+    const int count = std::min(width_, static_cast<int>(levels.size()));
+    const int step = leftToRight_ ? 1 : -1;
+    int column = leftToRight_ ? 0 : count - 1;
+    Error* here = current_.data() + kGuard;
+    Error* below = next_.data() + kGuard;
+    for (int n = 0; n < count; ++n, column += step) {
+        const PixelLevels level = levels[static_cast<std::size_t>(column)];
+        if (level.land == 0 && level.water == 0) {
+            continue;
+        }
+        int land = level.land + here[column].land;
+        int water = level.water + here[column].water;
+        std::uint8_t& pixel = pixels[column];
+        if (land > water) {
+            land = std::clamp(land, 0, 255);
+            const std::int16_t index = tables_.landIndex[static_cast<std::size_t>(land)];
+            pixel = static_cast<std::uint8_t>(index);
+            land -= tables_.level[static_cast<std::size_t>(index)];
+        } else {
+            water = std::clamp(water, 0, 255);
+            const std::int16_t index = tables_.waterIndex[static_cast<std::size_t>(water)];
+            water -= tables_.level[static_cast<std::size_t>(index)];
+            if (pixel == kSlotBackground || pixel == kSlotShadow) {
+                pixel = static_cast<std::uint8_t>(index);
+            }
+        }
+        // The guard entries absorb the shares past either end of the row.
+        const auto spread = [&](int error, std::int16_t Error::*part) {
+            here[column + step].*part = static_cast<std::int16_t>(here[column + step].*part + Share(error, 7));
+            below[column - step].*part = static_cast<std::int16_t>(below[column - step].*part + Share(error, 3));
+            below[column].*part = static_cast<std::int16_t>(below[column].*part + Share(error, 5));
+            below[column + step].*part = static_cast<std::int16_t>(below[column + step].*part + Share(error, 1));
+        };
+        spread(land, &Error::land);
+        spread(water, &Error::water);
+    }
+    current_.swap(next_);
+    std::fill(next_.begin(), next_.end(), Error{});
+    // The guards of the new current row hold shares that fell outside it.
+    current_.front() = Error{};
+    current_.back() = Error{};
+    leftToRight_ = !leftToRight_;
+}
+
+}  // namespace zs

@@ -1,0 +1,51 @@
+// One complete frame, drawn into a caller's raster as palette slot indices: the portable heart of
+// the renderer, shared by the window (whose DIB section memory is the raster) and the command line.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "clock/civil_time.h"
+#include "geo/raster_geometry.h"
+#include "geo/sun.h"
+#include "geo/view_rotation.h"
+#include "mapdata/map_tables.h"
+#include "render/colour_tables.h"
+#include "render/frame_layout.h"
+#include "render/land_scan.h"
+#include "render/palette.h"
+#include "render/raster.h"
+#include "settings/settings_record.h"
+
+namespace zs {
+
+struct FrameRequest {
+    SettingsRecord settings;
+    FrameLayout layout;
+    UtcSeconds time = 0;
+    // Colour-keyed windows exist; only then does the globe get its drop shadow.
+    bool layeredWindows = true;
+    // The land and lake rings; the built-in map unless a test gives its own.
+    std::span<const MapPolygon> polygons = MapPolygonTable();
+};
+
+struct Frame {
+    // The settings the frame was drawn with; when viewing from the sun, Latitude and Longitude
+    // hold the view centre actually drawn.
+    SettingsRecord settings;
+    RasterGeometry geometry;
+    ViewRotation rotation;
+    MercatorBorders borders;
+    SubSolarPoint sun;
+    Palette drawingPalette{};
+    Palette finalPalette{};
+};
+
+// Draws the whole frame into raster (layout.width x layout.height). Raises a numbered
+// CZonescapeException on a broken invariant or an allocation failure.
+Frame DrawFrame(const FrameRequest& request, const Raster8& raster);
+
+// Where markers and their labels are drawn: after the last lines, before the final colour table.
+void DrawMarkersAndLabels(const Frame& frame, const FrameLayout& layout, const Raster8& raster);
+
+}  // namespace zs

@@ -1,0 +1,438 @@
+#include "render/land_scan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+#include <numbers>
+
+#include "geo/error.h"
+#include "geo/projection.h"
+
+namespace zs {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
+// Mercator ordinate of the poles (MercatorY clamps there).
+constexpr double kPoleOrdinate = 1000000.0;
+// Rim arcs are cut into pieces at most this many pixels long, and never coarser than kMaxArcStep.
+constexpr double kArcPiecePixels = 10.0;
+constexpr double kMaxArcStep = 0.05;
+
+enum CrossingKind : int { kEntering = 0, kLeaving = 1 };
+
+// Where a ring's boundary leaves or re-enters the drawable area. Globe: a, b = the point on the
+// unit circle, c = its angle. Mercator: a = u (-pi or +pi), b = v, c = the side (0 east, 2 west).
+struct RimCrossing {
+    int kind = kEntering;
+    double a = 0;
+    double b = 0;
+    double c = 0;
+};
+
+// Mercator border sides, numbered counter-clockwise.
+enum MapSide : int { kEastSide = 0, kNorthSide = 1, kWestSide = 2, kSouthSide = 3 };
+
+class LandScanner {
+public:
+    LandScanner(const RasterGeometry& g, const ViewRotation& r)
+        : g_(g), r_(r), borders_(MakeMercatorBorders(g)), rows_(g.width, g.height) {}
+
+    void GlobeOutline();
+    void GlobeRing(const MapPolygon& polygon);
+    void MercatorOutline();
+    void MercatorRing(const MapPolygon& polygon);
+
+    std::vector<LandSpan> TakeSpans() { return std::move(spans_); }
+
+private:
+    double PixelX(double x) const { return g_.cx + g_.scale * x; }
+    double PixelY(double y) const { return g_.cy - g_.scale * y; }
+    void Arc(double ax, double ay, double a0, double bx, double by, double a1);
+    void PairHorizonCrossings();
+    void PairRimCrossings();
+    void RimWalk(const RimCrossing& from, const RimCrossing& to);
+    void Finish(std::int16_t code);
+    void DecodeCounterClockwise(const MapPolygon& polygon, std::size_t count);
+
+    RasterGeometry g_;
+    ViewRotation r_;
+    MercatorBorders borders_;
+    RowIntersections rows_;
+    std::vector<LandSpan> spans_;
+    std::vector<RimCrossing> crossings_;
+    std::vector<Vec3> earth_;
+    std::vector<Vec3> view_;
+    std::vector<MercatorPoint> map_;
+};
+
+// The rim closes a clipped ring on its left, so every ring must run counter-clockwise seen from
+// outside the sphere round the side it encloses, the smaller one. The map stores lakes the other
+// way round; a lake closed on the wrong side would cover the whole visible Earth with water.
+void LandScanner::DecodeCounterClockwise(const MapPolygon& polygon, std::size_t count) {
+    earth_.resize(count);
+    Vec3 centre;
+    for (std::size_t i = 0; i < count; ++i) {
+        earth_[i] = DecodeMapPoint(polygon.points[i]);
+        centre = {centre.x + earth_[i].x, centre.y + earth_[i].y, centre.z + earth_[i].z};
+    }
+    double turn = 0.0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vec3& a = earth_[i];
+        const Vec3& b = earth_[i + 1 == count ? 0 : i + 1];
+        turn += (a.y * b.z - a.z * b.y) * centre.x + (a.z * b.x - a.x * b.z) * centre.y +
+                (a.x * b.y - a.y * b.x) * centre.z;
+    }
+    if (turn < 0.0) {
+        std::reverse(earth_.begin(), earth_.end());
+    }
+}
+
+void LandScanner::Finish(std::int16_t code) {
+    if (rows_.AnyTouched()) {
+        rows_.EmitSpans(code, spans_);
+    }
+}
+
+void LandScanner::GlobeOutline() {
+    rows_.ResetTouched();
+    Arc(1.0, 0.0, 0.0, 1.0, 0.0, kTwoPi);
+    Finish(kOutlineCode);
+}
+
+void LandScanner::Arc(double ax, double ay, double a0, double bx, double by, double a1) {
+    // Equal angles are a ring touching the horizon at one point: an empty arc, not a broken pair.
+    if (a0 > a1) {
+        RaiseError(ErrorNumber::kHorizonArcOrder);
+    }
+    const double step = std::min(kArcPiecePixels / g_.scale, kMaxArcStep);
+    double px = PixelX(ax);
+    double py = PixelY(ay);
+    const auto first = static_cast<long long>(std::ceil(a0 / step));
+    const auto last = static_cast<long long>(std::floor(a1 / step));
+    for (long long i = first; i <= last; ++i) {
+        const double angle = static_cast<double>(i) * step;
+        const double qx = PixelX(std::cos(angle));
+        const double qy = PixelY(std::sin(angle));
+        rows_.AddEdge(px, py, qx, qy);
+        px = qx;
+        py = qy;
+    }
+    rows_.AddEdge(px, py, PixelX(bx), PixelY(by));
+}
+
+void LandScanner::GlobeRing(const MapPolygon& polygon) {
+    const auto count = static_cast<std::size_t>(std::max(polygon.pointCount, 0));
+    if (count == 0) {
+        return;
+    }
+    DecodeCounterClockwise(polygon, count);
+    view_.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        view_[i] = RotateToView(earth_[i], r_);
+    }
+    rows_.ResetTouched();
+    const auto horizonCrossing = [](const Vec3& a, const Vec3& b) {
+        const double t = b.z / (b.z - a.z);
+        const double px = b.x - (b.x - a.x) * t;
+        const double py = b.y - (b.y - a.y) * t;
+        const double length = std::sqrt(px * px + py * py);
+        return RimCrossing{kEntering, px / length, py / length, 0.0};
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vec3& a = view_[i == 0 ? count - 1 : i - 1];
+        const Vec3& b = view_[i];
+        const bool aVisible = IsVisible(a);
+        const bool bVisible = IsVisible(b);
+        if (!aVisible && !bVisible) {
+            continue;
+        }
+        if (aVisible && bVisible) {
+            rows_.AddEdge(PixelX(a.x), PixelY(a.y), PixelX(b.x), PixelY(b.y));
+            continue;
+        }
+        RimCrossing k = horizonCrossing(a, b);
+        k.c = std::atan2(k.b, k.a);
+        if (bVisible) {
+            k.kind = kEntering;
+            rows_.AddEdge(PixelX(k.a), PixelY(k.b), PixelX(b.x), PixelY(b.y));
+        } else {
+            k.kind = kLeaving;
+            rows_.AddEdge(PixelX(a.x), PixelY(a.y), PixelX(k.a), PixelY(k.b));
+        }
+        crossings_.push_back(k);
+    }
+    if (!crossings_.empty()) {
+        PairHorizonCrossings();
+    }
+    Finish(static_cast<std::int16_t>(polygon.code));
+}
+
+void LandScanner::PairHorizonCrossings() {
+    const std::size_t n = crossings_.size();
+    if (n % 2 != 0) {
+        RaiseError(ErrorNumber::kOddHorizonCrossings);
+    }
+    // At equal angles the leaving crossing goes first, so a touch pairs with itself.
+    std::sort(crossings_.begin(), crossings_.end(), [](const RimCrossing& p, const RimCrossing& q) {
+        return p.c < q.c || (p.c == q.c && p.kind > q.kind);
+    });
+    const auto arc = [this](const RimCrossing& from, const RimCrossing& to, double toAngle) {
+        Arc(from.a, from.b, from.c, to.a, to.b, toAngle);
+    };
+    if (crossings_.front().kind == kLeaving) {
+        for (std::size_t i = 0; i + 1 < n; i += 2) {
+            if (crossings_[i].kind != kLeaving || crossings_[i + 1].kind != kEntering) {
+                RaiseError(ErrorNumber::kHorizonPairFirst);
+            }
+            arc(crossings_[i], crossings_[i + 1], crossings_[i + 1].c);
+        }
+    } else {
+        const RimCrossing& first = crossings_.front();
+        const RimCrossing& last = crossings_.back();
+        if (last.kind != kLeaving || first.kind != kEntering || last.c < first.c) {
+            RaiseError(ErrorNumber::kHorizonWrapPair);
+        }
+        // The boundary is behind the horizon at the angle -pi: close through pi.
+        arc(last, first, first.c + kTwoPi);
+        for (std::size_t i = 1; i + 2 < n; i += 2) {
+            if (crossings_[i].kind != kLeaving || crossings_[i + 1].kind != kEntering) {
+                RaiseError(ErrorNumber::kHorizonPairSecond);
+            }
+            arc(crossings_[i], crossings_[i + 1], crossings_[i + 1].c);
+        }
+    }
+    crossings_.clear();
+}
+
+void LandScanner::MercatorOutline() {
+    rows_.ResetTouched();
+    const MercatorBorders& b = borders_;
+    rows_.AddEdge(b.right, b.top, b.left, b.top);
+    rows_.AddEdge(b.left, b.top, b.left, b.bottom);
+    rows_.AddEdge(b.left, b.bottom, b.right, b.bottom);
+    rows_.AddEdge(b.right, b.bottom, b.right, b.top);
+    Finish(kOutlineCode);
+}
+
+// The Mercator ordinate where the great circle through a and b meets the back meridian.
+double BackMeridianOrdinate(const Vec3& a, const Vec3& b) {
+    double y = b.y;
+    double z = b.z;
+    if (b.x != 0.0) {
+        const double ratio = a.x / b.x;
+        y = a.y - ratio * b.y;
+        z = a.z - ratio * b.z;
+    }
+    const double length = std::sqrt(y * y + z * z);
+    double s = length > 0.0 ? y / length : 0.0;
+    if (z > 0.0) {
+        s = -s;
+    }
+    return MercatorY(s);
+}
+
+void LandScanner::MercatorRing(const MapPolygon& polygon) {
+    const auto count = static_cast<std::size_t>(std::max(polygon.pointCount, 0));
+    if (count == 0) {
+        return;
+    }
+    DecodeCounterClockwise(polygon, count);
+    view_.resize(count);
+    map_.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        view_[i] = RotateToView(earth_[i], r_);
+        map_[i] = ProjectMercator(view_[i], g_);
+    }
+    rows_.ResetTouched();
+    const MercatorBorders& border = borders_;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t ia = i == 0 ? count - 1 : i - 1;
+        const MercatorPoint& a = map_[ia];
+        const MercatorPoint& b = map_[i];
+        const double d = b.u - a.u;
+        if (d > kPi || d < -kPi) {
+            const double w = BackMeridianOrdinate(view_[ia], view_[i]);
+            const double y = PixelY(w);
+            // Westward across the back meridian leaves by the west edge; eastward by the east edge.
+            const bool westward = d > kPi;
+            const double leaveX = westward ? border.left : border.right;
+            const double enterX = westward ? border.right : border.left;
+            rows_.AddEdge(PixelX(a.u), PixelY(a.v), leaveX, y);
+            crossings_.push_back({kLeaving, westward ? -kPi : kPi, w, westward ? 2.0 : 0.0});
+            rows_.AddEdge(enterX, y, PixelX(b.u), PixelY(b.v));
+            crossings_.push_back({kEntering, westward ? kPi : -kPi, w, westward ? 0.0 : 2.0});
+        } else {
+            rows_.AddEdge(PixelX(a.u), PixelY(a.v), PixelX(b.u), PixelY(b.v));
+        }
+    }
+    if (!crossings_.empty()) {
+        PairRimCrossings();
+    }
+    Finish(static_cast<std::int16_t>(polygon.code));
+}
+
+void LandScanner::PairRimCrossings() {
+    const std::size_t n = crossings_.size();
+    if (n % 2 != 0) {
+        RaiseError(ErrorNumber::kOddRimCrossings);
+    }
+    // Counter-clockwise round the map: up the east edge, then down the west edge. At equal
+    // places the leaving crossing goes first, so a ring touching the edge pairs with itself.
+    std::sort(crossings_.begin(), crossings_.end(), [](const RimCrossing& p, const RimCrossing& q) {
+        if (p.c != q.c) {
+            return p.c < q.c;
+        }
+        if (p.c != 0.0 && p.c != 2.0) {
+            RaiseError(ErrorNumber::kRimCrossingSortSide);
+        }
+        if (p.b != q.b) {
+            return p.c == 0.0 ? p.b < q.b : p.b > q.b;
+        }
+        return p.kind > q.kind;
+    });
+    if (crossings_.front().kind == kLeaving) {
+        for (std::size_t i = 0; i + 1 < n; i += 2) {
+            if (crossings_[i].kind != kLeaving || crossings_[i + 1].kind != kEntering) {
+                RaiseError(ErrorNumber::kRimPairFirst);
+            }
+            RimWalk(crossings_[i], crossings_[i + 1]);
+        }
+    } else {
+        const RimCrossing& first = crossings_.front();
+        const RimCrossing& last = crossings_.back();
+        if (last.kind != kLeaving || first.kind != kEntering || last.c < first.c) {
+            RaiseError(ErrorNumber::kRimWrapPair);
+        }
+        RimWalk(last, first);
+        for (std::size_t i = 1; i + 2 < n; i += 2) {
+            if (crossings_[i].kind != kLeaving || crossings_[i + 1].kind != kEntering) {
+                RaiseError(ErrorNumber::kRimPairSecond);
+            }
+            RimWalk(crossings_[i], crossings_[i + 1]);
+        }
+    }
+    crossings_.clear();
+}
+
+void LandScanner::RimWalk(const RimCrossing& from, const RimCrossing& to) {
+    int side = static_cast<int>(from.c);
+    const int target = static_cast<int>(to.c);
+    double px = PixelX(from.a);
+    double py = PixelY(from.b);
+    const MercatorBorders& b = borders_;
+    while (side != target) {
+        double qx = 0;
+        double qy = 0;
+        switch (side) {
+            case kEastSide: qx = b.right; qy = b.top; side = kNorthSide; break;
+            case kNorthSide: qx = b.left; qy = b.top; side = kWestSide; break;
+            case kWestSide: qx = b.left; qy = b.bottom; side = kSouthSide; break;
+            case kSouthSide: qx = b.right; qy = b.bottom; side = kEastSide; break;
+            default: RaiseError(ErrorNumber::kRimWalkSide);
+        }
+        rows_.AddEdge(px, py, qx, qy);
+        px = qx;
+        py = qy;
+    }
+    rows_.AddEdge(px, py, PixelX(to.a), PixelY(to.b));
+}
+
+}  // namespace
+
+MercatorBorders MakeMercatorBorders(const RasterGeometry& g) {
+    return {g.cx - kPi * g.scale, g.cx + kPi * g.scale, g.cy - kPoleOrdinate * g.scale,
+            g.cy + kPoleOrdinate * g.scale};
+}
+
+RowIntersections::RowIntersections(int width, int height)
+    : width_(width), height_(height), lowest_(height), highest_(-1) {
+    try {
+        rows_.resize(static_cast<std::size_t>(std::max(height, 0)));
+    } catch (const std::bad_alloc&) {
+        RaiseError(ErrorNumber::kRowIntersectionLists);
+    }
+}
+
+void RowIntersections::ResetTouched() {
+    lowest_ = height_;
+    highest_ = -1;
+}
+
+void RowIntersections::AddEdge(double x0, double y0, double x1, double y1) {
+    const double ylo = std::min(y0, y1);
+    const double yhi = std::max(y0, y1);
+    // Rows whose centre r + 0.5 lies in [ylo, yhi). Clamped in double first: the poles of the
+    // Mercator map lie a million radii away.
+    const double top = std::ceil(ylo - 0.5);
+    const double bottomEdge = yhi - 0.5;
+    double bottom = std::floor(bottomEdge);
+    if (bottom == bottomEdge) {
+        bottom -= 1.0;
+    }
+    const double firstRow = std::max(top, 0.0);
+    const double lastRow = std::min(bottom, static_cast<double>(height_ - 1));
+    if (!(firstRow <= lastRow)) {
+        return;  // also a horizontal edge, and NaN
+    }
+    const int first = static_cast<int>(firstRow);
+    const int last = static_cast<int>(lastRow);
+    lowest_ = std::min(lowest_, first);
+    highest_ = std::max(highest_, last);
+    const double slope = (x1 - x0) / (y1 - y0);
+    double x = x0 + (first + 0.5 - y0) * slope;
+    for (int row = first; row <= last; ++row) {
+        rows_[static_cast<std::size_t>(row)].push_back(x);
+        x += slope;
+    }
+}
+
+void RowIntersections::EmitSpans(std::int16_t code, std::vector<LandSpan>& spans) {
+    const double maxColumn = static_cast<double>(width_ - 1);
+    for (int row = lowest_; row <= highest_; ++row) {
+        std::vector<double>& xs = rows_[static_cast<std::size_t>(row)];
+        if (xs.size() % 2 != 0) {
+            RaiseError(ErrorNumber::kOddRowIntersections);
+        }
+        std::sort(xs.begin(), xs.end());
+        for (std::size_t i = 0; i + 1 < xs.size(); i += 2) {
+            // Columns whose centre c + 0.5 lies within [xa, xb].
+            const double c0 = std::max(std::ceil(xs[i] - 0.5), 0.0);
+            const double c1 = std::min(std::floor(xs[i + 1] - 0.5), maxColumn);
+            if (c0 <= c1) {
+                spans.push_back({static_cast<std::int16_t>(row), static_cast<std::int16_t>(c0),
+                                 static_cast<std::int16_t>(c1), code});
+            }
+        }
+        xs.clear();
+    }
+    ResetTouched();
+}
+
+std::vector<LandSpan> LandPass(bool globe, const RasterGeometry& g, const ViewRotation& r,
+                               std::span<const MapPolygon> polygons) {
+    std::vector<LandSpan> spans;
+    try {
+        LandScanner scanner(g, r);
+        if (globe) {
+            scanner.GlobeOutline();
+            for (const MapPolygon& polygon : polygons) {
+                scanner.GlobeRing(polygon);
+            }
+        } else {
+            scanner.MercatorOutline();
+            for (const MapPolygon& polygon : polygons) {
+                scanner.MercatorRing(polygon);
+            }
+        }
+        spans = scanner.TakeSpans();
+    } catch (const std::bad_alloc&) {
+        RaiseError(ErrorNumber::kRowIntersectionLists);
+    }
+    // Within a row the order does not matter: the shading step only adds codes.
+    std::stable_sort(spans.begin(), spans.end(),
+                     [](const LandSpan& a, const LandSpan& b) { return a.row < b.row; });
+    return spans;
+}
+
+}  // namespace zs

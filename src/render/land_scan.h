@@ -1,0 +1,66 @@
+// The land pass: the built-in land and lake rings turned into horizontal pixel runs, one sorted
+// list for the whole raster. Each run carries a code; the shading step adds the codes covering a
+// pixel and reads the sum as off the Earth (0), water (1 ... 64) or land (65 ... 255).
+//
+// Rings are filled even-odd. On the globe a ring that goes behind the horizon is closed again by
+// an arc along the rim, counter-clockwise on the screen from where it leaves to where it comes
+// back; on the Mercator map a ring cut at the back meridian is closed along the map's border.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "geo/raster_geometry.h"
+#include "geo/view_rotation.h"
+#include "mapdata/map_tables.h"
+
+namespace zs {
+
+struct LandSpan {
+    std::int16_t row = 0;    // 0 at the top
+    std::int16_t first = 0;  // first covered column
+    std::int16_t last = 0;   // last covered column, inclusive
+    std::int16_t code = 0;   // kOutlineCode for the Earth's outline, else the ring's code
+    friend bool operator==(const LandSpan&, const LandSpan&) = default;
+};
+
+// The code of the whole Earth's outline (disc or map rectangle): one land ring on it makes 65.
+inline constexpr std::int16_t kOutlineCode = 64;
+
+// The Mercator map's border in bitmap pixels: one world width, and the ordinates of the poles.
+struct MercatorBorders {
+    double left = 0;
+    double right = 0;
+    double top = 0;
+    double bottom = 0;
+};
+
+MercatorBorders MakeMercatorBorders(const RasterGeometry& g);
+
+// The outline and every ring in table order, sorted by row. Raises the scan conversion's numbered
+// errors when a ring breaks the pairing invariants.
+std::vector<LandSpan> LandPass(bool globe, const RasterGeometry& g, const ViewRotation& r,
+                               std::span<const MapPolygon> polygons);
+
+// The rows crossed by the edges of one ring, collected until the ring is turned into spans.
+// A row counts an edge when its centre line lies in [smaller y, larger y) of the edge.
+class RowIntersections {
+public:
+    RowIntersections(int width, int height);
+
+    void ResetTouched();
+    bool AnyTouched() const { return highest_ >= lowest_; }
+    void AddEdge(double x0, double y0, double x1, double y1);
+    // Pairs the sorted crossings of each touched row into spans with code and empties the rows.
+    void EmitSpans(std::int16_t code, std::vector<LandSpan>& spans);
+
+private:
+    int width_;
+    int height_;
+    std::vector<std::vector<double>> rows_;
+    int lowest_;
+    int highest_;
+};
+
+}  // namespace zs

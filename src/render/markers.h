@@ -1,0 +1,81 @@
+// The last drawing step of a frame: a square marker on every location the user shows, its label
+// (name, and local time when asked) placed where it overlaps other labels least, and the list of
+// marker rectangles that the main window's hover lookup searches.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "clock/civil_time.h"
+#include "geo/raster_geometry.h"
+#include "geo/view_rotation.h"
+#include "render/frame_layout.h"
+#include "render/land_scan.h"
+#include "render/raster.h"
+#include "render/text_painter.h"
+#include "settings/settings_record.h"
+#include "timezones/collections.h"
+
+namespace zs {
+
+// One drawn marker: its inner rectangle in window client coordinates (all four edges belong to
+// it) and the index of its location.
+struct MarkerHit {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    int locationIndex = 0;
+    friend bool operator==(const MarkerHit&, const MarkerHit&) = default;
+};
+
+// The markers of the last frame in drawing order: later locations first.
+using MarkerHitList = std::vector<MarkerHit>;
+
+// Everything the marker pass reads of a frame.
+struct MarkerScene {
+    SettingsRecord settings;  // DisplayMarkers, DisplayLocations, DisplayTime, TimeFormat, CorrectForDST
+    bool globe = true;
+    RasterGeometry geometry;
+    ViewRotation rotation;
+    MercatorBorders borders;  // Mercator only
+    UtcSeconds time = 0;      // the frame time; labels tell the local time at it
+    std::span<const LocationRecord> locations;
+    const CTimeZones* zones = nullptr;
+    const TextPainter* painter = nullptr;  // no labels without one
+};
+
+// The labels placed so far in one pass; a new label takes the first of ten spots beside its
+// anchor that overlaps none of them, or else the one that overlaps them least.
+class LabelPlacer {
+public:
+    // Anchor (x, y) in bitmap pixels, text w by h, offset e from the anchor. The chosen rectangle
+    // is remembered for the labels that follow.
+    PixelRect PlaceLabel(int x, int y, int w, int h, int e);
+    // The summed areas of rect's intersections with every label placed so far.
+    std::int64_t OverlapArea(const PixelRect& rect) const;
+    const std::vector<PixelRect>& Placed() const { return placed_; }
+
+private:
+    std::vector<PixelRect> placed_;
+};
+
+// The offset of a label from its marker: half the font's height less a quarter of its descent.
+int LabelOffset(const TextFontMetrics& metrics);
+
+// A location's label: its name, then its local time at the frame time when DisplayTime is set
+// and its zone exists.
+std::string LabelText(const LocationRecord& location, const CTimeZones* zones, const SettingsRecord& settings,
+                      UtcSeconds time);
+
+// Window column of bitmap column 0: the Mercator bitmap is painted from its left border on.
+int ClientShiftX(const MarkerScene& scene);
+
+// Empties hits, then, when DisplayMarkers is set, draws the markers (and labels when
+// DisplayLocations is set) of the shown locations from the last to the first and records each
+// marker in hits.
+void DrawMarkers(const MarkerScene& scene, const Raster8& raster, MarkerHitList& hits);
+
+}  // namespace zs

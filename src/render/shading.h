@@ -1,0 +1,47 @@
+// Brightness of every land and water pixel: the land pass's spans classify each row, and the sun
+// lights the sphere from the frame's sub-solar point (or everything is flat when shading is off).
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "geo/pixel_levels.h"
+#include "geo/raster_geometry.h"
+#include "geo/unit_vector.h"
+#include "render/land_scan.h"
+#include "settings/settings_record.h"
+
+namespace zs {
+
+// How bright day, terminator and night are, from the two shade percentages.
+struct ShadeLevels {
+    int night = 0;       // every pixel the sun does not reach
+    int terminator = 0;  // where the sun is on the horizon
+    double dayRange = 0;  // added at the sub-solar point, scaled by the cosine of the zenith angle
+};
+
+ShadeLevels MakeShadeLevels(const SettingsRecord& settings);
+
+// Walks the sorted span list once, row by row, turning each row into pixel classes.
+class RowClassifier {
+public:
+    explicit RowClassifier(std::span<const LandSpan> spans) : spans_(spans) {}
+    // Fills classes (one byte per column) for row; rows must come in ascending order.
+    void Classify(int row, std::span<std::uint8_t> classes);
+
+private:
+    std::span<const LandSpan> spans_;
+    std::size_t next_ = 0;
+};
+
+// One row of levels on the globe, lit by sun (a unit vector in view coordinates). columns holds
+// the normalised x of each column (BuildColumnTable).
+void ShadeGlobeRow(int row, const RasterGeometry& g, std::span<const double> columns, const Vec3& sun,
+                   const ShadeLevels& shade, std::span<const std::uint8_t> classes, std::span<PixelLevels> levels);
+
+// One row of levels on the Mercator map of the turned sphere.
+void ShadeMercatorRow(int row, const RasterGeometry& g, const Vec3& sun, const ShadeLevels& shade,
+                      std::span<const std::uint8_t> classes, std::span<PixelLevels> levels);
+
+}  // namespace zs
