@@ -1,0 +1,14 @@
+// Which location the mouse rests on: the first marker of the last frame whose rectangle holds the
+// client point, edges included.
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "render/markers.h"
+
+namespace zs {
+
+std::optional<int> MarkerAt(std::span<const MarkerHit> hits, int clientX, int clientY);
+
+}  // namespace zs
