@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <string>
 
+#include "app/help.h"
 #include "app/single_instance.h"
 #include "geo/error.h"
+#include "interaction/navigation.h"
 #include "resources/resource.h"
 #include "timezones/data_files.h"
 #include "winui/module_path.h"
@@ -132,6 +134,9 @@ LRESULT CZonescapeWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
             }
             return result;
         }
+        case WM_HELP:
+            ShowHelpContents(Handle(), paths_.helpFile);
+            return TRUE;
         case WM_COMMAND:
             if (OnCommand(LOWORD(wParam))) {
                 return 0;
@@ -350,6 +355,35 @@ bool CZonescapeWindow::OnCommand(UINT id) {
                 ::ShowWindow(Handle(), SW_RESTORE);
             }
             return true;
+        case ID_HELP_TOPICS:
+        case ID_HELP:
+            ShowHelpContents(Handle(), paths_.helpFile);
+            return true;
+        case ID_VIEW_FROM:
+            ToggleFlag(settings_.ViewFrom);
+            UpdateDisplay(true);
+            return true;
+        case ID_VIEW_TYPE:
+            ToggleFlag(settings_.Projection);
+            UpdateDisplay(true);
+            return true;
+        case ID_MAGNIFY_UP:
+        case ID_MAGNIFY_DOWN:
+            if (renderer_ && ChangeMagnification(settings_, id == ID_MAGNIFY_UP ? kMagnificationStep
+                                                                                 : -kMagnificationStep)) {
+                UpdateDisplay(true);
+            }
+            return true;
+        case ID_LATITUDE_UP:
+        case ID_LATITUDE_DOWN:
+        case ID_LONGITUDE_LEFT:
+        case ID_LONGITUDE_RIGHT:
+            NudgeFromKey(id);
+            return true;
+        case ID_TOGGLE_24_HOUR:
+            settings_.TimeFormat ^= 1;
+            UpdateDisplay(true);
+            return true;
         case ID_LEVEL_TOP:
         case ID_LEVEL_BOTTOM:
         case ID_LEVEL_NORMAL:
@@ -357,8 +391,39 @@ bool CZonescapeWindow::OnCommand(UINT id) {
             ApplyWindowLevel();
             return true;
         default:
+            if (std::int32_t* flag = DisplayFlagOf(id)) {
+                ToggleFlag(*flag);
+                UpdateDisplay(true);
+                return true;
+            }
             return false;
     }
+}
+
+std::int32_t* CZonescapeWindow::DisplayFlagOf(UINT id) {
+    switch (id) {
+        case ID_TOGGLE_NAMES: return &settings_.DisplayLocations;
+        case ID_TOGGLE_MARKERS: return &settings_.DisplayMarkers;
+        case ID_TOGGLE_SHADING: return &settings_.UseShading;
+        case ID_TOGGLE_SHADOW: return &settings_.DisplayEarthShadow;
+        case ID_TOGGLE_DATE_LINE: return &settings_.DisplayDateLine;
+        case ID_TOGGLE_ZONES_SEA: return &settings_.DisplayTimeZonesSea;
+        case ID_TOGGLE_ZONES_LAND: return &settings_.DisplayTimeZonesLand;
+        case ID_TOGGLE_EQUATOR: return &settings_.DisplayEquator;
+        default: return nullptr;
+    }
+}
+
+void CZonescapeWindow::NudgeFromKey(UINT id) {
+    if (!renderer_) {
+        return;
+    }
+    const SettingsRecord& drawn = renderer_->Settings();
+    const double latitudeStep = id == ID_LATITUDE_UP ? kNudgeDegrees : id == ID_LATITUDE_DOWN ? -kNudgeDegrees : 0.0;
+    const double longitudeStep =
+        id == ID_LONGITUDE_RIGHT ? kNudgeDegrees : id == ID_LONGITUDE_LEFT ? -kNudgeDegrees : 0.0;
+    NudgeView(settings_, ViewCentre{drawn.Latitude, drawn.Longitude}, latitudeStep, longitudeStep);
+    UpdateDisplay(true);
 }
 
 int CZonescapeWindow::SetTaskbarButton(bool show) {

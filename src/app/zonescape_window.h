@@ -55,6 +55,8 @@ private:
     void OnTimer(UINT_PTR id);
     void OnSysCommand(WPARAM id, LPARAM lParam);
     bool OnCommand(UINT id);
+    std::int32_t* DisplayFlagOf(UINT id);
+    void NudgeFromKey(UINT id);
     void ApplyFrameShape();
     void SaveState() const;
     void LoadDataFiles();

@@ -1,0 +1,26 @@
+#include "app/help.h"
+
+namespace zs {
+namespace {
+
+constexpr UINT kDisplayTableOfContents = 0x0001;  // HH_DISPLAY_TOC
+using HtmlHelpFunction = HWND(WINAPI*)(HWND, const wchar_t*, UINT, DWORD_PTR);
+
+HtmlHelpFunction LoadHtmlHelp() {
+    // Loaded on first use and kept for the rest of the run, as the help window lives in it.
+    static const HMODULE module = ::LoadLibraryW(L"hhctrl.ocx");
+    if (module == nullptr) {
+        return nullptr;
+    }
+    return reinterpret_cast<HtmlHelpFunction>(reinterpret_cast<void*>(::GetProcAddress(module, "HtmlHelpW")));
+}
+
+}  // namespace
+
+void ShowHelpContents(HWND owner, const std::filesystem::path& helpFile) {
+    if (const HtmlHelpFunction htmlHelp = LoadHtmlHelp()) {
+        htmlHelp(owner, helpFile.c_str(), kDisplayTableOfContents, 0);
+    }
+}
+
+}  // namespace zs

@@ -1,0 +1,27 @@
+// What the keyboard, the wheel and the menu do to the view: each changes fields of the settings
+// record and says whether the picture must be redrawn.
+#pragma once
+
+#include "geo/sun.h"
+#include "settings/settings_record.h"
+
+namespace zs {
+
+inline constexpr double kMagnificationStep = 10.0;
+inline constexpr double kMinimumMagnification = 5.0;
+inline constexpr double kMaximumMagnification = 100.0;
+inline constexpr double kNudgeDegrees = 5.0;
+
+// Steps Magnification within 5 ... 100. False (nothing changed) at a limit.
+bool ChangeMagnification(SettingsRecord& settings, double step);
+
+// Turns the fixed view by the given steps; drawn is the centre of the current frame (the sub-solar
+// point while the view follows the sun). A view that follows the sun first becomes a fixed view
+// at the centre actually drawn, so navigation starts from where the user looks. The latitude is
+// wrapped, not clamped: stepping past a pole tips the globe over it.
+void NudgeView(SettingsRecord& settings, const ViewCentre& drawn, double latitudeStep, double longitudeStep);
+
+// 0 <-> 1.
+void ToggleFlag(std::int32_t& flag);
+
+}  // namespace zs
