@@ -210,12 +210,20 @@ zs_x_window() {
   timeout 10 xdotool search --sync --onlyvisible --name "^$escaped\$" 2>/dev/null | head -n 1
 }
 
-# Gives the window the keyboard focus (keys go to the focused X window; there is no window manager).
+# Gives the window the keyboard focus (keys go to the focused X window; there is no window manager)
+# and waits until Windows, too, sees it in the foreground: a program that hides and shows its window
+# again just after starting (a slow start on a busy machine) would otherwise lose the keys.
 zs_focus() {
-  local window
-  window="$(zs_x_window "$1")"
-  [[ -n "$window" ]] || zs_fail "no X window for '$1'"
-  timeout 10 xdotool windowfocus --sync "$window" || zs_fail "cannot focus '$1'"
+  local caption="$1" window attempt
+  for ((attempt = 0; attempt < 10; attempt++)); do
+    window="$(zs_x_window "$caption")"
+    if [[ -n "$window" ]] && timeout 10 xdotool windowfocus --sync "$window" 2>/dev/null &&
+      [[ "$(zs_state_value "$caption" foreground)" == 1 ]]; then
+      return 0
+    fi
+    sleep 0.3
+  done
+  zs_fail "cannot give the keyboard focus to '$caption'"
 }
 
 # zs_key CAPTION KEY...: xdotool key names, e.g. Escape, ctrl+Right.

@@ -23,7 +23,7 @@ namespace {
 enum ExitCode : int { kOk = 0, kNotFound = 1, kUsage = 2, kFailed = 3 };
 
 constexpr double kDefaultWaitSeconds = 10.0;
-constexpr unsigned kSettleQuietMs = 400;
+constexpr unsigned kSettleQuietMs = 600;
 constexpr double kMaxSeconds = 86400.0;
 constexpr UINT kSendTimeoutMs = 10000;
 
@@ -37,7 +37,7 @@ constexpr char kUsageText[] =
     "  pixel X Y                         print pixel=RRGGBB of the screen\n"
     "  wait CAPTION [SECONDS]            wait for a visible window with that caption; print its\n"
     "                                    position and layered style as first seen, and\n"
-    "                                    settled=1 once it stays visible and unmoved for 0.4s\n"
+    "                                    settled=1 once it stays visible and unmoved for 0.6s\n"
     "  processes NAME                    print count= and pid= of running processes NAME\n"
     "  fake-instance SECONDS             act as a running first instance\n"
     "A CAPTION of the form 0x1234 names a window handle.\n"
