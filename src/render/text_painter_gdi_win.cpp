@@ -1,0 +1,143 @@
+#include "render/text_painter_gdi_win.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "winui/text.h"
+
+namespace zs {
+namespace {
+
+LOGFONTW LogFontFromSpec(const FontSpec& spec) {
+    LOGFONTW font{};
+    font.lfHeight = spec.lfHeight;
+    font.lfWidth = spec.lfWidth;
+    font.lfEscapement = spec.lfEscapement;
+    font.lfOrientation = spec.lfOrientation;
+    font.lfWeight = spec.lfWeight;
+    font.lfItalic = spec.lfItalic;
+    font.lfUnderline = spec.lfUnderline;
+    font.lfStrikeOut = spec.lfStrikeOut;
+    font.lfCharSet = spec.lfCharSet;
+    font.lfOutPrecision = spec.lfOutPrecision;
+    font.lfClipPrecision = spec.lfClipPrecision;
+    font.lfQuality = spec.lfQuality;
+    font.lfPitchAndFamily = spec.lfPitchAndFamily;
+    const std::wstring face = winui::WideFromCp1252(std::string(spec.lfFaceName, ::strnlen(spec.lfFaceName, 31)));
+    face.copy(font.lfFaceName, LF_FACESIZE - 1);
+    return font;
+}
+
+// Labels are palette slots, not colours: blended edge pixels would have no slot to go to.
+winui::UniqueFont CreateMonochromeFont(LOGFONTW font) {
+    font.lfQuality = NONANTIALIASED_QUALITY;
+    return winui::UniqueFont(::CreateFontIndirectW(&font));
+}
+
+winui::UniqueFont CreateLabelFont(const FontSpec& textFont) {
+    if (textFont.lfHeight != 0) {
+        if (auto font = CreateMonochromeFont(LogFontFromSpec(textFont))) {
+            return font;
+        }
+    }
+    for (const int stock : {DEFAULT_GUI_FONT, ANSI_VAR_FONT, SYSTEM_FONT}) {
+        const HGDIOBJ object = ::GetStockObject(stock);
+        LOGFONTW font{};
+        if (object != nullptr && ::GetObjectW(object, sizeof font, &font) == sizeof font) {
+            if (auto created = CreateMonochromeFont(font)) {
+                return created;
+            }
+        }
+    }
+    return {};
+}
+
+// A top-down 1-bit bitmap, black (0) and white (1), for one text.
+struct MonoBitmapInfo {
+    BITMAPINFOHEADER header;
+    RGBQUAD colours[2];
+};
+
+}  // namespace
+
+std::unique_ptr<GdiTextPainter> GdiTextPainter::CreateLabelPainter(const FontSpec& textFont) {
+    winui::UniqueFont font = CreateLabelFont(textFont);
+    if (!font) {
+        return nullptr;
+    }
+    std::unique_ptr<GdiTextPainter> painter(new GdiTextPainter(std::move(font)));
+    if (!painter->dc_) {
+        return nullptr;
+    }
+    return painter;
+}
+
+GdiTextPainter::GdiTextPainter(winui::UniqueFont font)
+    : font_(std::move(font)), dc_(::CreateCompatibleDC(nullptr)) {
+    if (dc_) {
+        select_.emplace(dc_.get(), font_.get());
+    }
+}
+
+std::optional<TextFontMetrics> GdiTextPainter::Metrics() const {
+    TEXTMETRICW metrics{};
+    if (!::GetTextMetricsW(dc_.get(), &metrics)) {
+        return std::nullopt;
+    }
+    return TextFontMetrics{metrics.tmAveCharWidth, metrics.tmHeight, metrics.tmDescent};
+}
+
+TextExtent GdiTextPainter::Measure(std::string_view text) const {
+    const std::wstring wide = winui::WideFromCp1252(text);
+    SIZE size{};
+    if (!::GetTextExtentPoint32W(dc_.get(), wide.c_str(), static_cast<int>(wide.size()), &size)) {
+        return {};
+    }
+    return {static_cast<int>(size.cx), static_cast<int>(size.cy)};
+}
+
+void GdiTextPainter::Draw(const Raster8& raster, int left, int top, std::string_view text,
+                          std::uint8_t slot) const {
+    const std::wstring wide = winui::WideFromCp1252(text);
+    const TextExtent extent = Measure(text);
+    if (wide.empty() || extent.width <= 0 || extent.height <= 0) {
+        return;
+    }
+    MonoBitmapInfo info{};
+    info.header.biSize = sizeof info.header;
+    info.header.biWidth = extent.width;
+    info.header.biHeight = -extent.height;
+    info.header.biPlanes = 1;
+    info.header.biBitCount = 1;
+    info.header.biCompression = BI_RGB;
+    info.colours[1] = RGBQUAD{255, 255, 255, 0};
+    void* bits = nullptr;
+    const winui::UniqueBitmap bitmap(
+        ::CreateDIBSection(dc_.get(), reinterpret_cast<const BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!bitmap || bits == nullptr) {
+        return;
+    }
+    {
+        const winui::ScopedSelect selectBitmap(dc_.get(), bitmap.get());
+        ::PatBlt(dc_.get(), 0, 0, extent.width, extent.height, BLACKNESS);
+        ::SetBkMode(dc_.get(), TRANSPARENT);
+        ::SetTextAlign(dc_.get(), TA_LEFT | TA_TOP | TA_NOUPDATECP);
+        ::SetTextColor(dc_.get(), RGB(255, 255, 255));
+        ::TextOutW(dc_.get(), 0, 0, wide.c_str(), static_cast<int>(wide.size()));
+        ::GdiFlush();
+    }
+    const int stride = ((extent.width + 31) / 32) * 4;
+    const auto* mono = static_cast<const std::uint8_t*>(bits);
+    for (int r = std::max(0, -top); r < extent.height && top + r < raster.height; ++r) {
+        const std::uint8_t* source = mono + static_cast<std::ptrdiff_t>(stride) * r;
+        std::uint8_t* line = raster.Row(top + r);
+        for (int c = std::max(0, -left); c < extent.width && left + c < raster.width; ++c) {
+            if ((source[c >> 3] & (0x80u >> (c & 7))) != 0) {
+                line[left + c] = slot;
+            }
+        }
+    }
+}
+
+}  // namespace zs

@@ -1,0 +1,38 @@
+// Label text in the program: the label font drawn by GDI into a monochrome bitmap and copied into
+// the frame's raster, so every text pixel lands in its one slot whatever the colour table holds.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <optional>
+
+#include "render/text_painter.h"
+#include "settings/settings_record.h"
+#include "winui/handles.h"
+
+namespace zs {
+
+class GdiTextPainter final : public TextPainter {
+public:
+    // The label font: the settings' TextFont when it has a height and GDI makes a font of it,
+    // else the first stock font of the default GUI font, the ANSI variable font and the system
+    // font. Always without anti-aliasing. Nothing when no font can be made at all.
+    static std::unique_ptr<GdiTextPainter> CreateLabelPainter(const FontSpec& textFont);
+
+    std::optional<TextFontMetrics> Metrics() const override;
+    TextExtent Measure(std::string_view text) const override;
+    void Draw(const Raster8& raster, int left, int top, std::string_view text, std::uint8_t slot) const override;
+
+    HFONT Font() const { return font_.get(); }
+
+private:
+    explicit GdiTextPainter(winui::UniqueFont font);
+
+    // Declaration order: the selection is undone before the DC and the font go.
+    winui::UniqueFont font_;
+    winui::UniqueMemoryDc dc_;
+    std::optional<winui::ScopedSelect> select_;
+};
+
+}  // namespace zs

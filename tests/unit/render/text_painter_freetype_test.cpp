@@ -1,0 +1,98 @@
+#include "render/text_painter_freetype.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "render/palette.h"
+
+namespace zs {
+namespace {
+
+class FreeTypePainterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        painter_ = OpenLabelFont(FontSpec{});
+        if (!painter_) {
+            GTEST_SKIP() << "no sans-serif font installed";
+        }
+    }
+
+    struct Canvas {
+        explicit Canvas(int width, int height)
+            : pixels(static_cast<std::size_t>(Raster8::StrideFor(width)) * static_cast<std::size_t>(height),
+                     kSlotBackground),
+              raster{width, height, Raster8::StrideFor(width), pixels.data()} {}
+        long Count(std::uint8_t slot) const { return std::count(pixels.begin(), pixels.end(), slot); }
+        std::vector<std::uint8_t> pixels;
+        Raster8 raster;
+    };
+
+    std::unique_ptr<FreeTypeTextPainter> painter_;
+};
+
+TEST_F(FreeTypePainterTest, DefaultFontHasTheStockLabelFontsProportions) {
+    const auto metrics = painter_->Metrics();
+    ASSERT_TRUE(metrics);
+    EXPECT_GE(metrics->height, 11);
+    EXPECT_LE(metrics->height, 16);
+    EXPECT_GT(metrics->descent, 0);
+    EXPECT_LT(metrics->descent, metrics->height / 2);
+    EXPECT_GE(metrics->averageCharWidth, 4);
+    EXPECT_LE(metrics->averageCharWidth, 8);
+    EXPECT_EQ(LabelMetricsOf(painter_.get()).height, metrics->height);
+}
+
+TEST_F(FreeTypePainterTest, FontRecordHeightsPickTheSize) {
+    const auto cell = FreeTypeTextPainter::Open("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 20);
+    const auto em = FreeTypeTextPainter::Open("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", -20);
+    if (!cell || !em) {
+        GTEST_SKIP() << "DejaVu Sans not installed";
+    }
+    // A positive height is the whole cell; a negative one the em, which the cell exceeds.
+    EXPECT_NEAR(cell->Metrics()->height, 20, 1);
+    EXPECT_GT(em->Metrics()->height, 20);
+    EXPECT_FALSE(FreeTypeTextPainter::Open("/nonexistent/font.ttf", 12));
+}
+
+TEST_F(FreeTypePainterTest, MeasureAddsUpAdvances) {
+    const TextExtent one = painter_->Measure("Sydney");
+    const TextExtent two = painter_->Measure("SydneySydney");
+    EXPECT_GT(one.width, 0);
+    EXPECT_EQ(two.width, 2 * one.width);
+    EXPECT_EQ(one.height, painter_->Metrics()->height);
+    EXPECT_EQ(painter_->Measure("").width, 0);
+    // Windows-1252 letters are glyphs of their own, not two UTF-8 bytes.
+    EXPECT_EQ(painter_->Measure("S\xE3o").width, painter_->Measure("Sao").width);
+}
+
+TEST_F(FreeTypePainterTest, DrawWritesOnlyTheSlotInsideTheTextCell) {
+    Canvas canvas(80, 30);
+    const TextExtent extent = painter_->Measure("Z\xFCrich 14:05");
+    painter_->Draw(canvas.raster, 5, 7, "Z\xFCrich 14:05", kSlotLabelText);
+    const long ink = canvas.Count(kSlotLabelText);
+    EXPECT_GT(ink, 20);
+    EXPECT_EQ(ink + canvas.Count(kSlotBackground), static_cast<long>(canvas.pixels.size()));
+    for (int row = 0; row < canvas.raster.height; ++row) {
+        for (int col = 0; col < canvas.raster.width; ++col) {
+            if (canvas.raster.Row(row)[col] == kSlotLabelText) {
+                EXPECT_GE(row, 7);
+                EXPECT_LT(row, 7 + extent.height);
+                EXPECT_GE(col, 5);
+            }
+        }
+    }
+}
+
+TEST_F(FreeTypePainterTest, DrawIsClippedAtEveryEdge) {
+    Canvas canvas(20, 8);
+    for (const auto& [left, top] : {std::pair{-30, -6}, std::pair{12, 3}, std::pair{-5, 2}, std::pair{100, 100}}) {
+        painter_->Draw(canvas.raster, left, top, "Wellington", kSlotShadow);
+    }
+    EXPECT_GT(canvas.Count(kSlotShadow), 0);
+    EXPECT_EQ(canvas.Count(kSlotShadow) + canvas.Count(kSlotBackground), static_cast<long>(canvas.pixels.size()));
+}
+
+}  // namespace
+}  // namespace zs
