@@ -103,14 +103,24 @@ Frame DrawFrame(const FrameRequest& request, const Raster8& raster) {
     DrawLinesBeforeShading(frame.settings, layout.globe, canvas);
     ShadeRows(frame, layout, spans, tables, raster);
     DrawLinesAfterShading(frame.settings, layout.globe, canvas);
-    DrawMarkersAndLabels(frame, layout, raster);
+    DrawMarkersAndLabels(request, frame, raster);
 
     frame.finalPalette = FinalPalette(frame.settings, tables, frame.drawingPalette);
     return frame;
 }
 
-void DrawMarkersAndLabels(const Frame& /*frame*/, const FrameLayout& /*layout*/, const Raster8& /*raster*/) {
-    // Location markers and their labels are not drawn yet.
+void DrawMarkersAndLabels(const FrameRequest& request, Frame& frame, const Raster8& raster) {
+    MarkerScene scene;
+    scene.settings = frame.settings;
+    scene.globe = request.layout.globe;
+    scene.geometry = frame.geometry;
+    scene.rotation = frame.rotation;
+    scene.borders = frame.borders;
+    scene.time = request.time;
+    scene.locations = request.locations;
+    scene.zones = request.zones;
+    scene.painter = request.labelPainter;
+    DrawMarkers(scene, raster, frame.markerHits);
 }
 
 }  // namespace zs

@@ -13,9 +13,12 @@
 #include "render/colour_tables.h"
 #include "render/frame_layout.h"
 #include "render/land_scan.h"
+#include "render/markers.h"
 #include "render/palette.h"
 #include "render/raster.h"
+#include "render/text_painter.h"
 #include "settings/settings_record.h"
+#include "timezones/collections.h"
 
 namespace zs {
 
@@ -27,6 +30,10 @@ struct FrameRequest {
     bool layeredWindows = true;
     // The land and lake rings; the built-in map unless a test gives its own.
     std::span<const MapPolygon> polygons = MapPolygonTable();
+    // The locations to mark and their zones (not owned); labels need a text painter as well.
+    std::span<const LocationRecord> locations = {};
+    const CTimeZones* zones = nullptr;
+    const TextPainter* labelPainter = nullptr;
 };
 
 struct Frame {
@@ -39,6 +46,8 @@ struct Frame {
     SubSolarPoint sun;
     Palette drawingPalette{};
     Palette finalPalette{};
+    // The markers drawn, in window client coordinates, for the hover lookup.
+    MarkerHitList markerHits;
 };
 
 // Draws the whole frame into raster (layout.width x layout.height). Raises a numbered
@@ -46,6 +55,7 @@ struct Frame {
 Frame DrawFrame(const FrameRequest& request, const Raster8& raster);
 
 // Where markers and their labels are drawn: after the last lines, before the final colour table.
-void DrawMarkersAndLabels(const Frame& frame, const FrameLayout& layout, const Raster8& raster);
+// Fills frame.markerHits (emptied also when markers are off).
+void DrawMarkersAndLabels(const FrameRequest& request, Frame& frame, const Raster8& raster);
 
 }  // namespace zs

@@ -3,7 +3,6 @@
 #include <cstring>
 #include <vector>
 
-#include "render/placeholder_frame.h"
 #include "render/region_runs.h"
 #include "winui/text.h"
 
@@ -43,12 +42,12 @@ CFrameRenderer::CFrameRenderer(const SettingsRecord& settings, const RenderEnvir
     if (!surface_->IsUsable()) {
         return;
     }
-    const Palette drawing = DrawingPalette(settings_);
-    surface_->SetColourTable(drawing);
-    Raster8 raster = surface_->Raster();
-    DrawPlaceholderFrame(*layout_, raster);
+    // The pipeline writes straight into the section's memory: nothing else may be drawing into it.
     ::GdiFlush();
-    surface_->SetColourTable(FinalPalette(settings_, drawing));
+    frame_ = DrawFrame(FrameRequest{settings_, *layout_, frameTime_, environment.layeredWindows}, surface_->Raster());
+    // The frame's own copy holds the view centre actually drawn when it follows the sun.
+    settings_ = frame_->settings;
+    surface_->SetColourTable(frame_->finalPalette);
     if (!environment.layeredWindows && IsGlobe()) {
         BuildWindowRegion();
     }

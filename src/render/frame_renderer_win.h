@@ -1,6 +1,6 @@
-// One frame for the main window: the label font, the layout, the DIB section holding the picture,
-// and the window region where the system lacks colour-keyed windows. Constructing it draws the
-// whole frame.
+// One frame for the main window: the label font, the layout, the DIB section whose memory the
+// portable pipeline draws into, and the window region where the system lacks colour-keyed windows.
+// Constructing it draws the whole frame; a numbered CZonescapeException escapes to the caller.
 #pragma once
 
 #include <windows.h>
@@ -10,6 +10,7 @@
 
 #include "clock/civil_time.h"
 #include "render/dib_surface_win.h"
+#include "render/frame.h"
 #include "render/frame_layout.h"
 #include "settings/settings_record.h"
 #include "winui/handles.h"
@@ -38,7 +39,16 @@ public:
     int SourceX() const { return layout_ ? layout_->SourceX() : 0; }
     RECT PictureRect() const;
     UtcSeconds FrameTime() const { return frameTime_; }
+    // The settings the frame was drawn with; Latitude and Longitude are the view centre drawn,
+    // also when the view follows the sun.
     const SettingsRecord& Settings() const { return settings_; }
+    // The geometry and turn of the sphere the frame was drawn with, for mouse navigation and
+    // hit testing; meaningful only when IsUsable().
+    RasterGeometry Geometry() const { return frame_ ? frame_->geometry : RasterGeometry{}; }
+    ViewRotation Rotation() const { return frame_ ? frame_->rotation : ViewRotation{}; }
+    double ViewLatitude() const { return settings_.Latitude; }
+    double ViewLongitude() const { return settings_.Longitude; }
+    const std::optional<FrameLayout>& Layout() const { return layout_; }
 
     // The window region built for the globe without layered windows; the caller owns it.
     winui::UniqueRegion TakeWindowRegion() { return std::move(windowRegion_); }
@@ -54,6 +64,7 @@ private:
     winui::UniqueFont labelFont_;
     std::optional<FrameLayout> layout_;
     std::unique_ptr<CDibSurface> surface_;
+    std::optional<Frame> frame_;
     winui::UniqueRegion windowRegion_;
 };
 

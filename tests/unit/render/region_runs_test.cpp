@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "render/frame_layout.h"
@@ -19,14 +20,24 @@ TEST(RegionRuns, APlainDiscIsOneRunPerRow) {
     // No rings: the plain disc of the outline, all water.
     SettingsRecord settings = SettingsRecord::Defaults();
     settings.DisplayEarthShadow = 0;
+    settings.DisplayDateLine = settings.DisplayGreenwichMeridian = settings.DisplayEquator = 0;
+    settings.DisplayTimeZonesLand = settings.DisplayTimeZonesSea = 0;
     DrawFrame(FrameRequest{settings, *layout, 0, true, {}}, raster);
     const auto runs = NonBackgroundRuns(raster, kSlotBackground);
     ASSERT_FALSE(runs.empty());
     for (std::size_t i = 1; i < runs.size(); ++i) {
         EXPECT_EQ(runs[i].row, runs[i - 1].row + 1) << "more than one run in a row";
     }
-    const PixelRun& middle = runs[runs.size() / 2];
-    EXPECT_EQ(middle.right - middle.left, 32) << "the widest row spans the disc (R = 16)";
+    // D = 33, R = 16: the rim is a polygon with vertices on the circle, so the disc is at most
+    // 2R + 1 pixels across (a vertex on a column centre is inside) and at least 2R - 1.
+    int widest = 0;
+    for (const PixelRun& run : runs) {
+        widest = std::max(widest, run.right - run.left);
+    }
+    EXPECT_GE(widest, 31);
+    EXPECT_LE(widest, 33);
+    EXPECT_GE(runs.size(), 30U);
+    EXPECT_LE(runs.size(), 32U);
 }
 
 TEST(RegionRuns, RunsAreHalfOpenAndRowsCountFromTheTop) {
