@@ -1,18 +1,23 @@
 // zonescape-cli render --out FILE [--at TIME] [--ini FILE] [--data DIR] [--screen WxH]
 //                      [--projection globe|mercator] [--view sun|LAT,LON] [--magnification PCT]
+//                      [--hits]
 // Draws one frame through the same pipeline as the window and writes it as an 8-bit BMP (exactly
-// the window's bitmap) or as an indexed PNG of the same pixels.
+// the window's bitmap) or as an indexed PNG of the same pixels. The markers and labels are those of
+// the locations and zones in the data folder. --hits then prints the marker rectangles the
+// window's hover lookup would search, one per line: left top right bottom location-index.
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "cli/data_dir.h"
 #include "cli/options.h"
 #include "cli/subcommand.h"
 #include "clock/civil_time.h"
@@ -21,6 +26,12 @@
 #include "render/frame_layout.h"
 #include "render/image_file.h"
 #include "settings/settings_record.h"
+#include "timezones/data_files.h"
+#ifdef _WIN32
+#include "render/text_painter_gdi_win.h"
+#else
+#include "render/text_painter_freetype.h"
+#endif
 
 namespace zs::cli {
 
@@ -29,15 +40,21 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: zonescape-cli render --out FILE.bmp|FILE.png [--at YYYY-MM-DDTHH:MM:SSZ] [--ini FILE]\n"
     "       [--data DIR] [--screen WxH] [--projection globe|mercator] [--view sun|LAT,LON]\n"
-    "       [--magnification PCT]";
+    "       [--magnification PCT] [--hits]";
 constexpr std::string_view kCommand = "zonescape-cli render: ";
 constexpr int kFirstGregorianYear = 1583;
 constexpr int kMaxScreenSide = 100000;
 constexpr int kExitFrameError = 3;
 
-// The label text painter is not here yet: fixed metrics of a typical 8-point label font stand in
-// for the window's measured ones, so only the label margins depend on them.
-constexpr LabelFontMetrics kLabelFont{6, 13};
+constexpr std::string_view kHitsFlag = "--hits";
+
+std::unique_ptr<TextPainter> MakeLabelPainter(const FontSpec& textFont) {
+#ifdef _WIN32
+    return GdiTextPainter::CreateLabelPainter(textFont);
+#else
+    return OpenLabelFont(textFont);
+#endif
+}
 
 std::optional<double> ParseNumber(std::string_view text) {
     double value = 0;
@@ -138,10 +155,20 @@ std::optional<std::string> ApplyOptions(const Options& options, SettingsRecord& 
 
 }  // namespace
 
-int RunRenderCommand(std::span<const std::string_view> args, std::ostream& /*out*/, std::ostream& err) {
+int RunRenderCommand(std::span<const std::string_view> args, std::ostream& output, std::ostream& err) {
     constexpr std::array<std::string_view, 8> kKnown{"out",  "at",   "ini",  "data", "screen", "projection",
                                                      "view", "magnification"};
-    const Options options = Options::Parse(args, kKnown);
+    // --hits is a switch without a value; the shared option syntax takes only pairs.
+    std::vector<std::string_view> pairs;
+    bool printHits = false;
+    for (const std::string_view arg : args) {
+        if (arg == kHitsFlag) {
+            printHits = true;
+        } else {
+            pairs.push_back(arg);
+        }
+    }
+    const Options options = Options::Parse(pairs, kKnown);
     const auto usageError = [&](const std::string& message) {
         err << kCommand << message << '\n' << kUsage << '\n';
         return kExitUsage;
@@ -174,12 +201,29 @@ int RunRenderCommand(std::span<const std::string_view> args, std::ostream& /*out
         }
         screen = *parsed;
     }
-    // --data is accepted for the location markers, which this frame does not draw yet.
     SettingsRecord settings = SettingsRecord::Defaults();
     if (const auto message = ApplyOptions(options, settings)) {
         return usageError(*message);
     }
-    const auto layout = ComputeFrameLayout(settings, screen.width, screen.height, kLabelFont);
+    // Like the program at start-up: report a data file that did not load and go on with the rest.
+    const auto data = options.Get("data");
+    const std::filesystem::path dataDir = data ? std::filesystem::path(std::string(*data)) : DefaultDataDir();
+    int status = kExitOk;
+    CTimeZones zones;
+    if (!LoadTimeZones(dataDir, zones)) {
+        err << kTimeZoneLoadFailedText << '\n';
+        status = kExitFailure;
+    }
+    CLocations locations;
+    if (!LoadLocations(dataDir, locations)) {
+        err << kLocationLoadFailedText << '\n';
+        status = kExitFailure;
+    }
+    const std::unique_ptr<TextPainter> painter = MakeLabelPainter(settings.TextFont);
+    if (!painter) {
+        err << kCommand << "no label font available; markers are drawn without labels\n";
+    }
+    const auto layout = ComputeFrameLayout(settings, screen.width, screen.height, LabelMetricsOf(painter.get()));
     if (!layout) {
         return usageError("the frame for this screen and magnification is too large for a bitmap");
     }
@@ -190,6 +234,9 @@ int RunRenderCommand(std::span<const std::string_view> args, std::ostream& /*out
     Frame frame;
     try {
         FrameRequest request{settings, *layout, time};
+        request.locations = locations.Locations;
+        request.zones = &zones;
+        request.labelPainter = painter.get();
         frame = DrawFrame(request, raster);
     } catch (const CZonescapeException& error) {
         err << error.what() << '\n';
@@ -201,7 +248,13 @@ int RunRenderCommand(std::span<const std::string_view> args, std::ostream& /*out
         err << kCommand << "cannot write '" << outPath.string() << "'\n";
         return kExitFailure;
     }
-    return kExitOk;
+    if (printHits) {
+        for (const MarkerHit& hit : frame.markerHits) {
+            output << hit.left << ' ' << hit.top << ' ' << hit.right << ' ' << hit.bottom << ' ' << hit.locationIndex
+                << '\n';
+        }
+    }
+    return status;
 }
 
 }  // namespace zs::cli

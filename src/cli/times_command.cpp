@@ -15,6 +15,7 @@
 #include <windows.h>
 #endif
 
+#include "cli/data_dir.h"
 #include "cli/options.h"
 #include "cli/subcommand.h"
 #include "clock/civil_time.h"
@@ -32,28 +33,6 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: zonescape-cli times [--at YYYY-MM-DDTHH:MM:SSZ] [--data DIR] [--ini FILE]";
 constexpr std::string_view kCommand = "zonescape-cli times: ";
-
-std::filesystem::path DefaultDataDir() {
-#ifdef ZS_SOURCE_DATA_DIR
-    return ZS_SOURCE_DATA_DIR;
-#elif defined(_WIN32)
-    // Installed beside the program, like the program's own data files.
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length == 0) {
-            return ".";
-        }
-        if (length < path.size()) {
-            path.resize(length);
-            return std::filesystem::path(path).parent_path();
-        }
-        path.resize(path.size() * 2);
-    }
-#else
-    return ".";
-#endif
-}
 
 std::string FormatLocalTime(LocalSeconds local) {
     const CivilTime c = CivilFromSeconds(local);
