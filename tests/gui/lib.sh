@@ -210,15 +210,17 @@ zs_x_window() {
   timeout 10 xdotool search --sync --onlyvisible --name "^$escaped\$" 2>/dev/null | head -n 1
 }
 
-# Gives the window the keyboard focus (keys go to the focused X window; there is no window manager)
-# and waits until Windows, too, sees it in the foreground: a program that hides and shows its window
-# again just after starting (a slow start on a busy machine) would otherwise lose the keys.
+# Gives the window the keyboard focus: the X input focus (keys go to the focused X window; there is
+# no window manager) and the Windows foreground. The second is asked for through the probe too, since
+# the X focus may already sit on the window while Windows has moved the foreground elsewhere (a
+# program that hides and shows its window, the notification area appearing), and setting it again
+# tells Wine nothing.
 zs_focus() {
   local caption="$1" window attempt
   for ((attempt = 0; attempt < 10; attempt++)); do
     window="$(zs_x_window "$caption")"
     if [[ -n "$window" ]] && timeout 10 xdotool windowfocus --sync "$window" 2>/dev/null &&
-      [[ "$(zs_state_value "$caption" foreground)" == 1 ]]; then
+      zs_probe activate "$caption" >/dev/null; then
       return 0
     fi
     sleep 0.3

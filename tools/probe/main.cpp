@@ -24,6 +24,7 @@ enum ExitCode : int { kOk = 0, kNotFound = 1, kUsage = 2, kFailed = 3 };
 
 constexpr double kDefaultWaitSeconds = 10.0;
 constexpr unsigned kSettleQuietMs = 600;
+constexpr ULONGLONG kActivateWaitMs = 1000;
 constexpr double kMaxSeconds = 86400.0;
 constexpr UINT kSendTimeoutMs = 10000;
 
@@ -38,6 +39,7 @@ constexpr char kUsageText[] =
     "  wait CAPTION [SECONDS]            wait for a visible window with that caption; print its\n"
     "                                    position and layered style as first seen, and\n"
     "                                    settled=1 once it stays visible and unmoved for 0.6s\n"
+    "  activate CAPTION                  bring the window to the foreground\n"
     "  processes NAME                    print count= and pid= of running processes NAME\n"
     "  fake-instance SECONDS             act as a running first instance\n"
     "A CAPTION of the form 0x1234 names a window handle.\n"
@@ -166,6 +168,23 @@ int Wait(const std::wstring& caption, double seconds) {
   return kOk;
 }
 
+// Brings the window to the foreground from this process (Wine lets it), for keyboard input: giving
+// an X window the input focus it already has tells Wine nothing.
+int Activate(const std::wstring& caption) {
+  const HWND hwnd = FindByCaption(caption);
+  if (hwnd == nullptr) {
+    return kNotFound;
+  }
+  SetForegroundWindow(hwnd);
+  const ULONGLONG deadline = GetTickCount64() + kActivateWaitMs;
+  while (GetForegroundWindow() != hwnd && GetTickCount64() < deadline) {
+    Sleep(20);
+  }
+  const bool foreground = GetForegroundWindow() == hwnd;
+  PrintValue("foreground", foreground ? 1 : 0);
+  return foreground ? kOk : kFailed;
+}
+
 int Processes(const std::wstring& name) {
   struct SnapshotCloser {
     void operator()(HANDLE h) const { CloseHandle(h); }
@@ -212,6 +231,9 @@ int Run(std::span<wchar_t*> args) {
   if (command == L"wait" && (rest.size() == 1 || rest.size() == 2)) {
     const auto seconds = rest.size() == 2 ? ParseSeconds(rest[1]) : std::optional(kDefaultWaitSeconds);
     return seconds ? Wait(rest[0], *seconds) : Usage();
+  }
+  if (command == L"activate" && rest.size() == 1) {
+    return Activate(rest[0]);
   }
   if (command == L"processes" && rest.size() == 1) {
     return Processes(rest[0]);
