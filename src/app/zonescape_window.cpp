@@ -270,7 +270,7 @@ void CZonescapeWindow::ReportFatalError(int number) {
 bool CZonescapeWindow::RecreateRenderer() {
     renderer_.reset();
     const RenderEnvironment environment{::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN),
-                                        setLayeredWindowAttributes_ != nullptr};
+                                        setLayeredWindowAttributes_ != nullptr, locations_.Locations, &timeZones_};
     renderer_ = std::make_unique<CFrameRenderer>(settings_, environment);
     return renderer_->IsUsable();
 }

@@ -12,6 +12,8 @@
 #include "render/dib_surface_win.h"
 #include "render/frame.h"
 #include "render/frame_layout.h"
+#include "render/markers.h"
+#include "render/text_painter_gdi_win.h"
 #include "settings/settings_record.h"
 #include "winui/handles.h"
 
@@ -21,6 +23,9 @@ struct RenderEnvironment {
     int screenWidth = 0;
     int screenHeight = 0;
     bool layeredWindows = true;
+    // The locations to mark and their zones, owned by the main window.
+    std::span<const LocationRecord> locations = {};
+    const CTimeZones* zones = nullptr;
 };
 
 class CFrameRenderer {
@@ -49,19 +54,22 @@ public:
     double ViewLatitude() const { return settings_.Latitude; }
     double ViewLongitude() const { return settings_.Longitude; }
     const std::optional<FrameLayout>& Layout() const { return layout_; }
+    // The markers of this frame in client coordinates, later locations first; empty when no
+    // markers were drawn. The main window's hover lookup searches it (MarkerAt).
+    const MarkerHitList& MarkerHits() const { return frame_ ? frame_->markerHits : kNoMarkers; }
 
     // The window region built for the globe without layered windows; the caller owns it.
     winui::UniqueRegion TakeWindowRegion() { return std::move(windowRegion_); }
     bool HasWindowRegion() const { return static_cast<bool>(windowRegion_); }
 
 private:
-    void CreateLabelFont();
-    LabelFontMetrics MeasureLabelFont() const;
     void BuildWindowRegion();
+
+    static inline const MarkerHitList kNoMarkers{};
 
     SettingsRecord settings_;
     UtcSeconds frameTime_ = 0;
-    winui::UniqueFont labelFont_;
+    std::unique_ptr<GdiTextPainter> labelPainter_;
     std::optional<FrameLayout> layout_;
     std::unique_ptr<CDibSurface> surface_;
     std::optional<Frame> frame_;
