@@ -45,6 +45,8 @@ export ZS_DATA_DIR="$data"
 export ZS_GUI_EXPECTED="$here/expected"
 export ZS_GUI_FAILURES="$build_dir/gui-failures"
 
+# A screenshot left by an earlier failure of this test would mislead.
+rm -f "$ZS_GUI_FAILURES/$name.png"
 bash "$test_script"
 rc=$?
 if ((rc == 0 || rc == 77)); then
