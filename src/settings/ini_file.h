@@ -62,7 +62,4 @@ private:
 // Leading-integer parse with the rules of the profile functions (see GetProfileInt).
 std::int32_t ParseProfileInt(std::string_view text);
 
-// Writes bytes to a temporary file beside path, flushes it and renames it over path.
-bool ReplaceFileContents(const std::filesystem::path& path, std::string_view bytes);
-
 }  // namespace zs

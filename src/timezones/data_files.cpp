@@ -9,7 +9,7 @@
 
 #include "timezones/byte_io.h"
 #include "timezones/data_file.h"
-#include "timezones/file_replace.h"
+#include "fileio/replace_file.h"
 
 namespace zs {
 namespace {
@@ -66,17 +66,6 @@ bool MustKeepUserFile(const fs::path& path, const CLocations& locations, const s
     return !ReadsAsLocations(path);
 }
 
-bool WriteWholeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file) {
-        return false;
-    }
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    file.flush();
-    file.close();
-    return !file.fail();
-}
-
 }  // namespace
 
 bool LoadTimeZones(const fs::path& dataDir, CTimeZones& zones) {
@@ -106,14 +95,8 @@ bool SaveLocations(const fs::path& dataDir, const CLocations& locations) {
             !MoveFileOver(target, dataDir / kRejectedUserLocationFileName)) {
             return false;
         }
-        fs::path fresh = target;
-        fresh += ".new";
-        if (!WriteWholeFile(fresh, bytes) || !MoveFileOver(fresh, target)) {
-            std::error_code ignored;
-            fs::remove(fresh, ignored);
-            return false;
-        }
-        return true;
+        return WriteFileReplacing(
+            target, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     } catch (const std::exception&) {
         return false;
     }

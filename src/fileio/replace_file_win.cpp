@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "timezones/file_replace.h"
+#include "fileio/replace_file.h"
 
 namespace zs {
 

@@ -1,4 +1,4 @@
-#include "timezones/file_replace.h"
+#include "fileio/replace_file.h"
 
 namespace zs {
 
