@@ -18,6 +18,9 @@ constexpr double kPoleOrdinate = 1000000.0;
 // Rim arcs are cut into pieces at most this many pixels long, and never coarser than kMaxArcStep.
 constexpr double kArcPiecePixels = 10.0;
 constexpr double kMaxArcStep = 0.05;
+// Closer than this (a few millionths of a pixel on any globe) a point counts as on the horizon or
+// on the back meridian.
+constexpr double kOnTheLine = 1e-12;
 
 enum CrossingKind : int { kEntering = 0, kLeaving = 1 };
 
@@ -32,6 +35,47 @@ struct RimCrossing {
 
 // Mercator border sides, numbered counter-clockwise.
 enum MapSide : int { kEastSide = 0, kNorthSide = 1, kWestSide = 2, kSouthSide = 3 };
+
+// Crossings at the same place (a ring touching the horizon or the back meridian at one point)
+// can be taken in either order: the walk between them is empty. Puts each such group in the order
+// that keeps leaving and entering alternating from startKind; false when no order does.
+template <typename SamePlace>
+bool AlternateTies(std::vector<RimCrossing>& crossings, int startKind, SamePlace samePlace) {
+    std::vector<RimCrossing> arranged;
+    arranged.reserve(crossings.size());
+    std::vector<RimCrossing> byKind[2];
+    int expect = startKind;
+    for (std::size_t i = 0; i < crossings.size();) {
+        std::size_t j = i;
+        byKind[0].clear();
+        byKind[1].clear();
+        while (j < crossings.size() && samePlace(crossings[i], crossings[j])) {
+            byKind[crossings[j].kind == kLeaving ? 1 : 0].push_back(crossings[j]);
+            ++j;
+        }
+        while (!byKind[0].empty() || !byKind[1].empty()) {
+            std::vector<RimCrossing>& take = byKind[expect].empty() ? byKind[1 - expect] : byKind[expect];
+            arranged.push_back(take.back());
+            take.pop_back();
+            expect = arranged.back().kind == kLeaving ? kEntering : kLeaving;
+        }
+        i = j;
+    }
+    for (std::size_t k = 0; k < arranged.size(); ++k) {
+        if (arranged[k].kind != (k % 2 == 0 ? startKind : 1 - startKind)) {
+            return false;
+        }
+    }
+    crossings = std::move(arranged);
+    return true;
+}
+
+template <typename SamePlace>
+void ArrangeTies(std::vector<RimCrossing>& crossings, SamePlace samePlace) {
+    if (!AlternateTies(crossings, kLeaving, samePlace)) {
+        AlternateTies(crossings, kEntering, samePlace);
+    }
+}
 
 class LandScanner {
 public:
@@ -130,12 +174,25 @@ void LandScanner::GlobeRing(const MapPolygon& polygon) {
     view_.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
         view_[i] = RotateToView(earth_[i], r_);
+        // A point on the horizon up to rounding is put exactly on it, so that the two edges
+        // meeting there agree on one crossing and a ring that only touches the horizon pairs.
+        if (std::abs(view_[i].z) < kOnTheLine) {
+            view_[i].z = 0.0;
+        }
     }
     rows_.ResetTouched();
     const auto horizonCrossing = [](const Vec3& a, const Vec3& b) {
-        const double t = b.z / (b.z - a.z);
-        const double px = b.x - (b.x - a.x) * t;
-        const double py = b.y - (b.y - a.y) * t;
+        double px = 0;
+        double py = 0;
+        if (a.z == 0.0 || b.z == 0.0) {
+            const Vec3& on = a.z == 0.0 ? a : b;
+            px = on.x;
+            py = on.y;
+        } else {
+            const double t = b.z / (b.z - a.z);
+            px = b.x - (b.x - a.x) * t;
+            py = b.y - (b.y - a.y) * t;
+        }
         const double length = std::sqrt(px * px + py * py);
         return RimCrossing{kEntering, px / length, py / length, 0.0};
     };
@@ -173,10 +230,9 @@ void LandScanner::PairHorizonCrossings() {
     if (n % 2 != 0) {
         RaiseError(ErrorNumber::kOddHorizonCrossings);
     }
-    // At equal angles the leaving crossing goes first, so a touch pairs with itself.
-    std::sort(crossings_.begin(), crossings_.end(), [](const RimCrossing& p, const RimCrossing& q) {
-        return p.c < q.c || (p.c == q.c && p.kind > q.kind);
-    });
+    std::sort(crossings_.begin(), crossings_.end(),
+              [](const RimCrossing& p, const RimCrossing& q) { return p.c < q.c; });
+    ArrangeTies(crossings_, [](const RimCrossing& p, const RimCrossing& q) { return p.c == q.c; });
     const auto arc = [this](const RimCrossing& from, const RimCrossing& to, double toAngle) {
         Arc(from.a, from.b, from.c, to.a, to.b, toAngle);
     };
@@ -215,14 +271,19 @@ void LandScanner::MercatorOutline() {
     Finish(kOutlineCode);
 }
 
-// The Mercator ordinate where the great circle through a and b meets the back meridian.
+// The Mercator ordinate where the great circle through a and b meets the back meridian. A point
+// on the meridian is its own crossing; otherwise the crossing lies along the x = 0 direction of
+// the circle's normal a x b, which stays accurate when an end is close to the meridian.
 double BackMeridianOrdinate(const Vec3& a, const Vec3& b) {
-    double y = b.y;
-    double z = b.z;
-    if (b.x != 0.0) {
-        const double ratio = a.x / b.x;
-        y = a.y - ratio * b.y;
-        z = a.z - ratio * b.z;
+    double y = 0;
+    double z = 0;
+    if (a.x == 0.0 || b.x == 0.0) {
+        const Vec3& on = a.x == 0.0 ? a : b;
+        y = on.y;
+        z = on.z;
+    } else {
+        y = a.y * b.x - a.x * b.y;
+        z = a.z * b.x - a.x * b.z;
     }
     const double length = std::sqrt(y * y + z * z);
     double s = length > 0.0 ? y / length : 0.0;
@@ -242,6 +303,11 @@ void LandScanner::MercatorRing(const MapPolygon& polygon) {
     map_.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
         view_[i] = RotateToView(earth_[i], r_);
+        // A point on the back meridian up to rounding is put exactly on its east side, so that the
+        // edges meeting there agree on one crossing.
+        if (std::abs(view_[i].x) < kOnTheLine && view_[i].z < 0.0) {
+            view_[i].x = 0.0;
+        }
         map_[i] = ProjectMercator(view_[i], g_);
     }
     rows_.ResetTouched();
@@ -277,8 +343,7 @@ void LandScanner::PairRimCrossings() {
     if (n % 2 != 0) {
         RaiseError(ErrorNumber::kOddRimCrossings);
     }
-    // Counter-clockwise round the map: up the east edge, then down the west edge. At equal
-    // places the leaving crossing goes first, so a ring touching the edge pairs with itself.
+    // Counter-clockwise round the map: up the east edge, then down the west edge.
     std::sort(crossings_.begin(), crossings_.end(), [](const RimCrossing& p, const RimCrossing& q) {
         if (p.c != q.c) {
             return p.c < q.c;
@@ -286,11 +351,9 @@ void LandScanner::PairRimCrossings() {
         if (p.c != 0.0 && p.c != 2.0) {
             RaiseError(ErrorNumber::kRimCrossingSortSide);
         }
-        if (p.b != q.b) {
-            return p.c == 0.0 ? p.b < q.b : p.b > q.b;
-        }
-        return p.kind > q.kind;
+        return p.c == 0.0 ? p.b < q.b : p.b > q.b;
     });
+    ArrangeTies(crossings_, [](const RimCrossing& p, const RimCrossing& q) { return p.c == q.c && p.b == q.b; });
     if (crossings_.front().kind == kLeaving) {
         for (std::size_t i = 0; i + 1 < n; i += 2) {
             if (crossings_[i].kind != kLeaving || crossings_[i + 1].kind != kEntering) {

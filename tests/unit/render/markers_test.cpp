@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cmath>
 #include <vector>
 
@@ -100,7 +101,7 @@ protected:
     }
 
     std::uint8_t Pixel(int x, int y) const { return raster_.Row(y)[x]; }
-    long CountSlot(std::uint8_t slot) const { return std::count(pixels_.begin(), pixels_.end(), slot); }
+    std::ptrdiff_t CountSlot(std::uint8_t slot) const { return std::count(pixels_.begin(), pixels_.end(), slot); }
 
     std::vector<std::uint8_t> pixels_;
     Raster8 raster_;
@@ -115,7 +116,7 @@ TEST_F(MarkerPassTest, MarkersOffDrawsNothingAndEmptiesTheHitList) {
     scene_.settings.DisplayMarkers = 0;
     Draw({Location("Centre", 0, 0)});
     EXPECT_TRUE(hits_.empty());
-    EXPECT_EQ(CountSlot(kSlotBackground), static_cast<long>(pixels_.size()));
+    EXPECT_EQ(CountSlot(kSlotBackground), static_cast<std::ptrdiff_t>(pixels_.size()));
     EXPECT_TRUE(painter_.calls.empty());
 }
 
@@ -143,7 +144,7 @@ TEST_F(MarkerPassTest, FarSideAndHiddenLocationsGetNothing) {
     Draw({Location("Antipode", 0, 180), Location("Behind", 0, 95), hidden, notANumber});
     EXPECT_TRUE(hits_.empty());
     EXPECT_TRUE(painter_.calls.empty());
-    EXPECT_EQ(CountSlot(kSlotBackground), static_cast<long>(pixels_.size()));
+    EXPECT_EQ(CountSlot(kSlotBackground), static_cast<std::ptrdiff_t>(pixels_.size()));
 }
 
 TEST_F(MarkerPassTest, LaterLocationsAreDrawnAndRecordedFirst) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "render/palette.h"
@@ -24,7 +25,7 @@ protected:
             : pixels(static_cast<std::size_t>(Raster8::StrideFor(width)) * static_cast<std::size_t>(height),
                      kSlotBackground),
               raster{width, height, Raster8::StrideFor(width), pixels.data()} {}
-        long Count(std::uint8_t slot) const { return std::count(pixels.begin(), pixels.end(), slot); }
+        std::ptrdiff_t Count(std::uint8_t slot) const { return std::count(pixels.begin(), pixels.end(), slot); }
         std::vector<std::uint8_t> pixels;
         Raster8 raster;
     };
@@ -71,9 +72,9 @@ TEST_F(FreeTypePainterTest, DrawWritesOnlyTheSlotInsideTheTextCell) {
     Canvas canvas(80, 30);
     const TextExtent extent = painter_->Measure("Z\xFCrich 14:05");
     painter_->Draw(canvas.raster, 5, 7, "Z\xFCrich 14:05", kSlotLabelText);
-    const long ink = canvas.Count(kSlotLabelText);
+    const std::ptrdiff_t ink = canvas.Count(kSlotLabelText);
     EXPECT_GT(ink, 20);
-    EXPECT_EQ(ink + canvas.Count(kSlotBackground), static_cast<long>(canvas.pixels.size()));
+    EXPECT_EQ(ink + canvas.Count(kSlotBackground), static_cast<std::ptrdiff_t>(canvas.pixels.size()));
     for (int row = 0; row < canvas.raster.height; ++row) {
         for (int col = 0; col < canvas.raster.width; ++col) {
             if (canvas.raster.Row(row)[col] == kSlotLabelText) {
@@ -91,7 +92,7 @@ TEST_F(FreeTypePainterTest, DrawIsClippedAtEveryEdge) {
         painter_->Draw(canvas.raster, left, top, "Wellington", kSlotShadow);
     }
     EXPECT_GT(canvas.Count(kSlotShadow), 0);
-    EXPECT_EQ(canvas.Count(kSlotShadow) + canvas.Count(kSlotBackground), static_cast<long>(canvas.pixels.size()));
+    EXPECT_EQ(canvas.Count(kSlotShadow) + canvas.Count(kSlotBackground), static_cast<std::ptrdiff_t>(canvas.pixels.size()));
 }
 
 }  // namespace
