@@ -1,6 +1,7 @@
 #include "app/zonescape_window.h"
 
 #include <shellapi.h>
+#include <windowsx.h>
 
 #include <cstdio>
 #include <string>
@@ -9,6 +10,7 @@
 #include "app/single_instance.h"
 #include "geo/error.h"
 #include "interaction/navigation.h"
+#include "interaction/popup_menu_win.h"
 #include "resources/resource.h"
 #include "timezones/data_files.h"
 #include "winui/module_path.h"
@@ -20,6 +22,10 @@ namespace {
 constexpr UINT_PTR kUpdateTimer = 2;
 constexpr UINT kUpdateTimerPeriodMs = 1000;
 constexpr UINT kNotificationIconId = 128;
+constexpr int kDragButtonHeld = 1;
+constexpr BYTE kMovingAlpha = 100;
+constexpr std::size_t kCursorArrow = 0;
+constexpr std::size_t kCursorSizeAll = 1;
 
 bool IsGlobe(const SettingsRecord& settings) {
     return settings.Projection != 0;
@@ -134,6 +140,31 @@ LRESULT CZonescapeWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
             }
             return result;
         }
+        case WM_LBUTTONDOWN:
+            OnLeftButtonDown(wParam, lParam);
+            return DefaultProcessing(message, wParam, lParam);
+        case WM_LBUTTONUP:
+            OnLeftButtonUp();
+            return DefaultProcessing(message, wParam, lParam);
+        case WM_MOUSEMOVE:
+            OnMouseMove(lParam);
+            return DefaultProcessing(message, wParam, lParam);
+        case WM_RBUTTONUP:
+            OnRightButtonUp(wParam);
+            return DefaultProcessing(message, wParam, lParam);
+        case WM_MOUSEWHEEL:
+            OnMouseWheel(wParam);
+            return DefaultProcessing(message, wParam, lParam);
+        case WM_INITMENUPOPUP: {
+            const LRESULT result = DefaultProcessing(message, wParam, lParam);
+            if (HIWORD(lParam) == 0 && reinterpret_cast<HMENU>(wParam) == ::GetSubMenu(menu_.get(), 0)) {
+                PrepareMenu(menu_.get(), settings_);
+            }
+            return result;
+        }
+        case kNotifyIconMessage:
+            OnNotifyIcon(static_cast<UINT>(lParam));
+            return 0;
         case WM_HELP:
             ShowHelpContents(Handle(), paths_.helpFile);
             return TRUE;
@@ -299,12 +330,7 @@ void CZonescapeWindow::FitWindowToFrame() {
     ::SetWindowPos(Handle(), nullptr, 0, 0, width, height,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     ::InvalidateRect(Handle(), nullptr, FALSE);
-    RECT window{};
-    ::GetWindowRect(Handle(), &window);
-    if (window.left != 0 || window.top != 0 || window.right != 0 || window.bottom != 0) {
-        settings_.XOffset = window.left;
-        settings_.YOffset = window.top;
-    }
+    RecordWindowPosition();
 }
 
 void CZonescapeWindow::OnPaint() {
@@ -424,6 +450,109 @@ void CZonescapeWindow::NudgeFromKey(UINT id) {
         id == ID_LONGITUDE_RIGHT ? kNudgeDegrees : id == ID_LONGITUDE_LEFT ? -kNudgeDegrees : 0.0;
     NudgeView(settings_, ViewCentre{drawn.Latitude, drawn.Longitude}, latitudeStep, longitudeStep);
     UpdateDisplay(true);
+}
+
+void CZonescapeWindow::OnLeftButtonDown(WPARAM keys, LPARAM point) {
+    if ((dragState_ & kDragButtonHeld) != 0) {
+        return;
+    }
+    dragState_ = kDragButtonHeld;
+    pressPoint_ = POINT{GET_X_LPARAM(point), GET_Y_LPARAM(point)};
+    ::SetCapture(Handle());
+    // Ctrl on the globe turns it once turning lands; until then every drag moves the window.
+    if ((keys & MK_CONTROL) != 0 && (keys & MK_SHIFT) == 0) {
+        return;
+    }
+    if (setLayeredWindowAttributes_ != nullptr && IsGlobe(settings_)) {
+        // Translucent while it moves, so the user sees where it goes.
+        setLayeredWindowAttributes_(Handle(), kBackgroundKey, kMovingAlpha, LWA_COLORKEY | LWA_ALPHA);
+    }
+    ::SetCursor(cursors_[kCursorSizeAll]);
+}
+
+void CZonescapeWindow::OnMouseMove(LPARAM point) {
+    if (dragState_ != kDragButtonHeld) {
+        return;
+    }
+    // A burst of moves is handled once: the window jumps to the latest position.
+    MSG queued{};
+    if (::PeekMessageW(&queued, Handle(), WM_MOUSEMOVE, WM_MOUSEMOVE, PM_NOREMOVE)) {
+        return;
+    }
+    RECT window{};
+    ::GetWindowRect(Handle(), &window);
+    const int x = window.left + GET_X_LPARAM(point) - pressPoint_.x;
+    const int y = window.top + GET_Y_LPARAM(point) - pressPoint_.y;
+    ::SetWindowPos(Handle(), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RecordWindowPosition();
+}
+
+void CZonescapeWindow::OnLeftButtonUp() {
+    if ((dragState_ & kDragButtonHeld) == 0) {
+        return;
+    }
+    if (setLayeredWindowAttributes_ != nullptr && IsGlobe(settings_)) {
+        setLayeredWindowAttributes_(Handle(), kBackgroundKey, 0, LWA_COLORKEY);
+    }
+    ::SetCursor(cursors_[kCursorArrow]);
+    dragState_ = 0;
+    ::ReleaseCapture();
+}
+
+void CZonescapeWindow::OnRightButtonUp(WPARAM keys) {
+    const bool shift = (keys & MK_SHIFT) != 0;
+    const bool control = (keys & MK_CONTROL) != 0;
+    if (shift && control) {
+        ::MessageBeep(MB_ICONERROR);
+    } else if (shift) {
+        OnCommand(ID_VIEW_FROM);
+    } else if (control) {
+        OnCommand(ID_VIEW_TYPE);
+    } else {
+        POINT cursor{};
+        ::GetCursorPos(&cursor);
+        ShowPopupMenu(Handle(), menu_.get(), cursor);
+    }
+}
+
+void CZonescapeWindow::OnMouseWheel(WPARAM wParam) {
+    const WORD keys = GET_KEYSTATE_WPARAM(wParam);
+    if ((keys & MK_CONTROL) != 0) {
+        ::MessageBeep(MB_ICONERROR);
+        return;
+    }
+    if (!renderer_) {
+        return;
+    }
+    // 5 degrees a notch of 120.
+    const double step = GET_WHEEL_DELTA_WPARAM(wParam) / 24.0;
+    const SettingsRecord& drawn = renderer_->Settings();
+    const bool shift = (keys & MK_SHIFT) != 0;
+    NudgeView(settings_, ViewCentre{drawn.Latitude, drawn.Longitude}, shift ? step : 0.0, shift ? 0.0 : step);
+    UpdateDisplay(true);
+}
+
+void CZonescapeWindow::OnNotifyIcon(UINT mouseMessage) {
+    if (mouseMessage == WM_LBUTTONUP) {
+        OnCommand(ID_SETTINGS);
+    } else if (mouseMessage == WM_RBUTTONDOWN) {
+        if (settingsSheetOpen_) {
+            OnCommand(ID_SETTINGS);
+            return;
+        }
+        POINT cursor{};
+        ::GetCursorPos(&cursor);
+        ShowPopupMenu(Handle(), menu_.get(), cursor);
+    }
+}
+
+void CZonescapeWindow::RecordWindowPosition() {
+    RECT window{};
+    ::GetWindowRect(Handle(), &window);
+    if (window.left != 0 || window.top != 0 || window.right != 0 || window.bottom != 0) {
+        settings_.XOffset = window.left;
+        settings_.YOffset = window.top;
+    }
 }
 
 int CZonescapeWindow::SetTaskbarButton(bool show) {

@@ -56,6 +56,13 @@ private:
     void OnSysCommand(WPARAM id, LPARAM lParam);
     bool OnCommand(UINT id);
     std::int32_t* DisplayFlagOf(UINT id);
+    void OnLeftButtonDown(WPARAM keys, LPARAM point);
+    void OnMouseMove(LPARAM point);
+    void OnLeftButtonUp();
+    void OnRightButtonUp(WPARAM keys);
+    void OnMouseWheel(WPARAM wParam);
+    void OnNotifyIcon(UINT mouseMessage);
+    void RecordWindowPosition();
     void NudgeFromKey(UINT id);
     void ApplyFrameShape();
     void SaveState() const;
@@ -74,6 +81,7 @@ private:
     int frameExtraWidth_ = 0;
     int frameExtraHeight_ = 0;
     int dragState_ = 0;
+    POINT pressPoint_{};
     std::array<HCURSOR, 6> cursors_{};  // arrow, size-all, N-S, NW-SE, NE-SW, W-E
     winui::UniqueRegion rimRegion_;
     double savedMagnification_ = -1.0;

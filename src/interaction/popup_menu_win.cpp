@@ -1,0 +1,42 @@
+#include "interaction/popup_menu_win.h"
+
+#include "resources/resource.h"
+
+namespace zs {
+namespace {
+
+void ReplaceItem(HMENU popup, UINT id, UINT before, const wchar_t* text) {
+    ::DeleteMenu(popup, id, MF_BYCOMMAND);
+    ::InsertMenuW(popup, before, MF_BYCOMMAND | MF_STRING, id, text);
+}
+
+}  // namespace
+
+void ShowPopupMenu(HWND owner, HMENU menu, POINT screenPoint) {
+    const HMENU popup = ::GetSubMenu(menu, 0);
+    if (popup == nullptr) {
+        return;
+    }
+    // Foreground first and a message after, or the menu would not close when clicking elsewhere.
+    ::SetForegroundWindow(owner);
+    ::TrackPopupMenu(popup, TPM_RIGHTBUTTON, screenPoint.x, screenPoint.y, 0, owner, nullptr);
+    ::PostMessageW(owner, WM_USER, 0, 0);
+}
+
+void PrepareMenu(HMENU menu, const SettingsRecord& settings) {
+    const HMENU popup = ::GetSubMenu(menu, 0);
+    if (popup == nullptr) {
+        return;
+    }
+    ReplaceItem(popup, ID_VIEW_TYPE, ID_UPDATE_NOW,
+                settings.Projection != 0 ? L"View type &Mercator (flat)" : L"View type &Orthographic (globe)");
+    ReplaceItem(popup, ID_VIEW_FROM, ID_VIEW_TYPE,
+                settings.ViewFrom == 1 ? L"&View from Fixed Position" : L"&View from Sun");
+    for (const int id : {ID_LEVEL_TOP, ID_LEVEL_BOTTOM, ID_LEVEL_NORMAL}) {
+        const bool checked = id - ID_LEVEL_TOP == settings.WindowLevel;
+        const auto state = static_cast<UINT>(MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+        ::CheckMenuItem(popup, static_cast<UINT>(id), state);
+    }
+}
+
+}  // namespace zs
