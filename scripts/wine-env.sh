@@ -113,6 +113,8 @@ _zs_wine_create_prefix() {
   {
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f
+    # A crashing test ends at once instead of starting the debugger, which would hold it.
+    wine reg add 'HKCU\Software\Wine\DllOverrides' /v winedbg.exe /d '' /f
     # Let the server write the registry to disk before the prefix is marked ready.
     wineserver -w
   } </dev/null >>"$log" 2>&1 9>&-
@@ -143,6 +145,9 @@ zs_wine_keep_server() {
   _zs_wine_select_prefix
   # Fails when a server already runs for the prefix, which serves as well.
   wineserver -p </dev/null >/dev/null 2>&1 || true
+  # Start Wine's background services now, detached from our output: started by the first test
+  # instead, they would inherit ctest's output pipe and keep it open, and ctest would wait forever.
+  wine cmd.exe /c exit </dev/null >/dev/null 2>&1 9>&- || true
 }
 
 zs_wine_begin_run() {
