@@ -1,0 +1,114 @@
+#include "render/text_painter_gdi_win.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#include "app/marker_hit_test.h"
+#include "render/frame_renderer_win.h"
+#include "render/palette.h"
+
+namespace zs {
+namespace {
+
+struct Canvas {
+    Canvas(int width, int height)
+        : pixels(static_cast<std::size_t>(Raster8::StrideFor(width)) * static_cast<std::size_t>(height),
+                 kSlotBackground),
+          raster{width, height, Raster8::StrideFor(width), pixels.data()} {}
+    std::ptrdiff_t Count(std::uint8_t slot) const { return std::count(pixels.begin(), pixels.end(), slot); }
+    std::vector<std::uint8_t> pixels;
+    Raster8 raster;
+};
+
+TEST(GdiTextPainter, MetricsAreThoseOfTheLabelFont) {
+    const auto painter = GdiTextPainter::CreateLabelPainter(FontSpec{});
+    ASSERT_TRUE(painter);
+    const winui::UniqueMemoryDc dc(::CreateCompatibleDC(nullptr));
+    const winui::ScopedSelect select(dc.get(), painter->Font());
+    TEXTMETRICW expected{};
+    ASSERT_TRUE(::GetTextMetricsW(dc.get(), &expected));
+    const auto metrics = painter->Metrics();
+    ASSERT_TRUE(metrics);
+    EXPECT_EQ(metrics->averageCharWidth, expected.tmAveCharWidth);
+    EXPECT_EQ(metrics->height, expected.tmHeight);
+    EXPECT_EQ(metrics->descent, expected.tmDescent);
+    EXPECT_EQ(painter->Measure("Tokyo 12:56").height, expected.tmHeight);
+    EXPECT_GT(painter->Measure("Tokyo 12:56").width, painter->Measure("Tokyo").width);
+}
+
+TEST(GdiTextPainter, TextLandsInItsOneSlotWithinItsCellAndClipped) {
+    const auto painter = GdiTextPainter::CreateLabelPainter(FontSpec{});
+    ASSERT_TRUE(painter);
+    Canvas canvas(120, 30);
+    const TextExtent extent = painter->Measure("S\xE3o Paulo 00:56");
+    painter->Draw(canvas.raster, 4, 6, "S\xE3o Paulo 00:56", kSlotLabelText);
+    EXPECT_GT(canvas.Count(kSlotLabelText), 30);
+    EXPECT_EQ(canvas.Count(kSlotLabelText) + canvas.Count(kSlotBackground), static_cast<std::ptrdiff_t>(canvas.pixels.size()));
+    for (int row = 0; row < canvas.raster.height; ++row) {
+        for (int col = 0; col < canvas.raster.width; ++col) {
+            if (canvas.raster.Row(row)[col] == kSlotLabelText) {
+                EXPECT_TRUE(row >= 6 && row < 6 + extent.height && col >= 4 && col < 4 + extent.width);
+            }
+        }
+    }
+    Canvas small(16, 6);
+    for (const auto& [left, top] : {std::pair{-20, -5}, std::pair{10, 2}, std::pair{200, 0}}) {
+        painter->Draw(small.raster, left, top, "Wellington", kSlotShadow);
+    }
+    EXPECT_GT(small.Count(kSlotShadow), 0);
+    EXPECT_EQ(small.Count(kSlotShadow) + small.Count(kSlotBackground), static_cast<std::ptrdiff_t>(small.pixels.size()));
+}
+
+TEST(GdiTextPainter, TheRendererSizesItsLabelMarginsByThePaintersFont) {
+    const auto painter = GdiTextPainter::CreateLabelPainter(FontSpec{});
+    ASSERT_TRUE(painter);
+    const CFrameRenderer renderer(SettingsRecord::Defaults(), RenderEnvironment{1024, 768, true});
+    ASSERT_TRUE(renderer.IsUsable());
+    EXPECT_EQ(renderer.PictureRect().left, 24 * painter->Metrics()->averageCharWidth);
+    EXPECT_EQ(renderer.PictureRect().top, painter->Metrics()->height / 2);
+}
+
+LocationRecord ShownLocation(double latitude, double longitude) {
+    LocationRecord location;
+    SetText(location.Name, "Here");
+    location.Latitude = latitude;
+    location.Longitude = longitude;
+    location.Flags = kLocationShown;
+    return location;
+}
+
+// The mouse finds a marker where the window shows it: in Mercator the window starts at the map's
+// left border, so bitmap column = client column + SourceX.
+TEST(FrameRendererMarkers, HitRectanglesMatchThePaintedMarkers) {
+    const std::vector<LocationRecord> locations{ShownLocation(10, 30), ShownLocation(-20, -60)};
+    CTimeZones zones;
+    zones.Zones.push_back(TimeZoneRecord{});
+    for (const int projection : {1, 0}) {
+        SettingsRecord settings = SettingsRecord::Defaults();
+        settings.Projection = projection;
+        settings.ViewFrom = 0;
+        settings.Latitude = 0;
+        settings.Longitude = 0;
+        const CFrameRenderer renderer(settings, RenderEnvironment{1024, 768, true, locations, &zones});
+        ASSERT_TRUE(renderer.IsUsable());
+        const MarkerHitList& hits = renderer.MarkerHits();
+        ASSERT_EQ(hits.size(), 2u) << projection;
+        EXPECT_EQ(hits[0].locationIndex, 1);
+        for (const MarkerHit& hit : hits) {
+            const int x = hit.left + renderer.SourceX();
+            EXPECT_EQ(::GetPixel(renderer.DeviceContext(), x, hit.top), RGB(255, 255, 255)) << projection;
+            EXPECT_EQ(::GetPixel(renderer.DeviceContext(), x - 1, hit.top), RGB(0, 0, 0)) << projection;
+            EXPECT_EQ(MarkerAt(hits, hit.right, hit.bottom), hit.locationIndex);
+        }
+    }
+    SettingsRecord off = SettingsRecord::Defaults();
+    off.DisplayMarkers = 0;
+    const CFrameRenderer renderer(off, RenderEnvironment{1024, 768, true, locations, &zones});
+    EXPECT_TRUE(renderer.MarkerHits().empty());
+}
+
+}  // namespace
+}  // namespace zs
