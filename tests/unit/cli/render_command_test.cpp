@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/subcommand.h"
+#include "render/frame.h"
+#include "render/frame_layout.h"
+#include "render/image_file.h"
+
+namespace zs::cli {
+namespace {
+
+struct Run {
+    int status;
+    std::string err;
+};
+
+Run RunRender(std::vector<std::string_view> args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = RunRenderCommand(args, out, err);
+    return {status, err.str()};
+}
+
+std::vector<std::uint8_t> ReadAll(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::uint32_t Little32(const std::vector<std::uint8_t>& b, std::size_t at) {
+    return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
+}
+
+std::uint32_t Big32(const std::vector<std::uint8_t>& b, std::size_t at) {
+    return (static_cast<std::uint32_t>(b[at]) << 24) | (b[at + 1] << 16) | (b[at + 2] << 8) | b[at + 3];
+}
+
+class RenderCommand : public ::testing::Test {
+protected:
+    std::filesystem::path dir_ = std::filesystem::temp_directory_path() /
+                                 ("zs-render-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override { std::filesystem::create_directories(dir_); }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+};
+
+// The file holds exactly what the window's bitmap would: the same pipeline, the same settings.
+TEST_F(RenderCommand, TheBmpIsTheFrameTheWindowDrawsAndThePngHoldsTheSamePixels) {
+    const std::string bmp = (dir_ / "frame.bmp").string();
+    const std::string png = (dir_ / "frame.png").string();
+    for (const std::string& path : {bmp, png}) {
+        const Run run = RunRender({"--out", path, "--at", "2026-12-15T12:00:00Z", "--view", "10,-20", "--screen",
+                                   "300x200", "--projection", "mercator", "--magnification", "40"});
+        ASSERT_EQ(run.status, kExitOk) << run.err;
+    }
+
+    SettingsRecord settings = SettingsRecord::Defaults();
+    settings.ViewFrom = 0;
+    settings.Latitude = 10;
+    settings.Longitude = -20;
+    settings.Projection = 0;
+    settings.Magnification = 40;
+    const FrameLayout layout = *ComputeFrameLayout(settings, 300, 200, LabelFontMetrics{6, 13});
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(Raster8::StrideFor(layout.width) * layout.height));
+    const Raster8 raster{layout.width, layout.height, Raster8::StrideFor(layout.width), pixels.data()};
+    const Frame frame = DrawFrame(FrameRequest{settings, layout, 1797336000}, raster);
+    EXPECT_EQ(ReadAll(bmp), EncodeBmp(raster, frame.finalPalette));
+
+    const std::vector<std::uint8_t> file = ReadAll(bmp);
+    ASSERT_GT(file.size(), 54U);
+    EXPECT_EQ(Little32(file, 18), static_cast<std::uint32_t>(layout.width));
+    EXPECT_EQ(Little32(file, 22), static_cast<std::uint32_t>(layout.height)) << "bottom-up";
+    EXPECT_EQ(file[28], 8);
+    EXPECT_EQ(Little32(file, 46), 256U);
+
+    // The PNG: its one IDAT is a stored zlib stream of filter byte 0 and the rows top down.
+    const std::vector<std::uint8_t> p = ReadAll(png);
+    ASSERT_GT(p.size(), 8U + 25 + 12 + 768 + 12);
+    EXPECT_EQ(std::memcmp(p.data(), "\x89PNG\r\n\x1a\n", 8), 0);
+    std::size_t at = 8;
+    std::vector<std::uint8_t> scanlines;
+    while (at + 12 <= p.size()) {
+        const std::uint32_t length = Big32(p, at);
+        const std::string type(p.begin() + static_cast<std::ptrdiff_t>(at + 4), p.begin() + static_cast<std::ptrdiff_t>(at + 8));
+        EXPECT_EQ(Big32(p, at + 8 + length), Crc32(p.data() + at + 4, length + 4)) << type;
+        if (type == "IDAT") {
+            std::size_t z = at + 8 + 2;
+            for (bool last = false; !last;) {
+                last = (p[z] & 1) != 0;
+                const std::size_t size = p[z + 1] | (p[z + 2] << 8);
+                scanlines.insert(scanlines.end(), p.begin() + static_cast<std::ptrdiff_t>(z + 5),
+                                 p.begin() + static_cast<std::ptrdiff_t>(z + 5 + size));
+                z += 5 + size;
+            }
+            EXPECT_EQ(Big32(p, z), Adler32(scanlines.data(), scanlines.size()));
+        }
+        at += 12 + length;
+    }
+    ASSERT_EQ(scanlines.size(), static_cast<std::size_t>((layout.width + 1) * layout.height));
+    for (int row = 0; row < layout.height; ++row) {
+        const std::uint8_t* line = scanlines.data() + static_cast<std::size_t>(row * (layout.width + 1));
+        ASSERT_EQ(line[0], 0);
+        ASSERT_EQ(std::memcmp(line + 1, raster.Row(row), static_cast<std::size_t>(layout.width)), 0) << row;
+    }
+}
+
+TEST_F(RenderCommand, BadArgumentsAreRefusedWithAMessage) {
+    const std::string out = (dir_ / "x.png").string();
+    const std::vector<std::vector<std::string_view>> cases = {
+        {},
+        {"--out", (dir_ / "x.gif").string()},
+        {"--out", out, "--at", "2026-12-15"},
+        {"--out", out, "--at", "1500-01-01T00:00:00Z"},
+        {"--out", out, "--screen", "1024"},
+        {"--out", out, "--screen", "0x768"},
+        {"--out", out, "--projection", "cylinder"},
+        {"--out", out, "--view", "moon"},
+        {"--out", out, "--view", "200,0"},
+        {"--out", out, "--view", "10,"},
+        {"--out", out, "--magnification", "-5"},
+        {"--out", out, "--magnification", "1e9"},
+        {"--out", out, "--ini", (dir_ / "missing.ini").string()},
+        {"--out", out, "--colour", "red"},
+    };
+    for (const auto& args : cases) {
+        const Run run = RunRender(args);
+        EXPECT_EQ(run.status, kExitUsage) << (args.size() > 2 ? args[2] : "");
+        EXPECT_NE(run.err.find("usage: zonescape-cli render"), std::string::npos) << run.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+TEST_F(RenderCommand, SettingsComeFromTheIniAndOptionsOverrideThem) {
+    const std::filesystem::path ini = dir_ / "Zonescape.ini";
+    std::ofstream(ini) << "[Orientation]\nProjection=0\nMagnification=20\n";
+    const std::string fromIni = (dir_ / "ini.bmp").string();
+    const std::string overridden = (dir_ / "over.bmp").string();
+    ASSERT_EQ(RunRender({"--out", fromIni, "--ini", ini.string(), "--at", "2026-06-01T00:00:00Z"}).status, kExitOk);
+    ASSERT_EQ(RunRender({"--out", overridden, "--ini", ini.string(), "--projection", "globe", "--at",
+                         "2026-06-01T00:00:00Z"})
+                  .status,
+              kExitOk);
+    const std::vector<std::uint8_t> map = ReadAll(fromIni);
+    const std::vector<std::uint8_t> globe = ReadAll(overridden);
+    // Mercator at 20 per cent of 768: 153 high, 306 wide; the globe adds label margins.
+    EXPECT_EQ(Little32(map, 18), 306U);
+    EXPECT_EQ(Little32(map, 22), 153U);
+    EXPECT_EQ(Little32(globe, 18), 153U + 2 * 24 * 6);
+}
+
+}  // namespace
+}  // namespace zs::cli

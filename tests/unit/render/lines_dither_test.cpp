@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numeric>
+#include <vector>
+
+#include "render/colour_tables.h"
+#include "render/dither.h"
+#include "render/line_raster.h"
+#include "render/palette.h"
+#include "render/polylines.h"
+#include "render_fixture.h"
+
+namespace zs {
+namespace {
+
+using test::OwnedRaster;
+
+std::vector<PenPoint> Drawn(const OwnedRaster& r) {
+    std::vector<PenPoint> points;
+    for (int y = 0; y < r.get().height; ++y) {
+        for (int x = 0; x < r.get().width; ++x) {
+            if (r.At(x, y) == 9) {
+                points.push_back({x, y});
+            }
+        }
+    }
+    return points;
+}
+
+TEST(LinePen, DrawsUpToButNotIncludingTheEndAndOnlyInsideTheRaster) {
+    struct Case {
+        const char* what;
+        PenPoint from, to;
+        std::vector<PenPoint> pixels;
+    } const cases[] = {
+        {"horizontal", {1, 1}, {4, 1}, {{1, 1}, {2, 1}, {3, 1}}},
+        {"backwards", {4, 1}, {1, 1}, {{2, 1}, {3, 1}, {4, 1}}},
+        {"diagonal", {0, 0}, {3, 3}, {{0, 0}, {1, 1}, {2, 2}}},
+        {"steep", {1, 0}, {2, 4}, {{1, 0}, {1, 1}, {2, 2}, {2, 3}}},
+        {"zero length", {2, 2}, {2, 2}, {}},
+        {"leaves the raster", {3, 4}, {3, -50}, {{3, 0}, {3, 1}, {3, 2}, {3, 3}, {3, 4}}},
+        {"from far away", {-1000000000, 2}, {1000000000, 2}, {{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}}},
+        {"wholly outside", {-9, -9}, {-1, -1}, {}},
+    };
+    for (const Case& c : cases) {
+        OwnedRaster raster(6, 5);
+        LinePen pen(raster.get(), 9);
+        pen.MoveTo(c.from);
+        pen.LineTo(c.to);
+        EXPECT_EQ(Drawn(raster), c.pixels) << c.what;
+        EXPECT_EQ(pen.Position(), c.to) << c.what;
+    }
+}
+
+TEST(Polylines, NothingIsDrawnForOnePointOrTheHiddenSideAndTheHorizonClipIsOnTheRim) {
+    OwnedRaster raster(100, 100);
+    const RasterGeometry g = MakeRasterGeometry(100, 100, 50.0);
+    const LineCanvas canvas{raster.get(), g, MakeViewRotation(0, 0), MakeMercatorBorders(g)};
+    LinePen pen(raster.get(), 9);
+    const Vec3f hidden[] = {{0.1F, 0.1F, -0.99F}, {-0.3F, 0.2F, -0.93F}, {0.5F, -0.5F, -0.7F}};
+    DrawGlobePolyline(hidden, canvas, pen);
+    DrawGlobePolyline(std::span<const Vec3f>(hidden, 1), canvas, pen);
+    const Vec3f one[] = {{0, 0, 1}};
+    DrawGlobePolyline(one, canvas, pen);
+    EXPECT_TRUE(Drawn(raster).empty());
+
+    Vec3f front{0.6F, 0.0F, 0.8F};
+    Vec3f back{0.6F, 0.0F, -0.8F};
+    ClipToHorizon(back, front);
+    EXPECT_FLOAT_EQ(back.x, 1.0F);
+    EXPECT_EQ(back.z, 0.0F);
+    EXPECT_FLOAT_EQ(front.x, 0.6F) << "the visible end stays";
+}
+
+TEST(Polylines, OnTheMapALineAcrossTheBackMeridianWrapsInsteadOfCrossingTheMap) {
+    const RasterGeometry g = MakeRasterGeometry(400, 200, 200 * 0.22736420441699334);
+    OwnedRaster raster(400, 200);
+    const LineCanvas canvas{raster.get(), g, MakeViewRotation(0, 0), MakeMercatorBorders(g)};
+    LinePen pen(raster.get(), 9);
+    const auto at = [](double lat, double lon) {
+        const Vec3 v = UnitVectorFromLatLong(lat * kDegreesToRadians, lon * kDegreesToRadians);
+        return Vec3f{static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z)};
+    };
+    const Vec3f line[] = {at(10, 160), at(10, 175), at(10, -175), at(10, -160)};
+    DrawMercatorPolyline(line, canvas, pen);
+    const std::vector<PenPoint> pixels = Drawn(raster);
+    ASSERT_FALSE(pixels.empty());
+    for (const PenPoint& p : pixels) {
+        EXPECT_GT(std::abs(static_cast<double>(p.x) - g.cx), 100.0) << "no line across the map at " << p.x;
+    }
+}
+
+TEST(ErrorDiffusion, LandOverwritesEverythingWaterOnlyTheBackgroundAndZeroLevelsNothing) {
+    const RampTables tables = MakeRampTables();
+    ErrorDiffusion diffusion(5, tables);
+    std::uint8_t row[5] = {kSlotTimeZoneSea, kSlotTimeZoneSea, kSlotBackground, kSlotShadow, kSlotTimeZoneSea};
+    const PixelLevels levels[5] = {{0, 200, 0}, {0, 0, 255}, {0, 0, 255}, {0, 0, 255}, {0, 0, 0}};
+    diffusion.DitherRow(levels, row);
+    EXPECT_EQ(row[0], 96) << "land over a line";
+    EXPECT_EQ(row[1], kSlotTimeZoneSea) << "the line stays on water";
+    EXPECT_EQ(row[2], 246);
+    EXPECT_EQ(row[3], 246) << "water covers the shadow";
+    EXPECT_EQ(row[4], kSlotTimeZoneSea) << "off the Earth: untouched";
+
+    // Equal land and water levels go to water.
+    std::uint8_t tie[1] = {kSlotBackground};
+    const PixelLevels equal[1] = {{0, 100, 100}};
+    ErrorDiffusion(1, tables).DitherRow(equal, tie);
+    EXPECT_GE(tie[0], kSlotWaterRampFirst);
+}
+
+TEST(ErrorDiffusion, AFlatAreaAveragesToItsLevelAndRowsAlternateDirection) {
+    const RampTables tables = MakeRampTables();
+    constexpr int kWidth = 64;
+    ErrorDiffusion diffusion(kWidth, tables);
+    std::vector<PixelLevels> levels(kWidth, PixelLevels{0, 0, 100});  // between two shades
+    long long sum = 0;
+    for (int row = 0; row < 32; ++row) {
+        EXPECT_EQ(diffusion.NextRowLeftToRight(), row % 2 == 0);
+        std::vector<std::uint8_t> pixels(kWidth, kSlotBackground);
+        diffusion.DitherRow(levels, pixels.data());
+        for (const std::uint8_t index : pixels) {
+            sum += tables.level[index];
+        }
+    }
+    EXPECT_NEAR(static_cast<double>(sum) / (kWidth * 32), 100.0, 0.5);
+}
+
+}  // namespace
+}  // namespace zs
