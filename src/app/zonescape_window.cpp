@@ -23,6 +23,7 @@ constexpr UINT_PTR kUpdateTimer = 2;
 constexpr UINT kUpdateTimerPeriodMs = 1000;
 constexpr UINT kNotificationIconId = 128;
 constexpr int kDragButtonHeld = 1;
+constexpr int kDragTurn = 4;
 constexpr BYTE kMovingAlpha = 100;
 constexpr std::size_t kCursorArrow = 0;
 constexpr std::size_t kCursorSizeAll = 1;
@@ -459,8 +460,18 @@ void CZonescapeWindow::OnLeftButtonDown(WPARAM keys, LPARAM point) {
     dragState_ = kDragButtonHeld;
     pressPoint_ = POINT{GET_X_LPARAM(point), GET_Y_LPARAM(point)};
     ::SetCapture(Handle());
-    // Ctrl on the globe turns it once turning lands; until then every drag moves the window.
     if ((keys & MK_CONTROL) != 0 && (keys & MK_SHIFT) == 0) {
+        // Ctrl on the disc turns the globe; anywhere else it moves the window, plainly.
+        if (IsGlobe(settings_) && renderer_ && renderer_->IsUsable() &&
+            ScreenToLatLong(pressPoint_.x, pressPoint_.y, renderer_->Geometry(), renderer_->Rotation())) {
+            dragState_ |= kDragTurn;
+            if (settings_.ViewFrom == 1) {
+                settings_.Latitude = renderer_->ViewLatitude();
+                settings_.Longitude = renderer_->ViewLongitude();
+                settings_.ViewFrom = 0;
+            }
+            grabPoint_ = pressPoint_;
+        }
         return;
     }
     if (setLayeredWindowAttributes_ != nullptr && IsGlobe(settings_)) {
@@ -471,6 +482,10 @@ void CZonescapeWindow::OnLeftButtonDown(WPARAM keys, LPARAM point) {
 }
 
 void CZonescapeWindow::OnMouseMove(LPARAM point) {
+    if ((dragState_ & kDragTurn) != 0) {
+        TurnToCursor(POINT{GET_X_LPARAM(point), GET_Y_LPARAM(point)});
+        return;
+    }
     if (dragState_ != kDragButtonHeld) {
         return;
     }
@@ -487,11 +502,26 @@ void CZonescapeWindow::OnMouseMove(LPARAM point) {
     RecordWindowPosition();
 }
 
+void CZonescapeWindow::TurnToCursor(POINT cursor) {
+    if (cursor.x == grabPoint_.x && cursor.y == grabPoint_.y) {
+        return;
+    }
+    const PixelPoint grab{static_cast<double>(grabPoint_.x), static_cast<double>(grabPoint_.y)};
+    const PixelPoint now{static_cast<double>(cursor.x), static_cast<double>(cursor.y)};
+    const bool turned = IsGlobe(settings_) && renderer_ && renderer_->IsUsable() &&
+                        TurnByDrag(settings_, renderer_->Geometry(), renderer_->Rotation(), grab, now);
+    if (turned) {
+        // Every move redraws; no wait cursor while the user turns the globe.
+        UpdateDisplay(false);
+    }
+    grabPoint_ = cursor;
+}
+
 void CZonescapeWindow::OnLeftButtonUp() {
     if ((dragState_ & kDragButtonHeld) == 0) {
         return;
     }
-    if (setLayeredWindowAttributes_ != nullptr && IsGlobe(settings_)) {
+    if (dragState_ == kDragButtonHeld && setLayeredWindowAttributes_ != nullptr && IsGlobe(settings_)) {
         setLayeredWindowAttributes_(Handle(), kBackgroundKey, 0, LWA_COLORKEY);
     }
     ::SetCursor(cursors_[kCursorArrow]);

@@ -58,6 +58,7 @@ private:
     std::int32_t* DisplayFlagOf(UINT id);
     void OnLeftButtonDown(WPARAM keys, LPARAM point);
     void OnMouseMove(LPARAM point);
+    void TurnToCursor(POINT cursor);
     void OnLeftButtonUp();
     void OnRightButtonUp(WPARAM keys);
     void OnMouseWheel(WPARAM wParam);
@@ -82,6 +83,7 @@ private:
     int frameExtraHeight_ = 0;
     int dragState_ = 0;
     POINT pressPoint_{};
+    POINT grabPoint_{};
     std::array<HCURSOR, 6> cursors_{};  // arrow, size-all, N-S, NW-SE, NE-SW, W-E
     winui::UniqueRegion rimRegion_;
     double savedMagnification_ = -1.0;

@@ -2,7 +2,10 @@
 // record and says whether the picture must be redrawn.
 #pragma once
 
+#include "geo/projection.h"
+#include "geo/raster_geometry.h"
 #include "geo/sun.h"
+#include "geo/view_rotation.h"
 #include "settings/settings_record.h"
 
 namespace zs {
@@ -20,6 +23,13 @@ bool ChangeMagnification(SettingsRecord& settings, double step);
 // at the centre actually drawn, so navigation starts from where the user looks. The latitude is
 // wrapped, not clamped: stepping past a pole tips the globe over it.
 void NudgeView(SettingsRecord& settings, const ViewCentre& drawn, double latitudeStep, double longitudeStep);
+
+// Turns the globe so that the surface point under grab moves under cursor (client pixels of the
+// frame drawn with geometry and rotation). False, and nothing changed, when either point is off the
+// disc. The view centre may pass a pole: the latitude then folds back and the longitude turns by
+// 180 degrees.
+bool TurnByDrag(SettingsRecord& settings, const RasterGeometry& geometry, const ViewRotation& rotation,
+                PixelPoint grab, PixelPoint cursor);
 
 // 0 <-> 1.
 void ToggleFlag(std::int32_t& flag);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 namespace zs {
 namespace {
 
@@ -56,6 +59,52 @@ TEST(Navigation, TogglingFlipsBetweenZeroAndOne) {
     EXPECT_EQ(flag, 0);
     ToggleFlag(flag);
     EXPECT_EQ(flag, 1);
+}
+
+}  // namespace
+}  // namespace zs
+
+namespace zs {
+namespace {
+
+class TurnByDragTest : public ::testing::Test {
+protected:
+    // A 201-pixel globe seen from latitude 0, longitude 0.
+    RasterGeometry geometry_ = MakeRasterGeometry(201, 201, 100.0);
+    SettingsRecord settings_ = [] {
+        SettingsRecord s = SettingsRecord::Defaults();
+        s.ViewFrom = 0;
+        s.Latitude = 0.0;
+        s.Longitude = 0.0;
+        return s;
+    }();
+    ViewRotation rotation_ = MakeViewRotation(0.0, 0.0);
+    PixelPoint centre_{100.5, 100.5};
+};
+
+TEST_F(TurnByDragTest, TheGrabbedPointFollowsTheCursor) {
+    // Dragging the centre to the right by a quarter radius brings the view centre westward.
+    ASSERT_TRUE(TurnByDrag(settings_, geometry_, rotation_, centre_, PixelPoint{125.5, 100.5}));
+    EXPECT_NEAR(settings_.Longitude, -14.4775, 1e-3);  // asin(0.25) west
+    EXPECT_NEAR(settings_.Latitude, 0.0, 1e-6);
+}
+
+TEST_F(TurnByDragTest, PassingThePoleFoldsTheLatitudeAndTurnsTheLongitude) {
+    settings_.Latitude = 85.0;
+    rotation_ = MakeViewRotation(85.0, 0.0);
+    // Drag the surface down by about 10 degrees: the centre moves 10 degrees north, past the pole.
+    const double down = 100.0 * std::sin(10.0 * std::numbers::pi / 180.0);
+    ASSERT_TRUE(TurnByDrag(settings_, geometry_, rotation_, centre_, PixelPoint{100.5, 100.5 + down}));
+    EXPECT_NEAR(settings_.Latitude, 85.0, 0.01);
+    EXPECT_NEAR(std::abs(settings_.Longitude), 180.0, 0.01);
+}
+
+TEST_F(TurnByDragTest, APointOffTheDiscChangesNothing) {
+    const SettingsRecord before = settings_;
+    EXPECT_FALSE(TurnByDrag(settings_, geometry_, rotation_, centre_, PixelPoint{1.0, 1.0}));
+    EXPECT_FALSE(TurnByDrag(settings_, geometry_, rotation_, PixelPoint{200.9, 200.9}, centre_));
+    EXPECT_EQ(settings_.Latitude, before.Latitude);
+    EXPECT_EQ(settings_.Longitude, before.Longitude);
 }
 
 }  // namespace
