@@ -14,4 +14,16 @@ for image in "$build/src/app/Zonescape.exe" "$build/src/cli/zonescape-cli.exe"; 
   done < <(i686-w64-mingw32-objdump -p "$image" | sed -n 's/^\s*DLL Name: //p')
   echo "$image: $format, imports only system DLLs"
 done
+# The installer's library: a 32-bit DLL named setupaid.dll exporting exactly the two undecorated names.
+dll="$build/src/setupaid/setupaid.dll"
+if [[ -f $dll ]]; then
+  dump="$(i686-w64-mingw32-objdump -p "$dll")"
+  exports="$(sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/p' <<<"$dump" | sed -n 's/^\s*\[ *[0-9]*\] //p' | tr '\n' ' ')"
+  [[ $exports == "LaunchApp MyFindWindow " ]] || { echo "$dll exports: $exports" >&2; status=1; }
+  grep -q 'Name .* setupaid.dll' <<<"$dump" || { echo "$dll is not named setupaid.dll" >&2; status=1; }
+  echo "$dll: exports $exports"
+else
+  echo "missing $dll" >&2
+  status=1
+fi
 exit "$status"
