@@ -2,13 +2,18 @@
 
 namespace zs {
 
-std::optional<int> MarkerAt(std::span<const MarkerHit> hits, int clientX, int clientY) {
+const MarkerHit* MarkerHitAt(std::span<const MarkerHit> hits, int clientX, int clientY) {
     for (const MarkerHit& hit : hits) {
         if (hit.left <= clientX && clientX <= hit.right && hit.top <= clientY && clientY <= hit.bottom) {
-            return hit.locationIndex;
+            return &hit;
         }
     }
-    return std::nullopt;
+    return nullptr;
+}
+
+std::optional<int> MarkerAt(std::span<const MarkerHit> hits, int clientX, int clientY) {
+    const MarkerHit* hit = MarkerHitAt(hits, clientX, clientY);
+    return hit != nullptr ? std::optional<int>(hit->locationIndex) : std::nullopt;
 }
 
 }  // namespace zs

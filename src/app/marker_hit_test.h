@@ -9,6 +9,9 @@
 
 namespace zs {
 
+// The record itself (its rectangle is the hover's hot area), or nullptr.
+const MarkerHit* MarkerHitAt(std::span<const MarkerHit> hits, int clientX, int clientY);
+// Its location index.
 std::optional<int> MarkerAt(std::span<const MarkerHit> hits, int clientX, int clientY);
 
 }  // namespace zs

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/help.h"
+#include "app/marker_hit_test.h"
 #include "app/single_instance.h"
 #include "geo/error.h"
 #include "interaction/navigation.h"
@@ -150,6 +151,9 @@ LRESULT CZonescapeWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
         case WM_MOUSEMOVE:
             OnMouseMove(lParam);
             return DefaultProcessing(message, wParam, lParam);
+        case WM_RBUTTONDOWN:
+            infoWindow_.Hide();
+            return DefaultProcessing(message, wParam, lParam);
         case WM_RBUTTONUP:
             OnRightButtonUp(wParam);
             return DefaultProcessing(message, wParam, lParam);
@@ -191,6 +195,8 @@ LRESULT CZonescapeWindow::OnCreate() {
                 ::LoadCursorW(nullptr, IDC_SIZENS), ::LoadCursorW(nullptr, IDC_SIZENWSE),
                 ::LoadCursorW(nullptr, IDC_SIZENESW), ::LoadCursorW(nullptr, IDC_SIZEWE)};
     AddNotificationIcon();
+    infoWindow_.Bind(&settings_, &locations_, &timeZones_);
+    infoWindow_.Create(Handle());
     // The first update runs once the message loop starts.
     ::PostMessageW(Handle(), kFullUpdateMessage, 0, 0);
     timerId_ = ::SetTimer(Handle(), kUpdateTimer, kUpdateTimerPeriodMs, nullptr);
@@ -236,6 +242,7 @@ void CZonescapeWindow::UpdateDisplay(bool waitCursor) {
         return;
     }
     updateInProgress_ = true;
+    infoWindow_.Hide();
     HCURSOR previousCursor = nullptr;
     if (waitCursor) {
         previousCursor = ::SetCursor(::LoadCursorW(nullptr, IDC_WAIT));
@@ -350,6 +357,9 @@ void CZonescapeWindow::OnTimer(UINT_PTR id) {
     if (id != timerId_) {
         return;
     }
+    if (infoWindow_.IsVisible() && !settingsSheetOpen_) {
+        infoWindow_.Refresh();  // the time in it advances
+    }
     if (!settingsSheetOpen_ && renderer_ && MinuteOf(CurrentUtc()) != MinuteOf(renderer_->FrameTime())) {
         UpdateDisplay(true);
     }
@@ -459,6 +469,7 @@ void CZonescapeWindow::OnLeftButtonDown(WPARAM keys, LPARAM point) {
     }
     dragState_ = kDragButtonHeld;
     pressPoint_ = POINT{GET_X_LPARAM(point), GET_Y_LPARAM(point)};
+    infoWindow_.Hide();
     ::SetCapture(Handle());
     if ((keys & MK_CONTROL) != 0 && (keys & MK_SHIFT) == 0) {
         // Ctrl on the disc turns the globe; anywhere else it moves the window, plainly.
@@ -482,6 +493,11 @@ void CZonescapeWindow::OnLeftButtonDown(WPARAM keys, LPARAM point) {
 }
 
 void CZonescapeWindow::OnMouseMove(LPARAM point) {
+    if (dragState_ == 0) {
+        HoverAt(POINT{GET_X_LPARAM(point), GET_Y_LPARAM(point)});
+        return;
+    }
+    infoWindow_.Hide();
     if ((dragState_ & kDragTurn) != 0) {
         TurnToCursor(POINT{GET_X_LPARAM(point), GET_Y_LPARAM(point)});
         return;
@@ -500,6 +516,15 @@ void CZonescapeWindow::OnMouseMove(LPARAM point) {
     const int y = window.top + GET_Y_LPARAM(point) - pressPoint_.y;
     ::SetWindowPos(Handle(), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     RecordWindowPosition();
+}
+
+void CZonescapeWindow::HoverAt(POINT point) {
+    const MarkerHit* hit = renderer_ ? MarkerHitAt(renderer_->MarkerHits(), point.x, point.y) : nullptr;
+    if (hit == nullptr) {
+        infoWindow_.Hide();
+        return;
+    }
+    infoWindow_.Hover(RECT{hit->left, hit->top, hit->right, hit->bottom}, hit->locationIndex);
 }
 
 void CZonescapeWindow::TurnToCursor(POINT cursor) {

@@ -10,6 +10,7 @@
 
 #include "app/owner_window.h"
 #include "app/program_paths.h"
+#include "infowindow/info_window.h"
 #include "render/frame_renderer_win.h"
 #include "settings/settings_record.h"
 #include "timezones/collections.h"
@@ -59,6 +60,7 @@ private:
     void OnLeftButtonDown(WPARAM keys, LPARAM point);
     void OnMouseMove(LPARAM point);
     void TurnToCursor(POINT cursor);
+    void HoverAt(POINT point);
     void OnLeftButtonUp();
     void OnRightButtonUp(WPARAM keys);
     void OnMouseWheel(WPARAM wParam);
@@ -78,6 +80,7 @@ private:
     bool settingsSheetOpen_ = false;
     UINT_PTR timerId_ = 0;
     SettingsRecord settings_;
+    CInfoWindow infoWindow_;
     std::unique_ptr<CFrameRenderer> renderer_;
     int frameExtraWidth_ = 0;
     int frameExtraHeight_ = 0;

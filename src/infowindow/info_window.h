@@ -1,0 +1,62 @@
+// The tooltip-like window with one line about the location under the mouse: it comes up 450 ms
+// after the last move on a marker, is checked every 50 ms while up, and goes as soon as the cursor
+// leaves the marker.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "settings/settings_record.h"
+#include "timezones/collections.h"
+#include "winui/handles.h"
+#include "winui/window.h"
+
+namespace zs {
+
+class CInfoWindow final : public winui::Window {
+public:
+    CInfoWindow();
+
+    void Bind(const SettingsRecord* settings, const CLocations* locations, const CTimeZones* zones);
+    // A hidden popup owned by the main window.
+    bool Create(HWND owner);
+
+    // False, and nothing changed, for an index outside the location list.
+    bool SelectLocation(int index);
+    // Composes the text anew (the time advances) and repaints.
+    void Refresh();
+    // The mouse moved over the marker at hot (main window client coordinates) of location index.
+    void Hover(const RECT& hot, int index);
+    void Hide();
+    bool IsVisible() const { return Handle() != nullptr && ::IsWindowVisible(Handle()) != 0; }
+    const std::string& Text() const { return text_; }
+
+protected:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void Arm(UINT periodMs);
+    void Disarm();
+    void Place();
+    void OnTimer();
+    void OnPaint();
+    SIZE MeasureText() const;
+
+    const SettingsRecord* settings_ = nullptr;
+    const CLocations* locations_ = nullptr;
+    const CTimeZones* zones_ = nullptr;
+    HWND owner_ = nullptr;
+    int currentIndex_ = -1;
+    std::int64_t offsetMinutes_ = 0;
+    bool daylight_ = false;
+    RECT hot_{};
+    SIZE size_{};
+    bool timerRunning_ = false;
+    std::string text_;  // Windows-1252
+    winui::UniquePen pen_;
+    winui::UniqueBrush brush_;
+    COLORREF textColour_ = 0;
+};
+
+}  // namespace zs
