@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# The view keys: arrows wrap the fixed view around instead of stopping, Page Up stops at 100 %,
+# P switches to the framed Mercator window; the settings file keeps what the keys did.
+source "$(dirname "$0")/lib.sh"
+
+zs_prepare_program
+zs_put_ini <<'INI'
+[View]
+Latitude=178
+Longitude=180
+[Orientation]
+Magnification=95
+ViewFrom=0
+INI
+zs_start_app
+zs_key "$ZS_CAPTION" Up Right Prior Prior
+sleep 1
+zs_key "$ZS_CAPTION" p
+sleep 1
+zs_expect_state "$ZS_CAPTION" visible=1 layered=0
+zs_close_app
+[[ $ZS_EXIT_CODE == 0 ]] || zs_fail "the program exited with $ZS_EXIT_CODE"
+zs_expect_ini View Latitude -177.000000
+zs_expect_ini View Longitude -175.000000
+zs_expect_ini Orientation Magnification 100.000000
+zs_expect_ini Orientation Projection 0
