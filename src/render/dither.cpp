@@ -22,13 +22,46 @@ ErrorDiffusion::ErrorDiffusion(int width, const RampTables& tables, bool firstRo
       next_(static_cast<std::size_t>(width_) + 2 * kGuard) {}
 
 void ErrorDiffusion::DitherRow(std::span<const PixelLevels> levels, std::uint8_t* pixels) {
-    const int count = std::min(width_, static_cast<int>(levels.size()));
-    const int step = leftToRight_ ? 1 : -1;
-    int column = leftToRight_ ? 0 : count - 1;
+    DitherRow(levels, pixels, 0, static_cast<int>(levels.size()) - 1);
+}
+
+void ErrorDiffusion::DitherRow(std::span<const PixelLevels> levels, std::uint8_t* pixels, int first, int last) {
+    first = std::max(first, 0);
+    last = std::min({last, width_ - 1, static_cast<int>(levels.size()) - 1});
+    if (first <= last) {
+        if (leftToRight_) {
+            DitherRange<1>(levels.data(), pixels, first, last);
+        } else {
+            DitherRange<-1>(levels.data(), pixels, first, last);
+        }
+    }
+    current_.swap(next_);
+    std::fill(next_.begin(), next_.end(), Error{});
+    // The guards of the new current row hold shares that fell outside it.
+    current_.front() = Error{};
+    current_.back() = Error{};
+    leftToRight_ = !leftToRight_;
+}
+
+template <int kStep>
+void ErrorDiffusion::DitherRange(const PixelLevels* levels, std::uint8_t* pixels, int first, int last) {
     Error* here = current_.data() + kGuard;
     Error* below = next_.data() + kGuard;
-    for (int n = 0; n < count; ++n, column += step) {
-        const PixelLevels level = levels[static_cast<std::size_t>(column)];
+    const int begin = kStep > 0 ? first : last;
+    const int end = kStep > 0 ? last + 1 : first - 1;
+    // The guard entries absorb the shares past either end of the row. An error of -1 ... 1 rounds
+    // to no share at all, which spares most of the work: the shades are about 2 levels apart.
+    const auto spread = [&](int column, int error, std::int16_t Error::*part) {
+        if (error >= -1 && error <= 1) {
+            return;
+        }
+        here[column + kStep].*part = static_cast<std::int16_t>(here[column + kStep].*part + Share(error, 7));
+        below[column - kStep].*part = static_cast<std::int16_t>(below[column - kStep].*part + Share(error, 3));
+        below[column].*part = static_cast<std::int16_t>(below[column].*part + Share(error, 5));
+        below[column + kStep].*part = static_cast<std::int16_t>(below[column + kStep].*part + Share(error, 1));
+    };
+    for (int column = begin; column != end; column += kStep) {
+        const PixelLevels level = levels[column];
         if (level.land == 0 && level.water == 0) {
             continue;
         }
@@ -48,22 +81,9 @@ void ErrorDiffusion::DitherRow(std::span<const PixelLevels> levels, std::uint8_t
                 pixel = static_cast<std::uint8_t>(index);
             }
         }
-        // The guard entries absorb the shares past either end of the row.
-        const auto spread = [&](int error, std::int16_t Error::*part) {
-            here[column + step].*part = static_cast<std::int16_t>(here[column + step].*part + Share(error, 7));
-            below[column - step].*part = static_cast<std::int16_t>(below[column - step].*part + Share(error, 3));
-            below[column].*part = static_cast<std::int16_t>(below[column].*part + Share(error, 5));
-            below[column + step].*part = static_cast<std::int16_t>(below[column + step].*part + Share(error, 1));
-        };
-        spread(land, &Error::land);
-        spread(water, &Error::water);
+        spread(column, land, &Error::land);
+        spread(column, water, &Error::water);
     }
-    current_.swap(next_);
-    std::fill(next_.begin(), next_.end(), Error{});
-    // The guards of the new current row hold shares that fell outside it.
-    current_.front() = Error{};
-    current_.back() = Error{};
-    leftToRight_ = !leftToRight_;
 }
 
 }  // namespace zs

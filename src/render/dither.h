@@ -20,10 +20,16 @@ public:
     // the background and the shadow, so lines drawn on water before shading stay. Pixels whose
     // levels are both 0 are left alone and pass no error on.
     void DitherRow(std::span<const PixelLevels> levels, std::uint8_t* pixels);
+    // The same for a row whose pixels outside [first, last] all have levels 0: only that range
+    // is visited (and read from levels, indexed by column).
+    void DitherRow(std::span<const PixelLevels> levels, std::uint8_t* pixels, int first, int last);
 
     bool NextRowLeftToRight() const { return leftToRight_; }
 
 private:
+    template <int kStep>
+    void DitherRange(const PixelLevels* levels, std::uint8_t* pixels, int first, int last);
+
     struct Error {
         std::int16_t land = 0;
         std::int16_t water = 0;

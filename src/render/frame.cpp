@@ -62,15 +62,23 @@ void ShadeRows(const Frame& frame, const FrameLayout& layout, std::span<const La
     const int firstRow = std::max(layout.labelMarginY, 0);
     const int lastRow = std::min(g.height - layout.labelMarginY, g.height - 1);
     for (int row = firstRow; row <= lastRow; ++row) {
-        classifier.Classify(row, buffers.classes);
-        if (!shading) {
-            FlatPixelLevels(buffers.classes, buffers.levels);
-        } else if (globe) {
-            ShadeGlobeRow(row, g, buffers.columns, sun, shade, buffers.classes, buffers.levels);
-        } else {
-            ShadeMercatorRow(row, g, sun, shade, buffers.classes, buffers.levels);
+        // Only the columns the Earth covers are shaded and dithered: the rest keep the background.
+        const ColumnRange range = classifier.Classify(row, buffers.classes);
+        if (!range.empty()) {
+            const auto first = static_cast<std::size_t>(range.first);
+            const auto count = static_cast<std::size_t>(range.last - range.first + 1);
+            const std::span<const std::uint8_t> classes = std::span(buffers.classes).subspan(first, count);
+            const std::span<PixelLevels> levels = std::span(buffers.levels).subspan(first, count);
+            if (!shading) {
+                FlatPixelLevels(classes, levels);
+            } else if (globe) {
+                ShadeGlobeRow(row, g, std::span(buffers.columns).subspan(first, count), sun, shade, classes, levels);
+            } else {
+                ShadeMercatorRow(row, g, sun, shade, classes, levels, range.first);
+            }
         }
-        diffusion.DitherRow(buffers.levels, raster.Row(row));
+        // An empty row still turns the scan direction, as every row does.
+        diffusion.DitherRow(buffers.levels, raster.Row(row), range.first, range.last);
     }
 }
 

@@ -271,6 +271,15 @@ void LandScanner::MercatorOutline() {
     Finish(kOutlineCode);
 }
 
+// The Mercator abscissa and ordinate of a turned point. ln(tan(asin(y) / 2 + pi / 4)) is
+// atanh(y), a third of the cost; the poles clamp like MercatorY.
+MercatorPoint ProjectToMap(const Vec3& v) {
+    MercatorPoint p;
+    p.u = std::atan2(v.x, v.z);
+    p.v = v.y >= 1.0 ? kPoleOrdinate : v.y <= -1.0 ? -kPoleOrdinate : std::atanh(v.y);
+    return p;
+}
+
 // The Mercator ordinate where the great circle through a and b meets the back meridian. A point
 // on the meridian is its own crossing; otherwise the crossing lies along the x = 0 direction of
 // the circle's normal a x b, which stays accurate when an end is close to the meridian.
@@ -290,7 +299,7 @@ double BackMeridianOrdinate(const Vec3& a, const Vec3& b) {
     if (z > 0.0) {
         s = -s;
     }
-    return MercatorY(s);
+    return s >= 1.0 ? kPoleOrdinate : s <= -1.0 ? -kPoleOrdinate : std::atanh(s);
 }
 
 void LandScanner::MercatorRing(const MapPolygon& polygon) {
@@ -308,7 +317,7 @@ void LandScanner::MercatorRing(const MapPolygon& polygon) {
         if (std::abs(view_[i].x) < kOnTheLine && view_[i].z < 0.0) {
             view_[i].x = 0.0;
         }
-        map_[i] = ProjectMercator(view_[i], g_);
+        map_[i] = ProjectToMap(view_[i]);
     }
     rows_.ResetTouched();
     const MercatorBorders& border = borders_;

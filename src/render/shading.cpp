@@ -41,23 +41,29 @@ ShadeLevels MakeShadeLevels(const SettingsRecord& settings) {
     return shade;
 }
 
-void RowClassifier::Classify(int row, std::span<std::uint8_t> classes) {
+ColumnRange RowClassifier::Classify(int row, std::span<std::uint8_t> classes) {
     std::memset(classes.data(), 0, classes.size());
     const auto width = static_cast<int>(classes.size());
+    ColumnRange range{width, -1};
     while (next_ < spans_.size() && spans_[next_].row <= row) {
         const LandSpan& span = spans_[next_++];
         if (span.row < row) {
             continue;
         }
         const auto code = static_cast<std::uint8_t>(span.code);
+        const int first = std::max<int>(span.first, 0);
         const int last = std::min<int>(span.last, width - 1);
-        for (int c = std::max<int>(span.first, 0); c <= last; ++c) {
+        range.first = std::min(range.first, first);
+        range.last = std::max(range.last, last);
+        for (int c = first; c <= last; ++c) {
             classes[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(classes[static_cast<std::size_t>(c)] + code);
         }
     }
-    for (std::uint8_t& value : classes) {
+    for (int c = range.first; c <= range.last; ++c) {
+        std::uint8_t& value = classes[static_cast<std::size_t>(c)];
         value = kClassTable[value];
     }
+    return range;
 }
 
 void ShadeGlobeRow(int row, const RasterGeometry& g, std::span<const double> columns, const Vec3& sun,
@@ -91,13 +97,13 @@ void ShadeGlobeRow(int row, const RasterGeometry& g, std::span<const double> col
 }
 
 void ShadeMercatorRow(int row, const RasterGeometry& g, const Vec3& sun, const ShadeLevels& shade,
-                      std::span<const std::uint8_t> classes, std::span<PixelLevels> levels) {
+                      std::span<const std::uint8_t> classes, std::span<PixelLevels> levels, int firstColumn) {
     const double t = (g.cy - row) * g.inverse_scale;
     const double s = std::sin(2.0 * (std::atan(std::exp(t)) - kQuarterPi));
     const double c = std::sqrt(std::max(1.0 - s * s, 0.0));
     // The longitude steps by 1/R per column: turn (e, f) by that angle instead of calling sin and
     // cos for every pixel.
-    const double l0 = -g.inverse_scale * g.cx;
+    const double l0 = -g.inverse_scale * g.cx + firstColumn * g.inverse_scale;
     double e = c * std::sin(l0);
     double f = c * std::cos(l0);
     const double stepSin = std::sin(g.inverse_scale);

@@ -23,12 +23,20 @@ struct ShadeLevels {
 
 ShadeLevels MakeShadeLevels(const SettingsRecord& settings);
 
+// The columns of a row the Earth covers; first > last when it covers none.
+struct ColumnRange {
+    int first = 0;
+    int last = -1;
+    bool empty() const { return first > last; }
+};
+
 // Walks the sorted span list once, row by row, turning each row into pixel classes.
 class RowClassifier {
 public:
     explicit RowClassifier(std::span<const LandSpan> spans) : spans_(spans) {}
-    // Fills classes (one byte per column) for row; rows must come in ascending order.
-    void Classify(int row, std::span<std::uint8_t> classes);
+    // Fills classes (one byte per column) for row; rows must come in ascending order. Columns
+    // outside the returned range are off the Earth.
+    ColumnRange Classify(int row, std::span<std::uint8_t> classes);
 
 private:
     std::span<const LandSpan> spans_;
@@ -40,8 +48,9 @@ private:
 void ShadeGlobeRow(int row, const RasterGeometry& g, std::span<const double> columns, const Vec3& sun,
                    const ShadeLevels& shade, std::span<const std::uint8_t> classes, std::span<PixelLevels> levels);
 
-// One row of levels on the Mercator map of the turned sphere.
+// One row of levels on the Mercator map of the turned sphere; classes[i] and levels[i] belong to
+// column firstColumn + i.
 void ShadeMercatorRow(int row, const RasterGeometry& g, const Vec3& sun, const ShadeLevels& shade,
-                      std::span<const std::uint8_t> classes, std::span<PixelLevels> levels);
+                      std::span<const std::uint8_t> classes, std::span<PixelLevels> levels, int firstColumn = 0);
 
 }  // namespace zs
