@@ -39,6 +39,15 @@ RowBuffers AllocateRowBuffers(int width, bool columnTable) {
     return buffers;
 }
 
+// Out of memory is a numbered error like every other failure of the frame.
+ErrorDiffusion MakeErrorDiffusion(int width, const RampTables& tables) {
+    try {
+        return ErrorDiffusion(width, tables);
+    } catch (const std::bad_alloc&) {
+        RaiseError(ErrorNumber::kDiffusionBufferFirst);
+    }
+}
+
 // Land and water of every row inside the picture band, shaded or flat, dithered into the raster.
 void ShadeRows(const Frame& frame, const FrameLayout& layout, std::span<const LandSpan> spans,
                const RampTables& tables, const Raster8& raster) {
@@ -57,7 +66,7 @@ void ShadeRows(const Frame& frame, const FrameLayout& layout, std::span<const La
         shade = MakeShadeLevels(settings);
     }
     RowClassifier classifier(spans);
-    ErrorDiffusion diffusion(g.width, tables);
+    ErrorDiffusion diffusion = MakeErrorDiffusion(g.width, tables);
     // Rows above and below the band are label margin only: nothing of the Earth is there.
     const int firstRow = std::max(layout.labelMarginY, 0);
     const int lastRow = std::min(g.height - layout.labelMarginY, g.height - 1);
