@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "about/about_dialog.h"
 #include "app/help.h"
 #include "app/marker_hit_test.h"
 #include "app/single_instance.h"
@@ -392,6 +393,11 @@ bool CZonescapeWindow::OnCommand(UINT id) {
                 ::ShowWindow(Handle(), SW_RESTORE);
             }
             return true;
+        case ID_APP_ABOUT: {
+            CAboutDialog about(locations_, timeZones_);
+            about.DoModal(Handle());
+            return true;
+        }
         case ID_HELP_TOPICS:
         case ID_HELP:
             ShowHelpContents(Handle(), paths_.helpFile);

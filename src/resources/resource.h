@@ -5,6 +5,17 @@
 // Icons, menu and accelerators share 128.
 #define IDR_MAINFRAME 128
 #define IDI_OWNER 197
+
+// About box (template 100).
+#define IDD_ABOUTBOX 100
+#define IDB_ABOUT 192
+#define IDC_ABOUT_VERSION 1027
+#define IDC_ABOUT_COPYRIGHT 1028
+#define IDC_ABOUT_EMAIL 1070
+#define IDC_ABOUT_HOMEPAGE 1071
+#define IDC_ABOUT_LOCATIONS 1072
+#define IDC_ABOUT_TIMEZONES 1073
+#define IDC_ABOUT_PICTURE 1081
 #define IDD_OWNER 198
 
 #define ID_SETTINGS 32776

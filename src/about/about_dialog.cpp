@@ -1,0 +1,162 @@
+#include "about/about_dialog.h"
+
+#include <string>
+#include <vector>
+
+#include "resources/resource.h"
+#include "winui/module_path.h"
+#include "winui/text.h"
+
+namespace zs {
+namespace {
+
+// The version strings live in the English (Australia), Unicode block of the version resource.
+constexpr wchar_t kStringBlock[] = L"\\StringFileInfo\\0c0904b0\\";
+constexpr std::size_t kMaxSuffix = 99;
+
+std::wstring QueryVersionString(const std::vector<std::byte>& block, const wchar_t* name) {
+    void* value = nullptr;
+    UINT length = 0;
+    const std::wstring path = std::wstring(kStringBlock) + name;
+    if (!::VerQueryValueW(block.data(), path.c_str(), &value, &length) || value == nullptr || length == 0) {
+        return {};
+    }
+    return std::wstring(static_cast<const wchar_t*>(value));
+}
+
+}  // namespace
+
+CAboutDialog::CAboutDialog(const CLocations& locations, const CTimeZones& zones)
+    : Dialog(IDD_ABOUTBOX), locations_(locations), zones_(zones) {
+    picture_.reset(::LoadBitmapW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_ABOUT)));
+    BITMAP info{};
+    if (!picture_ || ::GetObjectW(picture_.get(), sizeof info, &info) == 0) {
+        return;
+    }
+    pictureSize_ = SIZE{info.bmWidth, info.bmHeight};
+    // The mask: white where the picture has its corner colour. The picture itself gets black there,
+    // so painting is mask AND, picture OR.
+    const winui::UniqueMemoryDc imageDc(::CreateCompatibleDC(nullptr));
+    const winui::UniqueMemoryDc maskDc(::CreateCompatibleDC(nullptr));
+    mask_.reset(::CreateBitmap(info.bmWidth, info.bmHeight, 1, 1, nullptr));
+    if (!imageDc || !maskDc || !mask_) {
+        return;
+    }
+    const winui::ScopedSelect image(imageDc.get(), picture_.get());
+    const winui::ScopedSelect mask(maskDc.get(), mask_.get());
+    const COLORREF transparent = ::GetPixel(imageDc.get(), 0, 0);
+    const COLORREF previousBack = ::SetBkColor(imageDc.get(), transparent);
+    ::BitBlt(maskDc.get(), 0, 0, info.bmWidth, info.bmHeight, imageDc.get(), 0, 0, SRCCOPY);
+    ::SetTextColor(imageDc.get(), RGB(255, 255, 255));
+    ::SetBkColor(imageDc.get(), RGB(0, 0, 0));
+    ::BitBlt(imageDc.get(), 0, 0, info.bmWidth, info.bmHeight, maskDc.get(), 0, 0, SRCAND);
+    ::SetBkColor(imageDc.get(), previousBack);
+}
+
+BOOL CAboutDialog::OnInitDialog() {
+    const HINSTANCE instance = ::GetModuleHandleW(nullptr);
+    const auto icon = reinterpret_cast<LPARAM>(::LoadIconW(instance, MAKEINTRESOURCEW(IDR_MAINFRAME)));
+    ::SendMessageW(Handle(), WM_SETICON, ICON_BIG, icon);
+    ::SendMessageW(Handle(), WM_SETICON, ICON_SMALL, icon);
+    mail_.Attach(Item(IDC_ABOUT_EMAIL), CStaticLink::Kind::Mail);
+    homePage_.Attach(Item(IDC_ABOUT_HOMEPAGE), CStaticLink::Kind::Web);
+    ShowVersion();
+    const std::string locationsLine = "Location data file ID [" + locations_.DataFileId + "]";
+    const std::string zonesLine = "Time zone data file ID [" + zones_.DataFileId + "]";
+    ::SetWindowTextW(Item(IDC_ABOUT_LOCATIONS), winui::WideFromCp1252(locationsLine).c_str());
+    ::SetWindowTextW(Item(IDC_ABOUT_TIMEZONES), winui::WideFromCp1252(zonesLine).c_str());
+    return TRUE;
+}
+
+void CAboutDialog::ShowVersion() {
+    const std::filesystem::path program = winui::ModuleFilePath();
+    DWORD ignored = 0;
+    const DWORD size = ::GetFileVersionInfoSizeW(program.c_str(), &ignored);
+    if (size == 0) {
+        return;
+    }
+    std::vector<std::byte> block(size);
+    if (!::GetFileVersionInfoW(program.c_str(), 0, size, block.data())) {
+        return;
+    }
+    const std::wstring name = QueryVersionString(block, L"InternalName");
+    if (!name.empty()) {
+        std::wstring line = name + L" Version ";
+        const std::wstring version = QueryVersionString(block, L"FileVersion");
+        if (!version.empty()) {
+            line += version;
+            ::SetWindowTextW(Item(IDC_ABOUT_VERSION), line.c_str());
+            homePage_.SetSuffix((L"/?About" + line).substr(0, kMaxSuffix));
+        }
+    }
+    const std::wstring copyright = QueryVersionString(block, L"LegalCopyright");
+    if (!copyright.empty()) {
+        ::SetWindowTextW(Item(IDC_ABOUT_COPYRIGHT), copyright.c_str());
+    }
+}
+
+CStaticLink* CAboutDialog::LinkOf(HWND control) {
+    if (control != nullptr && control == mail_.Handle()) {
+        return &mail_;
+    }
+    if (control != nullptr && control == homePage_.Handle()) {
+        return &homePage_;
+    }
+    return nullptr;
+}
+
+bool CAboutDialog::OnCommand(WORD id, WORD notification, HWND control) {
+    if (notification == STN_CLICKED) {
+        if (CStaticLink* link = LinkOf(control)) {
+            link->OnClicked();
+            return true;
+        }
+    }
+    return Dialog::OnCommand(id, notification, control);
+}
+
+void CAboutDialog::DrawPicture(const DRAWITEMSTRUCT& item) const {
+    if (!picture_ || !mask_) {
+        return;
+    }
+    const winui::UniqueMemoryDc imageDc(::CreateCompatibleDC(item.hDC));
+    const winui::UniqueMemoryDc maskDc(::CreateCompatibleDC(item.hDC));
+    const winui::ScopedSelect image(imageDc.get(), picture_.get());
+    const winui::ScopedSelect mask(maskDc.get(), mask_.get());
+    // Mask bits 1 keep the dialog's background (white AND), 0 clear it (black AND).
+    const COLORREF previousText = ::SetTextColor(item.hDC, RGB(0, 0, 0));
+    const COLORREF previousBack = ::SetBkColor(item.hDC, RGB(255, 255, 255));
+    const POINT origin{item.rcItem.left, item.rcItem.top};
+    ::BitBlt(item.hDC, origin.x, origin.y, pictureSize_.cx, pictureSize_.cy, maskDc.get(), 0, 0, SRCAND);
+    ::BitBlt(item.hDC, origin.x, origin.y, pictureSize_.cx, pictureSize_.cy, imageDc.get(), 0, 0, SRCPAINT);
+    ::SetBkColor(item.hDC, previousBack);
+    ::SetTextColor(item.hDC, previousText);
+}
+
+INT_PTR CAboutDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_CTLCOLORSTATIC:
+            if (CStaticLink* link = LinkOf(reinterpret_cast<HWND>(lParam))) {
+                return reinterpret_cast<INT_PTR>(link->OnControlColour(reinterpret_cast<HDC>(wParam)));
+            }
+            return FALSE;
+        case WM_SETCURSOR:
+            if (LinkOf(reinterpret_cast<HWND>(wParam)) != nullptr && CStaticLink::OnSetCursor()) {
+                ::SetWindowLongPtrW(Handle(), DWLP_MSGRESULT, TRUE);
+                return TRUE;
+            }
+            return FALSE;
+        case WM_DRAWITEM: {
+            const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+            if (item->CtlID == IDC_ABOUT_PICTURE) {
+                DrawPicture(*item);
+                return TRUE;
+            }
+            return FALSE;
+        }
+        default:
+            return Dialog::HandleMessage(message, wParam, lParam);
+    }
+}
+
+}  // namespace zs

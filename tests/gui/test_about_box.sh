@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# The About box shows the version and copyright from the program's version resource and the
+# identification texts of the data files in use, in square brackets; OK closes it.
+source "$(dirname "$0")/lib.sh"
+
+zs_start_app
+zs_post "$ZS_CAPTION" "$WM_COMMAND" 57664 0
+zs_probe wait "About Zonescape" 20 >/dev/null || zs_fail "the About box did not open"
+zs_expect_state "About Zonescape" "control.1027.text=Zonescape Version 1.0.0" \
+  "control.1028.text=Copyright (C) 2026 The Zonescape developers" \
+  "control.1070.text=support@zonescape.example"
+locations="$(zs_state_value "About Zonescape" control.1072.text)"
+zones="$(zs_state_value "About Zonescape" control.1073.text)"
+[[ $locations == "Location data file ID ["*"]" ]] || zs_fail "location line: $locations"
+[[ $zones == "Time zone data file ID [Windows time zones"*"]" ]] || zs_fail "time zone line: $zones"
+zs_key "About Zonescape" Return
+sleep 1
+zs_probe find "About Zonescape" >/dev/null && zs_fail "OK did not close the About box"
+zs_close_app
