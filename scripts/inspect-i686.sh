@@ -3,17 +3,20 @@
 # only system DLLs.
 set -euo pipefail
 build="${1:-build/win32}"
-system_dlls='^(KERNEL32|USER32|GDI32|SHELL32|COMCTL32|COMDLG32|ADVAPI32|OLE32|msvcrt|VERSION)\.dll$'
+system_dlls='^(kernel32|user32|gdi32|shell32|comctl32|comdlg32|advapi32|ole32|msvcrt|version)\.dll$'
+shopt -s nocasematch
 status=0
 for image in "$build/src/app/Zonescape.exe" "$build/src/cli/zonescape-cli.exe"; do
   [[ -f $image ]] || { echo "missing $image" >&2; status=1; continue; }
   format="$(i686-w64-mingw32-objdump -f "$image" | sed -n 's/.*file format //p')"
   [[ $format == pei-i386 ]] || { echo "$image: $format, not pei-i386" >&2; status=1; }
+  foreign=0
   while read -r dll; do
-    [[ $dll =~ $system_dlls ]] || { echo "$image imports $dll" >&2; status=1; }
+    [[ $dll =~ $system_dlls ]] || { echo "$image imports $dll" >&2; foreign=1; }
   done < <(i686-w64-mingw32-objdump -p "$image" | sed -n 's/^\s*DLL Name: //p')
-  echo "$image: $format, imports only system DLLs"
+  ((foreign)) && status=1 || echo "$image: $format, imports only system DLLs"
 done
+shopt -u nocasematch
 # The installer's library: a 32-bit DLL named setupaid.dll exporting exactly the two undecorated names.
 dll="$build/src/setupaid/setupaid.dll"
 if [[ -f $dll ]]; then
