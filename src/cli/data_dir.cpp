@@ -1,5 +1,10 @@
 #include "cli/data_dir.h"
 
+#include <ostream>
+#include <string>
+
+#include "timezones/data_files.h"
+
 #ifdef _WIN32
 #include <windows.h>
 
@@ -27,6 +32,20 @@ std::filesystem::path DefaultDataDir() {
 #else
     return ".";
 #endif
+}
+
+DataFiles LoadDataFiles(std::optional<std::string_view> dataOption, std::ostream& err) {
+    const std::filesystem::path dir = dataOption ? std::filesystem::path(std::string(*dataOption)) : DefaultDataDir();
+    DataFiles files;
+    if (!LoadTimeZones(dir, files.zones)) {
+        err << kTimeZoneLoadFailedText << '\n';
+        files.complete = false;
+    }
+    if (!LoadLocations(dir, files.locations)) {
+        err << kLocationLoadFailedText << '\n';
+        files.complete = false;
+    }
+    return files;
 }
 
 }  // namespace zs::cli

@@ -206,19 +206,8 @@ int RunRenderCommand(std::span<const std::string_view> args, std::ostream& outpu
         return usageError(*message);
     }
     // Like the program at start-up: report a data file that did not load and go on with the rest.
-    const auto data = options.Get("data");
-    const std::filesystem::path dataDir = data ? std::filesystem::path(std::string(*data)) : DefaultDataDir();
-    int status = kExitOk;
-    CTimeZones zones;
-    if (!LoadTimeZones(dataDir, zones)) {
-        err << kTimeZoneLoadFailedText << '\n';
-        status = kExitFailure;
-    }
-    CLocations locations;
-    if (!LoadLocations(dataDir, locations)) {
-        err << kLocationLoadFailedText << '\n';
-        status = kExitFailure;
-    }
+    const DataFiles data = LoadDataFiles(options.Get("data"), err);
+    const int status = data.complete ? kExitOk : kExitFailure;
     const std::unique_ptr<TextPainter> painter = MakeLabelPainter(settings.TextFont);
     if (!painter) {
         err << kCommand << "no label font available; markers are drawn without labels\n";
@@ -234,8 +223,8 @@ int RunRenderCommand(std::span<const std::string_view> args, std::ostream& outpu
     Frame frame;
     try {
         FrameRequest request{settings, *layout, time};
-        request.locations = locations.Locations;
-        request.zones = &zones;
+        request.locations = data.locations.Locations;
+        request.zones = &data.zones;
         request.labelPainter = painter.get();
         frame = DrawFrame(request, raster);
     } catch (const CZonescapeException& error) {

@@ -93,28 +93,17 @@ int RunTimesCommand(std::span<const std::string_view> args, std::ostream& out, s
     }
     const TimeTextSettings settings{record.InfoWindowDisplayOptions, record.TimeFormat, record.CorrectForDST};
 
-    const auto data = options.Get("data");
-    const std::filesystem::path dataDir = data ? std::filesystem::path(std::string(*data)) : DefaultDataDir();
-
     // Same order and messages as the program at start-up; it goes on with whatever loaded.
-    int status = kExitOk;
-    CTimeZones zones;
-    if (!LoadTimeZones(dataDir, zones)) {
-        err << kTimeZoneLoadFailedText << '\n';
-        status = kExitFailure;
-    }
-    CLocations locations;
-    if (!LoadLocations(dataDir, locations)) {
-        err << kLocationLoadFailedText << '\n';
-        status = kExitFailure;
-    }
+    const DataFiles data = LoadDataFiles(options.Get("data"), err);
+    const CTimeZones& zones = data.zones;
+    const CLocations& locations = data.locations;
 
     out << "# Time zone data file ID [" << Windows1252ToUtf8(zones.DataFileId) << "]\n";
     out << "# Location data file ID [" << Windows1252ToUtf8(locations.DataFileId) << "]\n";
     for (std::size_t i = 0; i < locations.Locations.size(); ++i) {
         PrintLocation(out, i, locations.Locations[i], zones, settings, now);
     }
-    return status;
+    return data.complete ? kExitOk : kExitFailure;
 }
 
 }  // namespace zs::cli
