@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -21,7 +22,11 @@ struct RenderRun {
     std::string err;
 };
 
+// The shipped data folder, given outright: the Windows build's default is the program's own folder.
 RenderRun RunRender(std::vector<std::string_view> args) {
+    if (std::find(args.begin(), args.end(), "--data") == args.end()) {
+        args.insert(args.end(), {"--data", ZS_TEST_DATA_DIR});
+    }
     std::ostringstream out;
     std::ostringstream err;
     const int status = RunRenderCommand(args, out, err);
