@@ -64,28 +64,45 @@ void BM_LandPass(benchmark::State& state) {
     }
 }
 
+// What shading a row needs: the frame's spans, levels, sun direction and column table.
+struct ShadingInputs {
+    zs::RasterGeometry g;
+    std::vector<zs::LandSpan> spans;
+    zs::ShadeLevels shade;
+    zs::Vec3 sun;
+    std::vector<double> columns;
+
+    explicit ShadingInputs(const Scene& scene)
+        : g(scene.Geometry()),
+          spans(zs::LandPass(scene.layout.globe, g, scene.Rotation(), zs::MapPolygonTable())),
+          shade(zs::MakeShadeLevels(scene.settings)),
+          columns(static_cast<std::size_t>(g.width)) {
+        const zs::SubSolarPoint point = zs::SunPosition(kTime);
+        sun = zs::SunDirectionInView(point.latitude, point.longitude, scene.Rotation());
+        zs::BuildColumnTable(g, columns);
+    }
+
+    void ShadeRow(bool globe, int row, const std::vector<std::uint8_t>& classes,
+                  std::vector<zs::PixelLevels>& levels) const {
+        if (globe) {
+            zs::ShadeGlobeRow(row, g, columns, sun, shade, classes, levels);
+        } else {
+            zs::ShadeMercatorRow(row, g, sun, shade, classes, levels);
+        }
+    }
+};
+
 // Classifying every row from the spans and computing its levels.
 void BM_Shading(benchmark::State& state) {
     const Scene scene(state.range(0) != 0, static_cast<int>(state.range(1)));
-    const zs::RasterGeometry g = scene.Geometry();
-    const std::vector<zs::LandSpan> spans =
-        zs::LandPass(scene.layout.globe, g, scene.Rotation(), zs::MapPolygonTable());
-    const zs::ShadeLevels shade = zs::MakeShadeLevels(scene.settings);
-    const zs::SubSolarPoint sun = zs::SunPosition(kTime);
-    const zs::Vec3 s = zs::SunDirectionInView(sun.latitude, sun.longitude, scene.Rotation());
-    std::vector<double> columns(static_cast<std::size_t>(g.width));
-    zs::BuildColumnTable(g, columns);
-    std::vector<std::uint8_t> classes(columns.size());
-    std::vector<zs::PixelLevels> levels(columns.size());
+    const ShadingInputs inputs(scene);
+    std::vector<std::uint8_t> classes(inputs.columns.size());
+    std::vector<zs::PixelLevels> levels(inputs.columns.size());
     for (auto _ : state) {
-        zs::RowClassifier classifier(spans);
-        for (int row = 0; row < g.height; ++row) {
+        zs::RowClassifier classifier(inputs.spans);
+        for (int row = 0; row < inputs.g.height; ++row) {
             classifier.Classify(row, classes);
-            if (scene.layout.globe) {
-                zs::ShadeGlobeRow(row, g, columns, s, shade, classes, levels);
-            } else {
-                zs::ShadeMercatorRow(row, g, s, shade, classes, levels);
-            }
+            inputs.ShadeRow(scene.layout.globe, row, classes, levels);
             benchmark::DoNotOptimize(levels.data());
         }
     }
@@ -94,26 +111,15 @@ void BM_Shading(benchmark::State& state) {
 // Error diffusion of a frame's worth of shaded rows.
 void BM_Dithering(benchmark::State& state) {
     Scene scene(state.range(0) != 0, static_cast<int>(state.range(1)));
-    const zs::RasterGeometry g = scene.Geometry();
-    const std::vector<zs::LandSpan> spans =
-        zs::LandPass(scene.layout.globe, g, scene.Rotation(), zs::MapPolygonTable());
-    const zs::ShadeLevels shade = zs::MakeShadeLevels(scene.settings);
-    const zs::SubSolarPoint sun = zs::SunPosition(kTime);
-    const zs::Vec3 s = zs::SunDirectionInView(sun.latitude, sun.longitude, scene.Rotation());
-    std::vector<double> columns(static_cast<std::size_t>(g.width));
-    zs::BuildColumnTable(g, columns);
-    std::vector<std::uint8_t> classes(columns.size());
+    const ShadingInputs inputs(scene);
+    const zs::RasterGeometry& g = inputs.g;
+    std::vector<std::uint8_t> classes(inputs.columns.size());
     std::vector<std::vector<zs::PixelLevels>> rows(static_cast<std::size_t>(g.height),
-                                                   std::vector<zs::PixelLevels>(columns.size()));
-    zs::RowClassifier classifier(spans);
+                                                   std::vector<zs::PixelLevels>(inputs.columns.size()));
+    zs::RowClassifier classifier(inputs.spans);
     for (int row = 0; row < g.height; ++row) {
         classifier.Classify(row, classes);
-        auto& levels = rows[static_cast<std::size_t>(row)];
-        if (scene.layout.globe) {
-            zs::ShadeGlobeRow(row, g, columns, s, shade, classes, levels);
-        } else {
-            zs::ShadeMercatorRow(row, g, s, shade, classes, levels);
-        }
+        inputs.ShadeRow(scene.layout.globe, row, classes, rows[static_cast<std::size_t>(row)]);
     }
     const zs::RampTables tables = zs::MakeRampTables();
     for (auto _ : state) {
