@@ -1,0 +1,101 @@
+// Whole frames of the built-in map, pinned by a hash of their pixels and colour table. The
+// shading and dithering stages are tuned for speed; any change to what they draw, even one pixel
+// or one rounding, shows up here.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "render/frame.h"
+#include "render/frame_layout.h"
+#include "render_fixture.h"
+
+namespace zs {
+namespace {
+
+using test::OwnedRaster;
+
+constexpr UtcSeconds kDecemberNoon = 1797336000;    // 2026-12-15T12:00:00Z
+constexpr UtcSeconds kJuneEvening = 1813345200;     // 2027-06-18T19:00:00Z
+
+// FNV-1a, 64 bits: the visible bytes of every row, top down, then the final colour table.
+std::uint64_t PixelHash(const Raster8& raster, const Palette& palette) {
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    const auto add = [&hash](std::uint8_t byte) {
+        hash ^= byte;
+        hash *= 0x100000001b3ULL;
+    };
+    for (int row = 0; row < raster.height; ++row) {
+        const std::uint8_t* pixels = raster.Row(row);
+        for (int x = 0; x < raster.width; ++x) {
+            add(pixels[x]);
+        }
+    }
+    for (const Rgb& colour : palette) {
+        add(colour.red);
+        add(colour.green);
+        add(colour.blue);
+    }
+    return hash;
+}
+
+struct FrameCase {
+    const char* name;
+    int projection;
+    int screen;
+    double magnification;
+    int viewFrom;  // 1: from the sun, 0: from latitude, longitude
+    double latitude;
+    double longitude;
+    int useShading;
+    double dayPercent;
+    double nightPercent;
+    int defaultColours;
+    UtcSeconds time;
+    std::uint64_t hash;
+};
+
+// Odd and even sizes, both scan directions at the edges of the Earth, the poles, the back
+// meridian, flat colours, no night light and the user's colours.
+const FrameCase kCases[] = {
+    {"globe_480_tokyo", 1, 480, 100, 0, 35, 139, 1, 85, 15, 1, kDecemberNoon, 0x35380daabe61433e},
+    {"globe_256_from_sun", 1, 333, 77, 1, 0, 0, 1, 85, 15, 1, kJuneEvening, 0x37de8834dd180752},
+    {"globe_301_flat", 1, 301, 100, 0, -60, -170, 0, 85, 15, 1, kDecemberNoon, 0x64fa86e3b318b035},
+    {"globe_200_pole_no_night", 1, 200, 100, 0, 89.9, 10, 1, 100, 0, 1, kJuneEvening, 0x573e75edc8fab309},
+    {"globe_1080", 1, 1080, 100, 0, 35, 139, 1, 85, 15, 1, kDecemberNoon, 0xda59868f97808e24},
+    {"globe_151_user_colours", 1, 151, 100, 0, 10, -75, 1, 60, 30, 0, kDecemberNoon, 0x41aa29314a62bcdf},
+    {"mercator_480_tokyo", 0, 480, 100, 0, 35, 139, 1, 85, 15, 1, kDecemberNoon, 0xba103e18d3378252},
+    {"mercator_203_from_sun_no_night", 0, 333, 61, 1, 0, 0, 1, 85, 0, 1, kJuneEvening, 0x2c24c898309f0f1a},
+    {"mercator_150_flat_back_meridian", 0, 150, 100, 0, -45, 179.5, 0, 85, 15, 1, kDecemberNoon, 0x6b5b773a12ef75d8},
+    {"mercator_720", 0, 720, 100, 0, -20, 30, 1, 85, 15, 1, kJuneEvening, 0xe9da1fd8a88e62d6},
+    {"mercator_121_user_colours", 0, 121, 100, 0, 50, 0, 1, 70, 20, 0, kDecemberNoon, 0xe71667ce58859533},
+};
+
+TEST(FramePixels, BuiltInMapFramesKeepTheirExactPixels) {
+    for (const FrameCase& c : kCases) {
+        SettingsRecord settings = SettingsRecord::Defaults();
+        settings.Projection = c.projection;
+        settings.Magnification = c.magnification;
+        settings.ViewFrom = c.viewFrom;
+        settings.Latitude = c.latitude;
+        settings.Longitude = c.longitude;
+        settings.UseShading = c.useShading;
+        settings.DayShadePercentage = c.dayPercent;
+        settings.NightShadePercentage = c.nightPercent;
+        settings.UseDefaultColours = c.defaultColours;
+        settings.LandColour = MakeColour(200, 160, 90);
+        settings.WaterColour = MakeColour(40, 90, 220);
+        settings.DisplayDateLine = settings.DisplayGreenwichMeridian = settings.DisplayEquator = 1;
+        settings.DisplayTimeZonesLand = settings.DisplayTimeZonesSea = 1;
+        settings.DisplayEarthShadow = 1;
+        const auto layout = ComputeFrameLayout(settings, c.screen, c.screen, LabelFontMetrics{6, 13});
+        ASSERT_TRUE(layout) << c.name;
+        OwnedRaster raster(layout->width, layout->height);
+        const Frame frame = DrawFrame(FrameRequest{settings, *layout, c.time}, raster.get());
+        EXPECT_EQ(PixelHash(raster.get(), frame.finalPalette), c.hash)
+            << c.name << ": 0x" << std::hex << PixelHash(raster.get(), frame.finalPalette);
+    }
+}
+
+}  // namespace
+}  // namespace zs
