@@ -1,23 +1,14 @@
-// Identifiers of the program's resources and commands. Numbers are fixed: a second start posts
-// command 32776, and the installer relies on the caption.
+// Numbers shared between the resource scripts and the code, one block per owner. The numbers are
+// fixed: a second start posts command 32776, the help topics and the installer rely on them.
+// Each block's resources live in the .rc fragment named beside it.
 #pragma once
 
+// ---- Main window (main_window.rc): icons, menu 128, accelerators 128, prompt strings ----------
 // Icons, menu and accelerators share 128.
 #define IDR_MAINFRAME 128
 #define IDI_OWNER 197
 
-// About box (template 100).
-#define IDD_ABOUTBOX 100
-#define IDB_ABOUT 192
-#define IDC_ABOUT_VERSION 1027
-#define IDC_ABOUT_COPYRIGHT 1028
-#define IDC_ABOUT_EMAIL 1070
-#define IDC_ABOUT_HOMEPAGE 1071
-#define IDC_ABOUT_LOCATIONS 1072
-#define IDC_ABOUT_TIMEZONES 1073
-#define IDC_ABOUT_PICTURE 1081
-#define IDD_OWNER 198
-
+// Commands of the menu and the accelerator table; the prompt strings share these numbers.
 #define ID_SETTINGS 32776
 #define ID_UPDATE_NOW 32777
 #define ID_VIEW_FROM 32781
@@ -45,5 +36,13 @@
 #define ID_APP_EXIT 57665
 #define ID_HELP 57670
 
-#define IDS_UPDATE_NOW_PROMPT ID_UPDATE_NOW
-#define IDS_EXIT_PROMPT ID_APP_EXIT
+// ---- About box (about.rc): template 100 --------------------------------------------------------
+#define IDD_ABOUTBOX 100
+#define IDB_ABOUT 192
+#define IDC_ABOUT_VERSION 1027
+#define IDC_ABOUT_COPYRIGHT 1028
+#define IDC_ABOUT_EMAIL 1070
+#define IDC_ABOUT_HOMEPAGE 1071
+#define IDC_ABOUT_LOCATIONS 1072
+#define IDC_ABOUT_TIMEZONES 1073
+#define IDC_ABOUT_PICTURE 1081
