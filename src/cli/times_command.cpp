@@ -23,7 +23,7 @@
 #include "settings/settings_record.h"
 #include "timezones/data_files.h"
 #include "timezones/location_text.h"
-#include "timezones/text_encoding.h"
+#include "text/windows1252.h"
 #include "timezones/zone_time.h"
 
 namespace zs::cli {

@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 
-#include "timezones/text_encoding.h"
+#include "text/windows1252.h"
 
 namespace zs {
 namespace {

@@ -4,7 +4,7 @@
 #include <array>
 #include <limits>
 
-#include "timezones/text_encoding.h"
+#include "text/windows1252.h"
 
 namespace zs {
 namespace {

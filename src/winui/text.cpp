@@ -1,32 +1,20 @@
 #include "winui/text.h"
 
-#include <windows.h>
+#include "text/windows1252.h"
 
 namespace zs::winui {
-namespace {
-constexpr UINT kCodePage = 1252;
-}
+
+// wchar_t is a UTF-16 unit on Windows, so the strings convert unit by unit.
+static_assert(sizeof(wchar_t) == sizeof(char16_t));
 
 std::wstring WideFromCp1252(std::string_view text) {
-    if (text.empty()) {
-        return {};
-    }
-    const int length = ::MultiByteToWideChar(kCodePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    ::MultiByteToWideChar(kCodePage, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
-    return wide;
+    const std::u16string wide = Windows1252ToUtf16(text);
+    return {wide.begin(), wide.end()};
 }
 
 std::string Cp1252FromWide(std::wstring_view text) {
-    if (text.empty()) {
-        return {};
-    }
-    const int length = ::WideCharToMultiByte(kCodePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                             "?", nullptr);
-    std::string narrow(static_cast<std::size_t>(length), '\0');
-    ::WideCharToMultiByte(kCodePage, 0, text.data(), static_cast<int>(text.size()), narrow.data(), length, "?",
-                          nullptr);
-    return narrow;
+    const std::u16string wide(text.begin(), text.end());
+    return Utf16ToWindows1252(wide);
 }
 
 }  // namespace zs::winui

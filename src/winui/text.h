@@ -1,5 +1,5 @@
-// Texts are Windows-1252 bytes everywhere in the program's records and files; the user interface
-// speaks UTF-16. These are the only conversions between the two.
+// The wide-character forms of the program's one Windows-1252 conversion (text/windows1252.h, where
+// its rule for characters outside Windows-1252 is stated), for the wide Win32 functions.
 #pragma once
 
 #include <string>
@@ -8,7 +8,6 @@
 namespace zs::winui {
 
 std::wstring WideFromCp1252(std::string_view text);
-// Characters that Windows-1252 cannot hold become '?'.
 std::string Cp1252FromWide(std::wstring_view text);
 
 }  // namespace zs::winui

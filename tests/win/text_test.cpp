@@ -24,5 +24,13 @@ TEST(Text, Windows1252RoundTripsThroughUtf16) {
     EXPECT_EQ(Cp1252FromWide(L"\u4E1C"), "?");
 }
 
+// The wide forms follow the core's rule, not the system code page's own best fit.
+TEST(Text, WideFormsFollowTheOneRule) {
+    EXPECT_EQ(Cp1252FromWide(L"Wroc\u0142aw Gy\u0151r"), "Wroclaw Gyor");
+    EXPECT_EQ(Cp1252FromWide(L"a\U0001F30Db\u0416"), "a?b?");
+    EXPECT_EQ(WideFromCp1252("\x81\x8D\x8F\x90\x9D"), L"\u0081\u008D\u008F\u0090\u009D");
+    EXPECT_EQ(Cp1252FromWide(L"\u0081\u008D\u008F\u0090\u009D"), "\x81\x8D\x8F\x90\x9D");
+}
+
 }  // namespace
 }  // namespace zs::winui

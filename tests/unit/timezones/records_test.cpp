@@ -1,5 +1,4 @@
 #include "timezones/records.h"
-#include "timezones/text_encoding.h"
 
 #include <gtest/gtest.h>
 
@@ -32,20 +31,6 @@ TEST(IsSameLocation, NameAndCountryIgnoringCase) {
     EXPECT_FALSE(IsSameLocation(make("Adelaide", "Australia"), make("Adelaide", "Austria")));
     EXPECT_FALSE(IsSameLocation(make("Adelaide", "Australia"), make("Adelaid", "Australia")));
     EXPECT_FALSE(IsSameLocation(make("a\xD7", "x"), make("a\xF7", "x")));  // times and division signs
-}
-
-TEST(TextEncoding, Windows1252ToUtf8) {
-    EXPECT_EQ(Windows1252ToUtf8("Adelaide"), "Adelaide");
-    EXPECT_EQ(Windows1252ToUtf8("+10:30)\xB9"), "+10:30)\u00B9");
-    EXPECT_EQ(Windows1252ToUtf8("Z\xFCrich \x80 \x9F"), "Z\u00FCrich \u20AC \u0178");
-    EXPECT_EQ(Windows1252ToUtf8("\x81\x9D"), "\u0081\u009D");
-}
-
-TEST(TextEncoding, Utf16ToWindows1252) {
-    EXPECT_EQ(Utf16ToWindows1252(u"S\u00E3o Paulo \u20AC\u0178"), "S\xE3o Paulo \x80\x9F");
-    EXPECT_EQ(Utf16ToWindows1252(u"\u6771\u4EAC"), "??");
-    EXPECT_EQ(Utf16ToWindows1252(u"a\U0001F30Db"), "a?b");  // one character, one '?'
-    EXPECT_EQ(Utf16ToWindows1252(std::u16string(1, u'\xD800')), "?");
 }
 
 }  // namespace
