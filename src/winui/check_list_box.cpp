@@ -1,0 +1,411 @@
+#include "winui/check_list_box.h"
+
+#include <commctrl.h>
+#include <uxtheme.h>
+#include <vsstyle.h>
+#include <windowsx.h>
+
+#include <algorithm>
+#include <exception>
+#include <new>
+
+#include "winui/handles.h"
+
+namespace zs::winui {
+namespace {
+
+constexpr UINT_PTR kSubclassId = 1;
+constexpr std::uint32_t kCheckedBit = 0x80000000U;
+constexpr std::uint32_t kValueBits = 0x7FFFFFFFU;
+constexpr int kBoxAt96Dpi = 13;  // a check box's side at 96 dots per inch
+constexpr int kMargin = 2;
+
+struct LibraryTraits {
+    static void Close(HMODULE module) { ::FreeLibrary(module); }
+};
+using UniqueLibrary = UniqueHandle<HMODULE, LibraryTraits>;
+
+// Restores a device context's colours, mode and objects after an item is drawn.
+class ScopedDcState {
+public:
+    explicit ScopedDcState(HDC dc) : dc_(dc), saved_(::SaveDC(dc)) {}
+    ~ScopedDcState() {
+        if (saved_ != 0) {
+            ::RestoreDC(dc_, saved_);
+        }
+    }
+    ScopedDcState(const ScopedDcState&) = delete;
+    ScopedDcState& operator=(const ScopedDcState&) = delete;
+
+private:
+    HDC dc_;
+    int saved_;
+};
+
+}  // namespace
+
+// The visual-style library, looked up at run time so that the list works on systems without it.
+class VisualStyle {
+public:
+    static std::unique_ptr<VisualStyle> Open(HWND window) {
+        UniqueLibrary library(::LoadLibraryW(L"uxtheme.dll"));
+        if (!library) {
+            return nullptr;
+        }
+        auto style = std::unique_ptr<VisualStyle>(new (std::nothrow) VisualStyle(std::move(library)));
+        if (style == nullptr || !style->Bind()) {
+            return nullptr;
+        }
+        style->theme_ = style->open_(window, L"BUTTON");
+        if (style->theme_ == nullptr) {
+            return nullptr;  // no style in force: classic drawing
+        }
+        return style;
+    }
+
+    ~VisualStyle() {
+        if (theme_ != nullptr) {
+            close_(theme_);
+        }
+    }
+    VisualStyle(const VisualStyle&) = delete;
+    VisualStyle& operator=(const VisualStyle&) = delete;
+
+    bool DrawCheckBox(HDC dc, const RECT& box, bool checked, bool enabled) const {
+        int state = checked ? CBS_CHECKEDNORMAL : CBS_UNCHECKEDNORMAL;
+        if (!enabled) {
+            state = checked ? CBS_CHECKEDDISABLED : CBS_UNCHECKEDDISABLED;
+        }
+        return SUCCEEDED(draw_(theme_, dc, BP_CHECKBOX, state, &box, nullptr));
+    }
+
+private:
+    using OpenFunction = HTHEME(WINAPI*)(HWND, LPCWSTR);
+    using CloseFunction = HRESULT(WINAPI*)(HTHEME);
+    using DrawFunction = HRESULT(WINAPI*)(HTHEME, HDC, int, int, const RECT*, const RECT*);
+
+    explicit VisualStyle(UniqueLibrary library) : library_(std::move(library)) {}
+
+    template <typename Function>
+    Function Find(const char* name) const {
+        return reinterpret_cast<Function>(reinterpret_cast<void*>(::GetProcAddress(library_.get(), name)));
+    }
+
+    bool Bind() {
+        open_ = Find<OpenFunction>("OpenThemeData");
+        close_ = Find<CloseFunction>("CloseThemeData");
+        draw_ = Find<DrawFunction>("DrawThemeBackground");
+        return open_ != nullptr && close_ != nullptr && draw_ != nullptr;
+    }
+
+    UniqueLibrary library_;  // declared first: freed after the theme is closed
+    OpenFunction open_ = nullptr;
+    CloseFunction close_ = nullptr;
+    DrawFunction draw_ = nullptr;
+    HTHEME theme_ = nullptr;
+};
+
+LPARAM PackCheckItemData(std::int32_t value, bool checked) {
+    const std::uint32_t bits = (static_cast<std::uint32_t>(value) & kValueBits) | (checked ? kCheckedBit : 0U);
+    return static_cast<LPARAM>(bits);
+}
+
+std::int32_t CheckItemValue(LPARAM data) {
+    const auto bits = static_cast<std::uint32_t>(static_cast<ULONG_PTR>(data));
+    return static_cast<std::int32_t>(bits << 1U) >> 1;  // the 31-bit value with its sign
+}
+
+bool CheckItemChecked(LPARAM data) {
+    return (static_cast<std::uint32_t>(static_cast<ULONG_PTR>(data)) & kCheckedBit) != 0;
+}
+
+CheckListBox::CheckListBox() = default;
+
+CheckListBox::~CheckListBox() { Detach(); }
+
+bool CheckListBox::Attach(HWND list) {
+    Detach();
+    if (list == nullptr || !::IsWindow(list) ||
+        !::SetWindowSubclass(list, SubclassProcedure, kSubclassId, reinterpret_cast<DWORD_PTR>(this))) {
+        return false;
+    }
+    list_ = list;
+    style_ = VisualStyle::Open(list_);
+
+    // Tall enough for the list's font and for the box, whichever is taller.
+    const WindowDc dc(list_);
+    const auto font = reinterpret_cast<HFONT>(::SendMessageW(list_, WM_GETFONT, 0, 0));
+    const ScopedSelect selectFont(dc.get(), font != nullptr ? font : ::GetStockObject(DEFAULT_GUI_FONT));
+    TEXTMETRICW metrics{};
+    ::GetTextMetricsW(dc.get(), &metrics);
+    const int height = std::max<int>(metrics.tmHeight, BoxSize()) + kMargin;
+    ::SendMessageW(list_, LB_SETITEMHEIGHT, 0, MAKELPARAM(height, 0));
+    return true;
+}
+
+void CheckListBox::Detach() {
+    if (list_ != nullptr && ::IsWindow(list_)) {
+        ::RemoveWindowSubclass(list_, SubclassProcedure, kSubclassId);
+    }
+    list_ = nullptr;
+    style_.reset();
+}
+
+int CheckListBox::Add(std::wstring_view text, std::int32_t value, bool checked) {
+    const std::wstring terminated(text);
+    const auto position =
+        static_cast<int>(::SendMessageW(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(terminated.c_str())));
+    if (position < 0) {
+        return -1;
+    }
+    ::SendMessageW(list_, LB_SETITEMDATA, static_cast<WPARAM>(position), PackCheckItemData(value, checked));
+    return position;
+}
+
+void CheckListBox::Clear() { ::SendMessageW(list_, LB_RESETCONTENT, 0, 0); }
+
+void CheckListBox::Delete(int position) { ::SendMessageW(list_, LB_DELETESTRING, static_cast<WPARAM>(position), 0); }
+
+int CheckListBox::Count() const {
+    const auto count = static_cast<int>(::SendMessageW(list_, LB_GETCOUNT, 0, 0));
+    return std::max(count, 0);
+}
+
+std::wstring CheckListBox::Text(int position) const {
+    const auto length = static_cast<int>(::SendMessageW(list_, LB_GETTEXTLEN, static_cast<WPARAM>(position), 0));
+    if (length <= 0) {
+        return {};
+    }
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const auto copied = static_cast<int>(
+        ::SendMessageW(list_, LB_GETTEXT, static_cast<WPARAM>(position), reinterpret_cast<LPARAM>(text.data())));
+    text.resize(static_cast<std::size_t>(std::clamp(copied, 0, length)));
+    return text;
+}
+
+std::int32_t CheckListBox::Value(int position) const {
+    if (position < 0 || position >= Count()) {
+        return -1;
+    }
+    return CheckItemValue(::SendMessageW(list_, LB_GETITEMDATA, static_cast<WPARAM>(position), 0));
+}
+
+void CheckListBox::SetValue(int position, std::int32_t value) {
+    if (position < 0 || position >= Count()) {
+        return;
+    }
+    ::SendMessageW(list_, LB_SETITEMDATA, static_cast<WPARAM>(position), PackCheckItemData(value, IsChecked(position)));
+}
+
+bool CheckListBox::IsChecked(int position) const {
+    if (position < 0 || position >= Count()) {
+        return false;
+    }
+    return CheckItemChecked(::SendMessageW(list_, LB_GETITEMDATA, static_cast<WPARAM>(position), 0));
+}
+
+void CheckListBox::SetChecked(int position, bool checked) {
+    if (position < 0 || position >= Count()) {
+        return;
+    }
+    ::SendMessageW(list_, LB_SETITEMDATA, static_cast<WPARAM>(position), PackCheckItemData(Value(position), checked));
+    InvalidateItem(position);
+}
+
+std::vector<int> CheckListBox::Selection() const {
+    const auto count = static_cast<int>(::SendMessageW(list_, LB_GETSELCOUNT, 0, 0));
+    if (count == LB_ERR) {  // a single-selection list
+        const auto current = static_cast<int>(::SendMessageW(list_, LB_GETCURSEL, 0, 0));
+        return current >= 0 ? std::vector<int>{current} : std::vector<int>{};
+    }
+    std::vector<int> positions(static_cast<std::size_t>(std::max(count, 0)));
+    if (!positions.empty()) {
+        const auto got = static_cast<int>(::SendMessageW(list_, LB_GETSELITEMS, static_cast<WPARAM>(positions.size()),
+                                                         reinterpret_cast<LPARAM>(positions.data())));
+        positions.resize(static_cast<std::size_t>(std::max(got, 0)));
+    }
+    return positions;
+}
+
+void CheckListBox::Select(int position, bool selected) {
+    const auto style = static_cast<DWORD>(::GetWindowLongPtrW(list_, GWL_STYLE));
+    if ((style & (LBS_EXTENDEDSEL | LBS_MULTIPLESEL)) != 0) {
+        ::SendMessageW(list_, LB_SETSEL, selected ? TRUE : FALSE, static_cast<LPARAM>(position));
+    } else {
+        ::SendMessageW(list_, LB_SETCURSEL, selected ? static_cast<WPARAM>(position) : static_cast<WPARAM>(-1), 0);
+    }
+}
+
+int CheckListBox::Find(std::int32_t value) const {
+    const int count = Count();
+    for (int position = 0; position < count; ++position) {
+        if (Value(position) == value) {
+            return position;
+        }
+    }
+    return -1;
+}
+
+int CheckListBox::BoxSize() const {
+    const WindowDc dc(list_);
+    const int dpi = dc.get() != nullptr ? ::GetDeviceCaps(dc.get(), LOGPIXELSY) : 96;
+    return ::MulDiv(kBoxAt96Dpi, dpi > 0 ? dpi : 96, 96);
+}
+
+RECT CheckListBox::BoxRect(const RECT& itemRect) const {
+    const int side = std::min<int>(BoxSize(), itemRect.bottom - itemRect.top);
+    RECT box;
+    box.left = itemRect.left + kMargin;
+    box.top = itemRect.top + (itemRect.bottom - itemRect.top - side) / 2;
+    box.right = box.left + side;
+    box.bottom = box.top + side;
+    return box;
+}
+
+bool CheckListBox::Draw(const DRAWITEMSTRUCT& item) const {
+    if (list_ == nullptr || item.hwndItem != list_) {
+        return false;
+    }
+    const HDC dc = item.hDC;
+    const ScopedDcState state(dc);
+    RECT whole = item.rcItem;
+    if (item.itemID == static_cast<UINT>(-1)) {  // an empty list with the focus
+        if ((item.itemState & ODS_FOCUS) != 0) {
+            ::DrawFocusRect(dc, &whole);
+        }
+        return true;
+    }
+    const bool selected = (item.itemState & ODS_SELECTED) != 0;
+    const bool enabled = (item.itemState & ODS_DISABLED) == 0 && ::IsWindowEnabled(list_) != FALSE;
+    const bool checked = CheckItemChecked(static_cast<LPARAM>(item.itemData));
+    ::FillRect(dc, &whole, ::GetSysColorBrush(COLOR_WINDOW));
+
+    RECT box = BoxRect(whole);
+    if (style_ == nullptr || !style_->DrawCheckBox(dc, box, checked, enabled)) {
+        UINT frame = DFCS_BUTTONCHECK | DFCS_FLAT;
+        frame |= checked ? DFCS_CHECKED : 0U;
+        frame |= enabled ? 0U : DFCS_INACTIVE;
+        ::DrawFrameControl(dc, &box, DFC_BUTTON, frame);
+    }
+
+    RECT textRect = whole;
+    textRect.left = box.right + kMargin;
+    ::FillRect(dc, &textRect, ::GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    int textColour = selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT;
+    textColour = enabled ? textColour : COLOR_GRAYTEXT;
+    ::SetTextColor(dc, ::GetSysColor(textColour));
+    ::SetBkMode(dc, TRANSPARENT);
+    const std::wstring text = Text(static_cast<int>(item.itemID));
+    RECT inner = textRect;
+    inner.left += kMargin;
+    ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &inner,
+                DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+    if ((item.itemState & ODS_FOCUS) != 0) {
+        ::DrawFocusRect(dc, &textRect);
+    }
+    return true;
+}
+
+void CheckListBox::InvalidateItem(int position) const {
+    RECT rect;
+    if (::SendMessageW(list_, LB_GETITEMRECT, static_cast<WPARAM>(position), reinterpret_cast<LPARAM>(&rect)) !=
+        LB_ERR) {
+        ::InvalidateRect(list_, &rect, FALSE);
+    }
+}
+
+void CheckListBox::ToggledByUser() {
+    const HWND owner = ::GetParent(list_);
+    if (owner != nullptr) {
+        ::SendMessageW(owner, WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(list_), kCheckChangedNotification),
+                       reinterpret_cast<LPARAM>(list_));
+    }
+}
+
+bool CheckListBox::OnButtonDown(LPARAM point) {
+    const auto hit = static_cast<DWORD>(::SendMessageW(list_, LB_ITEMFROMPOINT, 0, point));
+    if (HIWORD(hit) != 0) {
+        return false;  // below the last item
+    }
+    const int position = LOWORD(hit);
+    RECT itemRect;
+    if (::SendMessageW(list_, LB_GETITEMRECT, static_cast<WPARAM>(position), reinterpret_cast<LPARAM>(&itemRect)) ==
+        LB_ERR) {
+        return false;
+    }
+    // The box and the margins around it answer the click, the text selects as usual.
+    RECT target = BoxRect(itemRect);
+    target.left = itemRect.left;
+    target.right += kMargin;
+    target.top = itemRect.top;
+    target.bottom = itemRect.bottom;
+    const POINT at{GET_X_LPARAM(point), GET_Y_LPARAM(point)};
+    if (::PtInRect(&target, at) == FALSE) {
+        return false;
+    }
+    ::SetFocus(list_);
+    SetChecked(position, !IsChecked(position));
+    ToggledByUser();
+    return true;
+}
+
+void CheckListBox::OnSpace() {
+    const auto caret = static_cast<int>(::SendMessageW(list_, LB_GETCARETINDEX, 0, 0));
+    if (caret < 0 || caret >= Count()) {
+        return;
+    }
+    const bool checked = !IsChecked(caret);
+    if (::SendMessageW(list_, LB_GETSEL, static_cast<WPARAM>(caret), 0) > 0) {
+        for (const int position : Selection()) {
+            SetChecked(position, checked);
+        }
+    } else {
+        SetChecked(caret, checked);
+    }
+    ToggledByUser();
+}
+
+LRESULT CheckListBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) {
+    switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        handled = OnButtonDown(lParam);
+        return 0;
+    case WM_KEYDOWN:
+        if (wParam == VK_SPACE) {
+            OnSpace();
+            handled = true;
+        }
+        return 0;
+    case WM_CHAR:
+        // A blank would otherwise search for the next item starting with one: every item under
+        // the "all" filter does.
+        handled = wParam == L' ';
+        return 0;
+    case WM_THEMECHANGED:
+        style_ = VisualStyle::Open(list_);
+        ::InvalidateRect(list_, nullptr, TRUE);
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+LRESULT CALLBACK CheckListBox::SubclassProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                                 UINT_PTR /*id*/, DWORD_PTR self) {
+    auto* box = reinterpret_cast<CheckListBox*>(self);
+    if (message == WM_NCDESTROY) {
+        box->Detach();
+        return ::DefSubclassProc(hwnd, message, wParam, lParam);
+    }
+    bool handled = false;
+    LRESULT result = 0;
+    try {
+        result = box->HandleMessage(message, wParam, lParam, handled);
+    } catch (const std::exception&) {
+        handled = false;  // fall back to the plain list box's own handling
+    }
+    return handled ? result : ::DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+}  // namespace zs::winui

@@ -1,0 +1,86 @@
+// A list box with a check box before each item. The control comes from a dialog template as a
+// LISTBOX with LBS_OWNERDRAWFIXED | LBS_HASSTRINGS (and, as the owner likes, LBS_SORT,
+// LBS_EXTENDEDSEL, LBS_NOTIFY, LBS_WANTKEYBOARDINPUT); Attach takes it over. The owner forwards
+// WM_DRAWITEM for it to Draw.
+//
+// A click on an item's box or the space bar toggles the mark (the space bar sets every selected
+// item to the opposite of the focused item's mark) and the owner gets WM_COMMAND with
+// kCheckChangedNotification. The box is drawn with the current visual style when the system has
+// one, else as a classic check box.
+//
+// Each item carries a value and its mark together in its item data, so sorting and deleting keep
+// them with their item: the mark is bit 31 and the value the 31 bits below it, read back with its
+// sign (values from -2^30 to 2^30 - 1, -1 included).
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zs::winui {
+
+inline constexpr WORD kCheckChangedNotification = 40;
+
+// The item data of a value and a mark, and back; public so that tools reading the list from
+// outside the program decode it the same way.
+LPARAM PackCheckItemData(std::int32_t value, bool checked);
+std::int32_t CheckItemValue(LPARAM data);
+bool CheckItemChecked(LPARAM data);
+
+class VisualStyle;
+
+class CheckListBox {
+public:
+    CheckListBox();
+    ~CheckListBox();
+    CheckListBox(const CheckListBox&) = delete;
+    CheckListBox& operator=(const CheckListBox&) = delete;
+
+    // Takes over a list box: item height, input handling, visual style. Returns false when the
+    // window is not usable.
+    bool Attach(HWND list);
+    HWND Handle() const { return list_; }
+
+    // Adds an item where the list's order puts it; returns its position, or -1.
+    int Add(std::wstring_view text, std::int32_t value, bool checked);
+    void Clear();
+    void Delete(int position);
+    int Count() const;
+
+    std::wstring Text(int position) const;
+    std::int32_t Value(int position) const;
+    void SetValue(int position, std::int32_t value);
+    bool IsChecked(int position) const;
+    void SetChecked(int position, bool checked);
+
+    // Positions of the selected items, in list order.
+    std::vector<int> Selection() const;
+    void Select(int position, bool selected);
+    // The position of the item with that value, or -1.
+    int Find(std::int32_t value) const;
+
+    // Draws one item (WM_DRAWITEM). Returns false when the message is for another control.
+    bool Draw(const DRAWITEMSTRUCT& item) const;
+    // The rectangle of an item's box, in client coordinates of the list.
+    RECT BoxRect(const RECT& itemRect) const;
+
+private:
+    static LRESULT CALLBACK SubclassProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                              UINT_PTR id, DWORD_PTR self);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
+    bool OnButtonDown(LPARAM point);
+    void OnSpace();
+    void ToggledByUser();
+    void InvalidateItem(int position) const;
+    void Detach();
+    int BoxSize() const;
+
+    HWND list_ = nullptr;
+    std::unique_ptr<VisualStyle> style_;  // empty while the system draws no visual style
+};
+
+}  // namespace zs::winui
