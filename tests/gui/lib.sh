@@ -113,11 +113,16 @@ zs_probe() {
   return "$rc"
 }
 
+# The value of KEY in key=value lines on stdin (empty when absent).
+_zs_value_of() {
+  awk -v key="$1" 'index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }'
+}
+
 # The value of KEY in the state of the window with CAPTION (empty when absent).
 zs_state_value() {
   local caption="$1" key="$2"
   zs_probe state "$caption" >/dev/null || zs_fail "no window captioned '$caption'"
-  tr -d '\r' <"$ZS_PROBE_OUT" | sed -n "s/^$key=//p" | head -n 1
+  tr -d '\r' <"$ZS_PROBE_OUT" | _zs_value_of "$key"
 }
 
 # zs_expect_state CAPTION key=value...: every pair must appear in the window's state.
@@ -131,13 +136,47 @@ zs_expect_state() {
   for pair in "$@"; do
     key="${pair%%=*}"
     if ! grep -qxF -- "$pair" <<<"$state"; then
-      actual="$(sed -n "s/^$key=//p" <<<"$state" | head -n 1)"
+      actual="$(_zs_value_of "$key" <<<"$state")"
       zs_fail "window '$caption': expected $pair, found ${actual:-nothing}"
     fi
   done
 }
 
 zs_post() { zs_probe post "$@" >/dev/null || zs_fail "cannot post to '$1'"; }
+# Sends instead: returns once the window has handled the message.
+zs_send() { zs_probe send "$@" >/dev/null || zs_fail "cannot send to '$1'"; }
+
+# zs_wait_state WINDOW SECONDS key=value...: waits until the window's state holds every pair
+# (exists=0: until no such window exists) and fails, naming what it found, when it does not come
+# about in time. The probe polls in its own process, so this returns as soon as the state holds.
+# WINDOW is a caption, or class:NAME for a window without one (the information window).
+zs_wait_state() {
+  local window="$1" seconds="$2"
+  shift 2
+  local rc=0
+  zs_probe until "$window" "$seconds" "$@" >/dev/null || rc=$?
+  ((rc == 0)) && return 0
+  ((rc == 1)) || zs_fail "the probe could not watch '$window' (exit $rc): $(cat "$ZS_LOG_DIR/probe.err")"
+  local state pair found=()
+  state="$(tr -d '\r' <"$ZS_PROBE_OUT")"
+  for pair in "$@"; do
+    found+=("${pair%%=*}=$(_zs_value_of "${pair%%=*}" <<<"$state")")
+  done
+  zs_fail "window '$window': expected $* within ${seconds}s, found ${found[*]}"
+}
+
+# zs_wait_until SECONDS WHAT COMMAND...: runs COMMAND until it succeeds, for conditions that the
+# window's state does not express (a screenshot, arithmetic on a rectangle); fails with WHAT when
+# it has not succeeded in time.
+zs_wait_until() {
+  local seconds="$1" what="$2"
+  shift 2
+  local deadline=$((${EPOCHREALTIME//[!0-9]/} + seconds * 1000000))
+  until "$@"; do
+    ((${EPOCHREALTIME//[!0-9]/} < deadline)) || zs_fail "$what: not so after ${seconds}s"
+    sleep 0.1
+  done
+}
 
 # --- the program -----------------------------------------------------------------------------------
 
@@ -184,8 +223,6 @@ zs_start_app() {
   fi
   ZS_SHOWN="$(tr -d '\r' <"$ZS_PROBE_OUT")"
   grep -qx 'settled=1' <<<"$ZS_SHOWN" || zs_fail "the window did not settle: $ZS_SHOWN"
-  # Let the last paint reach the screen before anything looks at it.
-  sleep 0.2
 }
 
 # Starts the program without waiting for a window; sets ZS_LAST_PID.

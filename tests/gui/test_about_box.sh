@@ -14,6 +14,5 @@ zones="$(zs_state_value "About Zonescape" control.1073.text)"
 [[ $locations == "Location data file ID ["*"]" ]] || zs_fail "location line: $locations"
 [[ $zones == "Time zone data file ID [Windows time zones"*"]" ]] || zs_fail "time zone line: $zones"
 zs_key "About Zonescape" Return
-sleep 1
-zs_probe find "About Zonescape" >/dev/null && zs_fail "OK did not close the About box"
+zs_wait_state "About Zonescape" 10 exists=0
 zs_close_app

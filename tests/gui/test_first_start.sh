@@ -22,10 +22,23 @@ IFS=, read -r left top right bottom <<<"$rect"
 [[ $left == 0 && $top == 0 ]] || zs_fail "window rectangle $rect does not start at 0,0"
 ((right - left > 50 && bottom - top > 50)) || zs_fail "window rectangle $rect is too small for a globe"
 
-# Outside the disc the desktop shows through; the disc itself is drawn. The bottom corners are used:
-# Wine's stand-in notification area may sit at the top-left.
+# The disc itself is drawn: most of a square about its centre is neither the desktop nor the key.
+# Markers and labels may cross that square (where depends on the moment and on the fonts, and a
+# marker's body is as black as this desktop), so a share is counted instead of one pixel compared.
+cx=$(((left + right) / 2)) cy=$(((top + bottom) / 2))
+readonly SQUARE=41
 after="$ZS_LOG_DIR/after.png"
-zs_screenshot "$after"
+pixels_of() { convert "$1[${SQUARE}x${SQUARE}+$((cx - SQUARE / 2))+$((cy - SQUARE / 2))]" -alpha off -depth 8 txt:- | awk 'NR > 1 { print $3 }'; }
+disc_drawn() {
+  zs_screenshot "$after"
+  local drawn
+  drawn="$(paste <(pixels_of "$before") <(pixels_of "$after") | awk '$2 != $1 && $2 != "#FF00FF" { n++ } END { print n + 0 }')"
+  ((drawn * 4 >= SQUARE * SQUARE * 3))
+}
+zs_wait_until 10 "the globe drawn about the centre of the window" disc_drawn
+
+# Outside the disc the desktop shows through. The bottom corners are used: Wine's stand-in
+# notification area may sit at the top-left.
 for corner in "$left $((bottom - 1))" "$((right - 1)) $((bottom - 1))"; do
   read -r x y <<<"$corner"
   pixel="$(zs_image_pixel "$after" "$x" "$y")"
@@ -33,10 +46,6 @@ for corner in "$left $((bottom - 1))" "$((right - 1)) $((bottom - 1))"; do
   [[ "$pixel" == "$(zs_image_pixel "$before" "$x" "$y")" ]] ||
     zs_fail "the corner $x,$y shows $pixel, not the desktop"
 done
-cx=$(((left + right) / 2)) cy=$(((top + bottom) / 2))
-centre="$(zs_image_pixel "$after" "$cx" "$cy")"
-[[ "$centre" != FF00FF && "$centre" != "$(zs_image_pixel "$before" "$cx" "$cy")" ]] ||
-  zs_fail "the centre of the globe shows $centre, the desktop or the key"
 
 zs_close_app
 [[ $ZS_EXIT_CODE == 0 ]] || zs_fail "the program exited with $ZS_EXIT_CODE"

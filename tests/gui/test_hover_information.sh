@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Resting the mouse on a marker brings up the information window 9 px right of and 18 px below the
 # cursor; moving onto empty map takes it away. London is shown by default; with the view fixed on
-# 0 N 0 E it lies straight above the centre of the globe.
+# 0 N 0 E it lies straight above the centre of the globe. The information window is watched through
+# the probe (its class, visibility and rectangle), never through pixels: which pixels the labels
+# around London cover depends on the fonts and on the times shown.
 source "$(dirname "$0")/lib.sh"
+
+readonly INFO_WINDOW="class:ZonescapeInfoWindow"
 
 zs_prepare_program
 zs_put_ini <<'INI'
@@ -17,37 +21,26 @@ IFS=, read -r left top right bottom <<<"$(zs_state_value "$ZS_CAPTION" rect)"
 cx=$(((left + right) / 2)) cy=$(((top + bottom) / 2))
 radius=$(((bottom - top) / 2))
 xdotool mousemove --sync $((right - 2)) $((bottom - 2))
-sleep 0.5
-zs_screenshot "$ZS_LOG_DIR/before.png"
-
-# The box's inside, just past its border, left of where its text starts.
-box_pixel() { zs_image_pixel "$1" $(($2 + 11)) $(($3 + 21)); }
-# Shown: the box's inside is one colour where the picture was not.
-box_shown() {
-  local image="$1" x="$2" y="$3" inside
-  inside="$(box_pixel "$image" "$x" "$y")"
-  [[ $inside == "$(zs_image_pixel "$image" $((x + 11)) $((y + 22)))" &&
-    $inside != "$(box_pixel "$ZS_LOG_DIR/before.png" "$x" "$y")" ]]
-}
+zs_expect_state "$INFO_WINDOW" visible=0
 
 shown=""
-# London: 51.5 N, 0.12 W. A row or two either side absorbs the rounding of the globe's size.
+# London: 51.5 N, 0.12 W. A row or two either side absorbs the rounding of the globe's size; the
+# window comes up after a rest of under half a second.
 for dy in 0 1 -1 2 -2 3; do
   x=$cx y=$((cy - radius * 7826 / 10000 + dy))
   xdotool mousemove --sync "$x" "$y"
-  sleep 1.2
-  zs_screenshot "$ZS_LOG_DIR/hover.png"
-  if box_shown "$ZS_LOG_DIR/hover.png" "$x" "$y"; then
+  if zs_probe until "$INFO_WINDOW" 3 visible=1 >/dev/null; then
     shown="$x,$y"
     break
   fi
 done
 [[ -n $shown ]] || zs_fail "no information window came up over London"
-
-# Onto empty map just beside the centre: gone at once.
-xdotool mousemove --sync "$cx" "$cy"
-sleep 0.8
-zs_screenshot "$ZS_LOG_DIR/away.png"
 IFS=, read -r x y <<<"$shown"
-! box_shown "$ZS_LOG_DIR/away.png" "$x" "$y" || zs_fail "the information window stayed up over empty map"
+IFS=, read -r info_left info_top _ _ <<<"$(zs_state_value "$INFO_WINDOW" rect)"
+[[ $info_left == $((x + 9)) && $info_top == $((y + 18)) ]] ||
+  zs_fail "the information window is at $info_left,$info_top, not $((x + 9)),$((y + 18)) beside the cursor at $x,$y"
+
+# Onto empty map at the centre (0 N 0 E, the Gulf of Guinea): it goes.
+xdotool mousemove --sync "$cx" "$cy"
+zs_wait_state "$INFO_WINDOW" 5 visible=0
 zs_close_app

@@ -13,11 +13,13 @@ Magnification=95
 ViewFrom=0
 INI
 zs_start_app
+size="$(zs_state_value "$ZS_CAPTION" size)"
 zs_key "$ZS_CAPTION" Up Right Prior Prior
-sleep 1
+# Page Up grows the globe: once the window is larger, the keys before it have been handled too.
+size_changed() { [[ "$(zs_state_value "$ZS_CAPTION" size)" != "$size" ]]; }
+zs_wait_until 10 "the globe grown by Page Up" size_changed
 zs_key "$ZS_CAPTION" p
-sleep 1
-zs_expect_state "$ZS_CAPTION" visible=1 layered=0
+zs_wait_state "$ZS_CAPTION" 10 visible=1 layered=0
 zs_close_app
 [[ $ZS_EXIT_CODE == 0 ]] || zs_fail "the program exited with $ZS_EXIT_CODE"
 zs_expect_ini View Latitude -177.000000

@@ -6,27 +6,34 @@ source "$(dirname "$0")/lib.sh"
 zs_start_app
 IFS=, read -r left top right bottom <<<"$(zs_state_value "$ZS_CAPTION" rect)"
 cx=$(((left + right) / 2)) cy=$(((top + bottom) / 2))
+# The window's top-left corner and height, from the probe.
+window_at() { [[ "$(zs_state_value "$ZS_CAPTION" rect)" == "$1,$2,"* ]]; }
+window_height() {
+  local rect
+  IFS=, read -r _ rect_top _ rect_bottom <<<"$(zs_state_value "$ZS_CAPTION" rect)"
+  echo $((rect_bottom - rect_top))
+}
+taller_than() { (($(window_height) > $1)); }
+height_is() { (($(window_height) == $1)); }
+
+# Each step waits until the window has followed the cursor, so that no move is left queued.
 xdotool mousemove --sync "$cx" "$cy" mousedown 1
 for step in 1 2 3 4 5; do
   xdotool mousemove --sync $((cx + step * 20)) $((cy + step * 10))
-  sleep 0.2
+  zs_wait_until 10 "the window following the drag to $((left + step * 20)),$((top + step * 10))" \
+    window_at $((left + step * 20)) $((top + step * 10))
 done
 xdotool mouseup 1
-sleep 1
 IFS=, read -r moved_left moved_top _ _ <<<"$(zs_state_value "$ZS_CAPTION" rect)"
 [[ $moved_left == $((left + 100)) && $moved_top == $((top + 50)) ]] ||
   zs_fail "the window moved to $moved_left,$moved_top, not $((left + 100)),$((top + 50))"
 
 height=$((bottom - top))
 zs_post "$ZS_CAPTION" 0x0112 0xF030 0   # WM_SYSCOMMAND SC_MAXIMIZE
-sleep 2
-IFS=, read -r _ max_top _ max_bottom <<<"$(zs_state_value "$ZS_CAPTION" rect)"
-((max_bottom - max_top > height * 2)) || zs_fail "maximised height $((max_bottom - max_top)) is not the full globe"
+zs_wait_until 10 "the maximised globe at the full screen height (more than twice $height)" \
+  taller_than $((height * 2))
 zs_post "$ZS_CAPTION" 0x0112 0xF120 0   # WM_SYSCOMMAND SC_RESTORE
-sleep 2
-IFS=, read -r _ restored_top _ restored_bottom <<<"$(zs_state_value "$ZS_CAPTION" rect)"
-((restored_bottom - restored_top == height)) ||
-  zs_fail "restored height $((restored_bottom - restored_top)), not $height"
+zs_wait_until 10 "the restored globe at its old height $height" height_is "$height"
 
 zs_close_app
 zs_expect_ini Orientation Magnification 33.000000

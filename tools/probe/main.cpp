@@ -2,6 +2,7 @@
 #include <windows.h>
 #include <tlhelp32.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cwchar>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "fake_instance.h"
 #include "output.h"
@@ -27,6 +29,7 @@ constexpr unsigned kSettleQuietMs = 600;
 constexpr ULONGLONG kActivateWaitMs = 1000;
 constexpr double kMaxSeconds = 86400.0;
 constexpr UINT kSendTimeoutMs = 10000;
+constexpr DWORD kPollIntervalMs = 20;
 
 constexpr char kUsageText[] =
     "usage: zsprobe COMMAND ...\n"
@@ -39,10 +42,13 @@ constexpr char kUsageText[] =
     "  wait CAPTION [SECONDS]            wait for a visible window with that caption; print its\n"
     "                                    position and layered style as first seen, and\n"
     "                                    settled=1 once it stays visible and unmoved for 0.6s\n"
+    "  until CAPTION SECONDS KEY=VALUE... poll the window's state until it holds every pair\n"
+    "                                    (exists=0: no such window); print the state reached,\n"
+    "                                    or the last one seen when the time runs out (exit 1)\n"
     "  activate CAPTION                  bring the window to the foreground\n"
     "  processes NAME                    print count= and pid= of running processes NAME\n"
     "  fake-instance SECONDS             act as a running first instance\n"
-    "A CAPTION of the form 0x1234 names a window handle.\n"
+    "A CAPTION of the form 0x1234 names a window handle, class:NAME a window class.\n"
     "exit codes: 0 ok, 1 not found, 2 usage, 3 failed\n";
 
 int Usage() {
@@ -62,7 +68,7 @@ std::optional<double> ParseSeconds(const wchar_t* text) {
 void PrintHandle(HWND hwnd) { PrintValue("hwnd", Hex(reinterpret_cast<std::uintptr_t>(hwnd))); }
 
 int Find(const std::wstring& caption) {
-  const HWND hwnd = FindByCaption(caption);
+  const HWND hwnd = FindNamed(caption);
   if (hwnd == nullptr) {
     return kNotFound;
   }
@@ -71,7 +77,7 @@ int Find(const std::wstring& caption) {
 }
 
 int List(const std::wstring& caption) {
-  const auto found = FindAllByCaption(caption);
+  const auto found = FindAllNamed(caption);
   PrintValue("count", static_cast<long long>(found.size()));
   for (std::size_t i = 0; i < found.size(); ++i) {
     DWORD pid = 0;
@@ -85,12 +91,52 @@ int List(const std::wstring& caption) {
 }
 
 int State(const std::wstring& caption) {
-  const HWND hwnd = FindByCaption(caption);
+  const HWND hwnd = FindNamed(caption);
   if (hwnd == nullptr) {
     return kNotFound;
   }
-  ReportState(hwnd);
+  Report report;
+  AddState(report, hwnd);
+  report.Print();
   return kOk;
+}
+
+// The state as `until` matches it: exists=1 and the window's state, or exists=0 alone.
+Report StateForMatching(const std::wstring& caption) {
+  Report report;
+  const HWND hwnd = FindNamed(caption);
+  report.Add("exists", hwnd != nullptr ? 1 : 0);
+  if (hwnd != nullptr) {
+    AddState(report, hwnd);
+  }
+  return report;
+}
+
+// Polls in-process, so a test waits no longer than the program takes (no fixed sleeps, and no
+// program start per look).
+int Until(const std::wstring& caption, double seconds, std::span<wchar_t*> pair_args) {
+  std::vector<std::string> pairs;
+  for (const wchar_t* arg : pair_args) {
+    std::string pair = Utf8FromWide(arg);
+    if (pair.find('=') == std::string::npos || pair.front() == '=') {
+      return Usage();
+    }
+    pairs.push_back(std::move(pair));
+  }
+  const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(seconds * 1000.0);
+  for (;;) {
+    const Report state = StateForMatching(caption);
+    const bool holds =
+        std::all_of(pairs.begin(), pairs.end(), [&state](const std::string& pair) { return state.Holds(pair); });
+    if (holds || GetTickCount64() >= deadline) {
+      state.Print();
+      if (!holds) {
+        PrintError("the state did not come about in time");
+      }
+      return holds ? kOk : kNotFound;
+    }
+    Sleep(kPollIntervalMs);
+  }
 }
 
 struct MessageArguments {
@@ -114,7 +160,7 @@ int PostOrSend(bool send, const std::wstring& caption, std::span<wchar_t*> args)
   if (!parsed) {
     return Usage();
   }
-  const HWND hwnd = FindByCaption(caption);
+  const HWND hwnd = FindNamed(caption);
   if (hwnd == nullptr) {
     return kNotFound;
   }
@@ -171,7 +217,7 @@ int Wait(const std::wstring& caption, double seconds) {
 // Brings the window to the foreground from this process (Wine lets it), for keyboard input: giving
 // an X window the input focus it already has tells Wine nothing.
 int Activate(const std::wstring& caption) {
-  const HWND hwnd = FindByCaption(caption);
+  const HWND hwnd = FindNamed(caption);
   if (hwnd == nullptr) {
     return kNotFound;
   }
@@ -231,6 +277,10 @@ int Run(std::span<wchar_t*> args) {
   if (command == L"wait" && (rest.size() == 1 || rest.size() == 2)) {
     const auto seconds = rest.size() == 2 ? ParseSeconds(rest[1]) : std::optional(kDefaultWaitSeconds);
     return seconds ? Wait(rest[0], *seconds) : Usage();
+  }
+  if (command == L"until" && rest.size() >= 3) {
+    const auto seconds = ParseSeconds(rest[1]);
+    return seconds ? Until(rest[0], *seconds, rest.subspan(2)) : Usage();
   }
   if (command == L"activate" && rest.size() == 1) {
     return Activate(rest[0]);

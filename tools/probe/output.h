@@ -12,4 +12,18 @@ void PrintValue(std::string_view key, long long value);
 void PrintText(std::string_view key, std::wstring_view text);
 void PrintError(std::string_view message);
 
+// key=value lines gathered before they are printed, so that a report can also be matched in place.
+class Report {
+ public:
+  void Add(std::string_view key, std::string_view value);
+  void Add(std::string_view key, long long value);
+  void AddText(std::string_view key, std::wstring_view text);
+  // Whether the report holds the line exactly.
+  bool Holds(std::string_view line) const;
+  void Print() const;
+
+ private:
+  std::string text_;  // every line ends in '\n'
+};
+
 }  // namespace zs::probe

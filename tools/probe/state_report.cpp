@@ -64,78 +64,78 @@ std::wstring SendForText(HWND hwnd, UINT length_message, UINT text_message, WPAR
   return buffer;
 }
 
-void ReportGeometry(HWND hwnd) {
+void ReportGeometry(Report& report, HWND hwnd) {
   RECT window{};
   GetWindowRect(hwnd, &window);
-  PrintValue("rect", RectText(window));
-  PrintValue("size", PairText(window.right - window.left, window.bottom - window.top));
+  report.Add("rect", RectText(window));
+  report.Add("size", PairText(window.right - window.left, window.bottom - window.top));
   RECT client{};
   GetClientRect(hwnd, &client);
   POINT origin{0, 0};
   ClientToScreen(hwnd, &origin);
-  PrintValue("client", RectText({origin.x, origin.y, origin.x + client.right, origin.y + client.bottom}));
-  PrintValue("client_size", PairText(client.right, client.bottom));
+  report.Add("client", RectText({origin.x, origin.y, origin.x + client.right, origin.y + client.bottom}));
+  report.Add("client_size", PairText(client.right, client.bottom));
 }
 
-void ReportStyles(HWND hwnd) {
+void ReportStyles(Report& report, HWND hwnd) {
   const auto style = static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_STYLE));
   const auto exstyle = static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_EXSTYLE));
-  PrintValue("visible", IsWindowVisible(hwnd) ? 1 : 0);
-  PrintValue("iconic", IsIconic(hwnd) ? 1 : 0);
-  PrintValue("zoomed", IsZoomed(hwnd) ? 1 : 0);
-  PrintValue("style", Hex(style));
-  PrintValue("exstyle", Hex(exstyle));
-  PrintValue("caption_bar", (style & WS_CAPTION) == WS_CAPTION ? 1 : 0);
-  PrintValue("topmost", (exstyle & WS_EX_TOPMOST) != 0 ? 1 : 0);
-  PrintValue("appwindow", (exstyle & WS_EX_APPWINDOW) != 0 ? 1 : 0);
-  PrintValue("layered", (exstyle & WS_EX_LAYERED) != 0 ? 1 : 0);
-  PrintValue("foreground", GetForegroundWindow() == hwnd ? 1 : 0);
+  report.Add("visible", IsWindowVisible(hwnd) ? 1 : 0);
+  report.Add("iconic", IsIconic(hwnd) ? 1 : 0);
+  report.Add("zoomed", IsZoomed(hwnd) ? 1 : 0);
+  report.Add("style", Hex(style));
+  report.Add("exstyle", Hex(exstyle));
+  report.Add("caption_bar", (style & WS_CAPTION) == WS_CAPTION ? 1 : 0);
+  report.Add("topmost", (exstyle & WS_EX_TOPMOST) != 0 ? 1 : 0);
+  report.Add("appwindow", (exstyle & WS_EX_APPWINDOW) != 0 ? 1 : 0);
+  report.Add("layered", (exstyle & WS_EX_LAYERED) != 0 ? 1 : 0);
+  report.Add("foreground", GetForegroundWindow() == hwnd ? 1 : 0);
   const HWND owner = GetWindow(hwnd, GW_OWNER);
-  PrintValue("owner", HandleText(owner));
-  PrintValue("owner_visible", owner != nullptr && IsWindowVisible(owner) ? 1 : 0);
+  report.Add("owner", HandleText(owner));
+  report.Add("owner_visible", owner != nullptr && IsWindowVisible(owner) ? 1 : 0);
 }
 
-void ReportLayeredAttributes(HWND hwnd) {
+void ReportLayeredAttributes(Report& report, HWND hwnd) {
   COLORREF key = 0;
   BYTE alpha = 0;
   DWORD flags = 0;
   if ((GetWindowLongPtrW(hwnd, GWL_EXSTYLE) & WS_EX_LAYERED) == 0 ||
       GetLayeredWindowAttributes(hwnd, &key, &alpha, &flags) == 0) {
-    PrintValue("layered_attributes", "none");
+    report.Add("layered_attributes", "none");
     return;
   }
-  PrintValue("layered_attributes", "set");
+  report.Add("layered_attributes", "set");
   // The key as a COLORREF (0xBBGGRR), the form the settings file uses for colours.
-  PrintValue("layered_key", Hex(key, 6));
-  PrintValue("layered_alpha", alpha);
-  PrintValue("layered_flags", Hex(flags, 1));
-  PrintValue("layered_colorkey", (flags & LWA_COLORKEY) != 0 ? 1 : 0);
+  report.Add("layered_key", Hex(key, 6));
+  report.Add("layered_alpha", alpha);
+  report.Add("layered_flags", Hex(flags, 1));
+  report.Add("layered_colorkey", (flags & LWA_COLORKEY) != 0 ? 1 : 0);
 }
 
-void ReportRegion(HWND hwnd) {
+void ReportRegion(Report& report, HWND hwnd) {
   const UniqueRegion region(CreateRectRgn(0, 0, 0, 0));
   const int type = region ? GetWindowRgn(hwnd, region.get()) : ERROR;
   if (type == ERROR) {
-    PrintValue("region", "none");
+    report.Add("region", "none");
     return;
   }
-  PrintValue("region", type == NULLREGION ? "null" : type == SIMPLEREGION ? "simple" : "complex");
+  report.Add("region", type == NULLREGION ? "null" : type == SIMPLEREGION ? "simple" : "complex");
   RECT box{};
   GetRgnBox(region.get(), &box);
-  PrintValue("region_box", RectText(box));
+  report.Add("region_box", RectText(box));
   const DWORD bytes = GetRegionData(region.get(), 0, nullptr);
   if (bytes >= sizeof(RGNDATAHEADER)) {
     std::vector<std::byte> data(bytes);
     auto* header = reinterpret_cast<RGNDATA*>(data.data());
     if (GetRegionData(region.get(), bytes, header) != 0) {
-      PrintValue("region_rects", header->rdh.nCount);
+      report.Add("region_rects", header->rdh.nCount);
     }
   }
 }
 
-void ReportMenu(HMENU menu, const std::string& path, int depth) {
+void ReportMenu(Report& report, HMENU menu, const std::string& path, int depth) {
   const int count = GetMenuItemCount(menu);
-  PrintValue(path + ".count", count);
+  report.Add(path + ".count", count);
   for (int index = 0; index < count; ++index) {
     wchar_t text[256] = {};
     MENUITEMINFOW info{};
@@ -148,44 +148,44 @@ void ReportMenu(HMENU menu, const std::string& path, int depth) {
     }
     const std::string item = path + "." + std::to_string(index);
     if ((info.fType & MFT_SEPARATOR) != 0) {
-      PrintValue(item + ".separator", 1);
+      report.Add(item + ".separator", 1);
       continue;
     }
     const bool checked = (info.fState & MFS_CHECKED) != 0;
     const bool grayed = (info.fState & MFS_GRAYED) != 0;
-    PrintText(item + ".text", text);
-    PrintValue(item + ".checked", checked ? 1 : 0);
-    PrintValue(item + ".grayed", grayed ? 1 : 0);
+    report.AddText(item + ".text", text);
+    report.Add(item + ".checked", checked ? 1 : 0);
+    report.Add(item + ".grayed", grayed ? 1 : 0);
     if ((info.fType & MFT_OWNERDRAW) != 0) {
-      PrintValue(item + ".ownerdraw", 1);
+      report.Add(item + ".ownerdraw", 1);
     }
     if (info.hSubMenu != nullptr) {
       if (depth < kMaxMenuDepth) {
-        ReportMenu(info.hSubMenu, item, depth + 1);
+        ReportMenu(report, info.hSubMenu, item, depth + 1);
       }
       continue;
     }
     // Commands are also listed by id, so a test can grep for command.32776.checked=1.
-    PrintValue(item + ".id", info.wID);
+    report.Add(item + ".id", info.wID);
     const std::string command = "command." + std::to_string(info.wID);
-    PrintText(command + ".text", text);
-    PrintValue(command + ".checked", checked ? 1 : 0);
-    PrintValue(command + ".grayed", grayed ? 1 : 0);
+    report.AddText(command + ".text", text);
+    report.Add(command + ".checked", checked ? 1 : 0);
+    report.Add(command + ".grayed", grayed ? 1 : 0);
   }
 }
 
-void ReportMenuBar(HWND hwnd) {
+void ReportMenuBar(Report& report, HWND hwnd) {
   const HMENU menu = (GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_CHILD) != 0 ? nullptr : GetMenu(hwnd);
-  PrintValue("menu", HandleText(menu));
+  report.Add("menu", HandleText(menu));
   if (menu == nullptr) {
     return;
   }
   // Wine keeps menu contents in the owning process, so another process may see only the handle.
   if (!IsMenu(menu)) {
-    PrintValue("menu_items", "unreadable");
+    report.Add("menu_items", "unreadable");
     return;
   }
-  ReportMenu(menu, "menu", 0);
+  ReportMenu(report, menu, "menu", 0);
 }
 
 bool IsCheckableButton(HWND control) {
@@ -198,72 +198,72 @@ struct ListMessages {
   UINT count, selection, length, text;
 };
 
-void ReportListItems(HWND control, const std::string& key, const ListMessages& messages) {
+void ReportListItems(Report& report, HWND control, const std::string& key, const ListMessages& messages) {
   const auto count = Send(control, messages.count, 0, 0);
   if (!count || *count < 0) {
     return;
   }
-  PrintValue(key + ".count", *count);
+  report.Add(key + ".count", *count);
   if (const auto selection = Send(control, messages.selection, 0, 0)) {
-    PrintValue(key + ".selection", *selection);
+    report.Add(key + ".selection", *selection);
   }
   for (LRESULT index = 0; index < std::min(*count, kMaxListItems); ++index) {
-    PrintText(key + ".item." + std::to_string(index),
+    report.AddText(key + ".item." + std::to_string(index),
               SendForText(control, messages.length, messages.text, static_cast<WPARAM>(index)));
   }
 }
 
-void ReportControl(HWND control) {
+void ReportControl(Report& report, HWND control) {
   const std::string key = "control." + std::to_string(GetDlgCtrlID(control));
   const std::wstring class_name = ClassName(control);
-  PrintValue(key + ".hwnd", HandleText(control));
-  PrintText(key + ".class", class_name);
-  PrintText(key + ".text", SendForText(control, WM_GETTEXTLENGTH, WM_GETTEXT, 0));
-  PrintValue(key + ".visible", IsWindowVisible(control) ? 1 : 0);
-  PrintValue(key + ".enabled", IsWindowEnabled(control) ? 1 : 0);
+  report.Add(key + ".hwnd", HandleText(control));
+  report.AddText(key + ".class", class_name);
+  report.AddText(key + ".text", SendForText(control, WM_GETTEXTLENGTH, WM_GETTEXT, 0));
+  report.Add(key + ".visible", IsWindowVisible(control) ? 1 : 0);
+  report.Add(key + ".enabled", IsWindowEnabled(control) ? 1 : 0);
   RECT r{};
   GetWindowRect(control, &r);
-  PrintValue(key + ".rect", RectText(r));
-  PrintValue(key + ".center", PairText((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+  report.Add(key + ".rect", RectText(r));
+  report.Add(key + ".center", PairText((r.left + r.right) / 2, (r.top + r.bottom) / 2));
   if (_wcsicmp(class_name.c_str(), L"Button") == 0 && IsCheckableButton(control)) {
     if (const auto check = Send(control, BM_GETCHECK, 0, 0)) {
-      PrintValue(key + ".check", *check);
+      report.Add(key + ".check", *check);
     }
   } else if (_wcsicmp(class_name.c_str(), L"ListBox") == 0) {
-    ReportListItems(control, key, {LB_GETCOUNT, LB_GETCURSEL, LB_GETTEXTLEN, LB_GETTEXT});
+    ReportListItems(report, control, key, {LB_GETCOUNT, LB_GETCURSEL, LB_GETTEXTLEN, LB_GETTEXT});
   } else if (_wcsicmp(class_name.c_str(), L"ComboBox") == 0) {
-    ReportListItems(control, key, {CB_GETCOUNT, CB_GETCURSEL, CB_GETLBTEXTLEN, CB_GETLBTEXT});
+    ReportListItems(report, control, key, {CB_GETCOUNT, CB_GETCURSEL, CB_GETLBTEXTLEN, CB_GETLBTEXT});
   } else if (_wcsicmp(class_name.c_str(), TRACKBAR_CLASSW) == 0) {
     if (const auto position = Send(control, TBM_GETPOS, 0, 0)) {
-      PrintValue(key + ".pos", *position);
+      report.Add(key + ".pos", *position);
     }
   } else if (_wcsicmp(class_name.c_str(), UPDOWN_CLASSW) == 0) {
     if (const auto position = Send(control, UDM_GETPOS32, 0, 0)) {
-      PrintValue(key + ".pos", *position);
+      report.Add(key + ".pos", *position);
     }
   }
 }
 
-BOOL CALLBACK ReportEachControl(HWND control, LPARAM) {
-  ReportControl(control);
+BOOL CALLBACK ReportEachControl(HWND control, LPARAM context) {
+  ReportControl(*reinterpret_cast<Report*>(context), control);
   return TRUE;
 }
 
 }  // namespace
 
-void ReportState(HWND hwnd) {
-  PrintValue("hwnd", HandleText(hwnd));
-  PrintText("caption", WindowText(hwnd));
-  PrintText("class", ClassName(hwnd));
+void AddState(Report& report, HWND hwnd) {
+  report.Add("hwnd", HandleText(hwnd));
+  report.AddText("caption", WindowText(hwnd));
+  report.AddText("class", ClassName(hwnd));
   DWORD pid = 0;
   GetWindowThreadProcessId(hwnd, &pid);
-  PrintValue("pid", static_cast<long long>(pid));
-  ReportGeometry(hwnd);
-  ReportStyles(hwnd);
-  ReportLayeredAttributes(hwnd);
-  ReportRegion(hwnd);
-  ReportMenuBar(hwnd);
-  EnumChildWindows(hwnd, ReportEachControl, 0);
+  report.Add("pid", static_cast<long long>(pid));
+  ReportGeometry(report, hwnd);
+  ReportStyles(report, hwnd);
+  ReportLayeredAttributes(report, hwnd);
+  ReportRegion(report, hwnd);
+  ReportMenuBar(report, hwnd);
+  EnumChildWindows(hwnd, ReportEachControl, reinterpret_cast<LPARAM>(&report));
 }
 
 }  // namespace zs::probe

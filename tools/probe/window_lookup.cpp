@@ -1,19 +1,31 @@
 #include "window_lookup.h"
 
+#include <cwchar>
+#include <string_view>
+
 #include "text.h"
 
 namespace zs::probe {
 
 namespace {
 
+constexpr std::wstring_view kClassPrefix = L"class:";
+
 struct Search {
-  const std::wstring* caption;
+  std::wstring text;
+  bool by_class = false;
   std::vector<TopLevelWindow> found;
 };
 
+bool Matches(const Search& search, HWND hwnd) {
+  // Class names compare without regard to case, as Windows registers them.
+  return search.by_class ? _wcsicmp(ClassName(hwnd).c_str(), search.text.c_str()) == 0
+                         : WindowText(hwnd) == search.text;
+}
+
 BOOL CALLBACK CollectMatching(HWND hwnd, LPARAM context) {
   auto& search = *reinterpret_cast<Search*>(context);
-  if (WindowText(hwnd) == *search.caption) {
+  if (Matches(search, hwnd)) {
     search.found.push_back({hwnd, IsWindowVisible(hwnd) != FALSE});
   }
   return TRUE;
@@ -35,22 +47,28 @@ std::wstring ClassName(HWND hwnd) {
   return std::wstring(buffer, static_cast<std::size_t>(length > 0 ? length : 0));
 }
 
-std::vector<TopLevelWindow> FindAllByCaption(const std::wstring& caption) {
-  Search search{&caption, {}};
+std::vector<TopLevelWindow> FindAllNamed(const std::wstring& name) {
+  Search search;
+  if (name.starts_with(kClassPrefix)) {
+    search.text = name.substr(kClassPrefix.size());
+    search.by_class = true;
+  } else {
+    search.text = name;
+  }
   EnumWindows(CollectMatching, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 
-HWND FindByCaption(const std::wstring& caption) {
-  if (caption.size() > 2 && caption[0] == L'0' && (caption[1] == L'x' || caption[1] == L'X')) {
-    if (const auto value = ParseNumber(caption)) {
+HWND FindNamed(const std::wstring& name) {
+  if (name.size() > 2 && name[0] == L'0' && (name[1] == L'x' || name[1] == L'X')) {
+    if (const auto value = ParseNumber(name)) {
       const auto hwnd = reinterpret_cast<HWND>(static_cast<std::intptr_t>(*value));
       if (IsWindow(hwnd)) {
         return hwnd;
       }
     }
   }
-  const auto found = FindAllByCaption(caption);
+  const auto found = FindAllNamed(name);
   for (const auto& window : found) {
     if (window.visible) {
       return window.hwnd;
@@ -59,10 +77,10 @@ HWND FindByCaption(const std::wstring& caption) {
   return found.empty() ? nullptr : found.front().hwnd;
 }
 
-HWND WaitForVisible(const std::wstring& caption, double seconds) {
+HWND WaitForVisible(const std::wstring& name, double seconds) {
   const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(seconds * 1000.0);
   for (;;) {
-    for (const auto& window : FindAllByCaption(caption)) {
+    for (const auto& window : FindAllNamed(name)) {
       if (window.visible) {
         return window.hwnd;
       }

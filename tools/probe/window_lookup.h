@@ -1,5 +1,6 @@
 #pragma once
-// Finding top-level windows by their exact caption, across processes.
+// Finding top-level windows across processes by what a test names them: the exact caption, a
+// handle (0x1234), or the window class (class:NAME) for windows without a caption, such as popups.
 #include <windows.h>
 
 #include <string>
@@ -12,16 +13,16 @@ struct TopLevelWindow {
   bool visible = false;
 };
 
-// Every top-level window whose caption is exactly `caption`, in Z order.
-std::vector<TopLevelWindow> FindAllByCaption(const std::wstring& caption);
+// Every top-level window that `name` matches (caption, or class:NAME), in Z order.
+std::vector<TopLevelWindow> FindAllNamed(const std::wstring& name);
 
-// The window a test means by a caption: the first visible match, else the first hidden one (a
-// program may keep hidden helper windows with the same caption). A caption of the form 0x1234 that
-// names an existing window selects that window directly.
-HWND FindByCaption(const std::wstring& caption);
+// The window a test means by a name: the first visible match, else the first hidden one (a program
+// may keep hidden helper windows with the same caption). A name of the form 0x1234 that names an
+// existing window selects that window directly.
+HWND FindNamed(const std::wstring& name);
 
-// Polls until a visible window with the caption exists or the time runs out.
-HWND WaitForVisible(const std::wstring& caption, double seconds);
+// Polls until a visible window with the name exists or the time runs out.
+HWND WaitForVisible(const std::wstring& name, double seconds);
 
 // Polls until the window has stayed visible with the same rectangle for `quiet_ms`, or the time
 // runs out; reports whether it settled. A program may hide and show its window again right after
