@@ -27,7 +27,8 @@ export ZS_WINEPREFIX="${ZS_WINEPREFIX:-$build_dir/wineprefix}"
 source "$here/../../scripts/wine-env.sh"
 
 case "$action" in
-  begin) zs_wine_begin_run; exit ;;
+  # A start that fails halfway stops what it began (ctest runs the cleanup fixture too).
+  begin) zs_wine_begin_run || { zs_wine_end_run; exit 1; }; exit 0 ;;
   end) zs_wine_end_run; exit 0 ;;
 esac
 
