@@ -178,6 +178,17 @@ zs_wait_until() {
   done
 }
 
+# Starts the probe's stand-in for a running first instance (its window is captioned like the
+# program's) for SECONDS and waits until it is ready; sets ZS_FAKE_PID and ZS_FAKE_LOG (what it
+# received, one line each).
+zs_start_fake_instance() {
+  ZS_FAKE_LOG="$ZS_LOG_DIR/fake.out"
+  wine "$ZS_PROBE_EXE" fake-instance "$1" </dev/null >"$ZS_FAKE_LOG" 2>&1 &
+  ZS_FAKE_PID=$!
+  ZS_PIDS+=("$ZS_FAKE_PID")
+  zs_wait_until 10 "the stand-in instance starting" grep -q '^ready=1' "$ZS_FAKE_LOG"
+}
+
 # --- the program -----------------------------------------------------------------------------------
 
 zs_require_app() {

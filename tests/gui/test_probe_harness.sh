@@ -2,20 +2,27 @@
 # The harness itself, against the probe's stand-in window: finding, state, messages, pixels.
 source "$(dirname "$0")/lib.sh"
 
-fake_log="$ZS_LOG_DIR/fake.out"
-wine "$ZS_PROBE_EXE" fake-instance 30 </dev/null >"$fake_log" 2>&1 &
-fake=$!
-ZS_PIDS+=("$fake")
-for ((i = 0; i < 100; i++)); do
-  grep -q '^ready=1' "$fake_log" 2>/dev/null && break
-  sleep 0.1
-done
-grep -q '^ready=1' "$fake_log" || zs_fail "the stand-in instance did not start"
+zs_start_fake_instance 30
+fake="$ZS_FAKE_PID" fake_log="$ZS_FAKE_LOG"
 
 zs_probe find "$ZS_CAPTION" >/dev/null || zs_fail "find does not see the stand-in window"
 if zs_probe find "No such window" >/dev/null; then zs_fail "find reports a window that does not exist"; fi
 zs_expect_state "$ZS_CAPTION" visible=1 iconic=0 caption_bar=1 layered=0 layered_attributes=none \
   region=none topmost=0 owner=0 rect=600,400,840,520
+
+# A window without a caption is named by its class (in any case, as Windows compares them).
+zs_expect_state class:zsprobefakeinstance caption=Zonescape rect=600,400,840,520
+
+# Waiting on a state: met at once, met only by a window's absence, or timed out with the last state.
+zs_wait_state "$ZS_CAPTION" 5 exists=1 visible=1 topmost=0
+zs_wait_state "No such window" 5 exists=0
+rc=0
+zs_probe until "$ZS_CAPTION" 0.5 visible=1 topmost=1 >/dev/null 2>&1 || rc=$?
+[[ $rc == 1 ]] || zs_fail "a state that never comes about exits with $rc, expected 1"
+grep -qx 'topmost=0' <(tr -d '\r' <"$ZS_PROBE_OUT") || zs_fail "a timed-out wait does not print the last state"
+rc=0
+zs_probe until "$ZS_CAPTION" 1 visible >/dev/null 2>&1 || rc=$?
+[[ $rc == 2 ]] || zs_fail "a condition without = exits with $rc, expected 2"
 
 # A second stand-in cannot take the instance mutex.
 rc=0
@@ -25,10 +32,7 @@ zs_probe fake-instance 1 >/dev/null || rc=$?
 # Messages reach the window with their numbers intact, posted or sent.
 zs_post "$ZS_CAPTION" "$WM_COMMAND" 32776 0
 zs_probe send "$ZS_CAPTION" 0x111 0x8009 -1 >/dev/null || zs_fail "send failed"
-for ((i = 0; i < 50; i++)); do
-  grep -q '^WM_COMMAND 32777 -1' "$fake_log" && break
-  sleep 0.1
-done
+zs_wait_until 10 "the sent command reaching the stand-in" grep -q '^WM_COMMAND 32777 -1' "$fake_log"
 tr -d '\r' <"$fake_log" | grep -qx 'WM_COMMAND 32776 0' || zs_fail "posted command not received"
 tr -d '\r' <"$fake_log" | grep -qx 'WM_COMMAND 32777 -1' || zs_fail "sent command not received"
 
@@ -49,6 +53,7 @@ zs_probe post "$ZS_CAPTION" notanumber 0 0 >/dev/null 2>&1 || rc=$?
 zs_post "$ZS_CAPTION" "$WM_CLOSE" 0 0
 zs_wait_exit "$fake" 10
 tr -d '\r' <"$fake_log" | grep -qx 'exit=close' || zs_fail "the stand-in did not close on WM_CLOSE"
+zs_wait_state "$ZS_CAPTION" 5 exists=0
 
 # Real keyboard input reaches the focused window; the probe reads a control's text back (W messages).
 zs_wine_start notepad.exe

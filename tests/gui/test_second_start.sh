@@ -18,22 +18,12 @@ zs_close_app
 # With the probe's stand-in as the first instance: the second start posts it the Settings command,
 # brings it to the front and writes no settings of its own.
 rm -f "$(zs_ini_path)"
-fake_log="$ZS_LOG_DIR/fake.out"
-wine "$ZS_PROBE_EXE" fake-instance 30 </dev/null >"$fake_log" 2>&1 &
-fake=$!
-ZS_PIDS+=("$fake")
-for ((i = 0; i < 100; i++)); do
-  grep -q '^ready=1' "$fake_log" 2>/dev/null && break
-  sleep 0.1
-done
-grep -q '^ready=1' "$fake_log" || zs_fail "the stand-in instance did not start"
+zs_start_fake_instance 30
+fake="$ZS_FAKE_PID" fake_log="$ZS_FAKE_LOG"
 zs_start_app_nowait
 zs_wait_exit "$ZS_LAST_PID" 10
 [[ $ZS_EXIT_CODE == 0 ]] || zs_fail "the hand-over exited with $ZS_EXIT_CODE"
-for ((i = 0; i < 20; i++)); do
-  grep -q '^WM_COMMAND' "$fake_log" && break
-  sleep 0.1
-done
+zs_wait_until 10 "a command reaching the running instance" grep -q '^WM_COMMAND' "$fake_log"
 received="$(tr -d '\r' <"$fake_log")"
 grep -qx 'WM_COMMAND 32776 0' <<<"$received" || zs_fail "the running instance did not get WM_COMMAND 32776 0"
 [[ "$(grep -c '^WM_COMMAND' <<<"$received")" == 1 ]] || zs_fail "more than one command was posted"

@@ -9,7 +9,7 @@ cx=$(((left + right) / 2)) cy=$(((top + bottom) / 2))
 # The window's top-left corner and height, from the probe.
 window_at() { [[ "$(zs_state_value "$ZS_CAPTION" rect)" == "$1,$2,"* ]]; }
 window_height() {
-  local rect
+  local rect_top rect_bottom
   IFS=, read -r _ rect_top _ rect_bottom <<<"$(zs_state_value "$ZS_CAPTION" rect)"
   echo $((rect_bottom - rect_top))
 }
