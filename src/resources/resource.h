@@ -46,3 +46,21 @@
 #define IDC_ABOUT_LOCATIONS 1072
 #define IDC_ABOUT_TIMEZONES 1073
 #define IDC_ABOUT_PICTURE 1081
+
+// ---- Pictures (pictures.rc): menu pictures, the turn cursor, the sheet's toolbar and picker ----
+// Menu pictures, 16 x 15; light grey is transparent.
+#define IDB_MENU_SETTINGS 145
+#define IDB_MENU_UPDATE_NOW 156
+#define IDB_MENU_VIEW_FIXED 158
+#define IDB_MENU_ABOUT 159
+#define IDB_MENU_EXIT 160
+#define IDB_MENU_VIEW_SUN 161
+#define IDB_MENU_HELP 162
+#define IDB_MENU_VIEW_MERCATOR 165
+#define IDB_MENU_VIEW_GLOBE 181
+#define IDB_MENU_WINDOW_LEVEL 194
+// The cursor where a Ctrl-drag turns the globe.
+#define IDC_CURSOR_TURN 150
+// The settings sheet: the View page's location picker button and the toolbar strip (Help, About).
+#define IDB_LOCATION_PICKER 146
+#define IDB_SHEET_TOOLBAR 184
