@@ -10,6 +10,14 @@ void ReplaceItem(HMENU popup, UINT id, UINT before, const wchar_t* text) {
     ::InsertMenuW(popup, before, MF_BYCOMMAND | MF_STRING, id, text);
 }
 
+void CheckWindowLevel(HMENU popup, const SettingsRecord& settings) {
+    for (const int id : {ID_LEVEL_TOP, ID_LEVEL_BOTTOM, ID_LEVEL_NORMAL}) {
+        const bool checked = id - ID_LEVEL_TOP == settings.WindowLevel;
+        const auto state = static_cast<UINT>(MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+        ::CheckMenuItem(popup, static_cast<UINT>(id), state);
+    }
+}
+
 }  // namespace
 
 void ShowPopupMenu(HWND owner, HMENU menu, POINT screenPoint) {
@@ -32,11 +40,28 @@ void PrepareMenu(HMENU menu, const SettingsRecord& settings) {
                 settings.Projection != 0 ? L"View type &Mercator (flat)" : L"View type &Orthographic (globe)");
     ReplaceItem(popup, ID_VIEW_FROM, ID_VIEW_TYPE,
                 settings.ViewFrom == 1 ? L"&View from Fixed Position" : L"&View from Sun");
-    for (const int id : {ID_LEVEL_TOP, ID_LEVEL_BOTTOM, ID_LEVEL_NORMAL}) {
-        const bool checked = id - ID_LEVEL_TOP == settings.WindowLevel;
-        const auto state = static_cast<UINT>(MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
-        ::CheckMenuItem(popup, static_cast<UINT>(id), state);
+    CheckWindowLevel(popup, settings);
+}
+
+void PrepareIconMenuPopup(IconMenu& menu, HMENU popup, const SettingsRecord& settings) {
+    menu.PreparePopup(popup);
+    if (popup != ::GetSubMenu(menu.Handle(), 0)) {
+        return;
     }
+    // The view items offer the other choice: removed and inserted afresh at every opening.
+    menu.RemoveItem(ID_VIEW_TYPE);
+    if (settings.Projection != 0) {
+        menu.InsertItem(ID_UPDATE_NOW, MF_STRING, ID_VIEW_TYPE, L"View type &Mercator (flat)", IDB_MENU_VIEW_MERCATOR);
+    } else {
+        menu.InsertItem(ID_UPDATE_NOW, MF_STRING, ID_VIEW_TYPE, L"View type &Orthographic (globe)", IDB_MENU_VIEW_GLOBE);
+    }
+    menu.RemoveItem(ID_VIEW_FROM);
+    if (settings.ViewFrom == 1) {
+        menu.InsertItem(ID_VIEW_TYPE, MF_STRING, ID_VIEW_FROM, L"&View from Fixed Position", IDB_MENU_VIEW_FIXED);
+    } else {
+        menu.InsertItem(ID_VIEW_TYPE, MF_STRING, ID_VIEW_FROM, L"&View from Sun", IDB_MENU_VIEW_SUN);
+    }
+    CheckWindowLevel(popup, settings);
 }
 
 }  // namespace zs

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include "iconmenu/icon_menu_win.h"
 #include "settings/settings_record.h"
 
 namespace zs {
@@ -13,5 +14,10 @@ void ShowPopupMenu(HWND owner, HMENU menu, POINT screenPoint);
 
 // Rewrites the view-from and view-type items for the current settings and checks the window level.
 void PrepareMenu(HMENU menu, const SettingsRecord& settings);
+
+// WM_INITMENUPOPUP for one of the icon menu's popups: the popup is brought in line with its
+// records; when it is the menu's first popup, the view items are inserted afresh with the text and
+// picture of the choice they offer, and the window level is checked.
+void PrepareIconMenuPopup(IconMenu& menu, HMENU popup, const SettingsRecord& settings);
 
 }  // namespace zs

@@ -44,15 +44,16 @@ std::string Describe(const std::vector<MenuTemplateItem>& items) {
         if (!out.empty()) {
             out += ',';
         }
+        // Appended piece by piece: chains of + starting with a literal upset GCC 12's -Wrestrict.
         if (item.IsPopup()) {
-            out += "P(" + Narrow(item.text) + ")[" + Describe(item.children) + "]";
+            out.append("P(").append(Narrow(item.text)).append(")[").append(Describe(item.children)).append("]");
         } else if (item.IsSeparator()) {
-            out += "-";
+            out.append("-");
         } else {
-            out += Narrow(item.text) + "#" + std::to_string(item.command);
+            out.append(Narrow(item.text)).append("#").append(std::to_string(item.command));
         }
         if (const int other = item.flags & ~kMenuFlagPopup & ~kMenuFlagSeparator; other != 0) {
-            out += "/" + std::to_string(other);
+            out.append("/").append(std::to_string(other));
         }
     }
     return out;

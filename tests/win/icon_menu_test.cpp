@@ -1,0 +1,310 @@
+#include "iconmenu/icon_menu_win.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "interaction/popup_menu_win.h"
+#include "resources/resource.h"
+
+namespace zs {
+namespace {
+
+constexpr int kMissingPicture = 9999;
+
+// The program's menu as the main window sets it up: loaded, pictures bound.
+class IconMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(menu.Load(IDR_MAINFRAME));
+        popup = ::GetSubMenu(menu.Handle(), 0);
+        ASSERT_NE(popup, nullptr);
+        menu.BindPictureToCommand(ID_SETTINGS, IDB_MENU_SETTINGS);
+        menu.BindPictureToCommand(ID_UPDATE_NOW, IDB_MENU_UPDATE_NOW);
+        menu.BindPictureToCommand(ID_APP_EXIT, IDB_MENU_EXIT);
+        menu.BindPictureToCommand(ID_HELP_TOPICS, IDB_MENU_HELP);
+        menu.BindPictureToCommand(ID_APP_ABOUT, IDB_MENU_ABOUT);
+        menu.BindPictureToPopup(L"&Window Level", IDB_MENU_WINDOW_LEVEL);
+    }
+
+    UINT TypeOf(HMENU owner, UINT position) const {
+        MENUITEMINFOW info{};
+        info.cbSize = sizeof(info);
+        info.fMask = MIIM_FTYPE;
+        ::GetMenuItemInfoW(owner, position, TRUE, &info);
+        return info.fType;
+    }
+
+    std::vector<std::wstring> Texts() const {
+        std::vector<std::wstring> texts;
+        for (const auto& item : menu.ViewOfPopup(popup)) {
+            texts.push_back(item.text);
+        }
+        return texts;
+    }
+
+    IconMenu menu{::GetModuleHandleW(nullptr)};
+    HMENU popup = nullptr;
+};
+
+TEST_F(IconMenuTest, PopupItemsAreOwnerDrawnAndTheMenuBarIsNot) {
+    ASSERT_EQ(::GetMenuItemCount(menu.Handle()), 1);
+    EXPECT_EQ(TypeOf(menu.Handle(), 0) & MFT_OWNERDRAW, 0u);
+    ASSERT_EQ(::GetMenuItemCount(popup), 10);
+    for (UINT i = 0; i < 10; ++i) {
+        EXPECT_NE(TypeOf(popup, i) & MFT_OWNERDRAW, 0u) << i;
+    }
+    const HMENU level = ::GetSubMenu(popup, 6);
+    ASSERT_NE(level, nullptr);
+    EXPECT_NE(TypeOf(level, 0) & MFT_OWNERDRAW, 0u);
+    EXPECT_TRUE(menu.IsOwnPopup(popup));
+    EXPECT_TRUE(menu.IsOwnPopup(level));
+    EXPECT_FALSE(menu.IsOwnPopup(menu.Handle()));
+    const winui::UniqueMenu stranger{::CreatePopupMenu()};
+    EXPECT_FALSE(menu.IsOwnPopup(stranger.get()));
+}
+
+TEST_F(IconMenuTest, AMissingMenuOrPictureIsNoFailureOfTheRest) {
+    IconMenu other{::GetModuleHandleW(nullptr)};
+    EXPECT_FALSE(other.Load(kMissingPicture));
+
+    menu.BindPictureToCommand(ID_SETTINGS, kMissingPicture, L"S&ettings changed");
+    const auto view = menu.ViewOfPopup(popup);
+    EXPECT_EQ(view[0].text, L"S&ettings changed");
+    EXPECT_EQ(view[0].pictureId, -1);
+    EXPECT_FALSE(view[0].hasPicture);
+    EXPECT_EQ(view[3].pictureId, IDB_MENU_UPDATE_NOW);
+    EXPECT_TRUE(view[3].hasPicture);
+    EXPECT_EQ(view[6].text, L"&Window Level");
+    EXPECT_EQ(view[6].pictureId, IDB_MENU_WINDOW_LEVEL);
+}
+
+TEST_F(IconMenuTest, ViewItemsKeepOneEntryEachAcrossManyOpenings) {
+    SettingsRecord settings = SettingsRecord::Defaults();
+    for (int opening = 0; opening < 25; ++opening) {
+        settings.Projection = opening % 2;
+        settings.ViewFrom = (opening / 2) % 2;
+        PrepareIconMenuPopup(menu, popup, settings);
+        ASSERT_EQ(::GetMenuItemCount(popup), 10) << opening;
+        const auto view = menu.ViewOfPopup(popup);
+        ASSERT_EQ(view.size(), 10u);
+        EXPECT_EQ(view[1].text, settings.ViewFrom == 1 ? L"&View from Fixed Position" : L"&View from Sun");
+        EXPECT_EQ(view[1].pictureId, settings.ViewFrom == 1 ? IDB_MENU_VIEW_FIXED : IDB_MENU_VIEW_SUN);
+        EXPECT_EQ(view[2].text, settings.Projection != 0 ? L"View type &Mercator (flat)"
+                                                         : L"View type &Orthographic (globe)");
+        EXPECT_EQ(view[2].pictureId, settings.Projection != 0 ? IDB_MENU_VIEW_MERCATOR : IDB_MENU_VIEW_GLOBE);
+        EXPECT_TRUE(view[2].hasPicture);
+        EXPECT_EQ(::GetMenuItemID(popup, 1), static_cast<UINT>(ID_VIEW_FROM));
+        EXPECT_EQ(::GetMenuItemID(popup, 2), static_cast<UINT>(ID_VIEW_TYPE));
+        EXPECT_NE(TypeOf(popup, 2) & MFT_OWNERDRAW, 0u);
+    }
+}
+
+TEST_F(IconMenuTest, ExactlyOneWindowLevelIsChecked) {
+    SettingsRecord settings = SettingsRecord::Defaults();
+    const HMENU level = ::GetSubMenu(popup, 6);
+    for (const int chosen : {0, 1, 2}) {
+        settings.WindowLevel = chosen;
+        PrepareIconMenuPopup(menu, popup, settings);
+        for (const int id : {ID_LEVEL_TOP, ID_LEVEL_BOTTOM, ID_LEVEL_NORMAL}) {
+            const bool checked = (::GetMenuState(level, static_cast<UINT>(id), MF_BYCOMMAND) & MF_CHECKED) != 0;
+            EXPECT_EQ(checked, id - ID_LEVEL_TOP == chosen) << chosen << " " << id;
+        }
+    }
+}
+
+TEST_F(IconMenuTest, ItemsChangedByOrdinaryCallsAreTakenIntoTheRecords) {
+    ::AppendMenuW(popup, MF_STRING, 40000, L"&Quit now");
+    ::DeleteMenu(popup, ID_HELP_TOPICS, MF_BYCOMMAND);
+    ::ModifyMenuW(popup, ID_UPDATE_NOW, MF_BYCOMMAND | MF_STRING | MF_GRAYED, ID_UPDATE_NOW, L"&Update Later");
+    menu.PreparePopup(popup);
+    const std::vector<std::wstring> texts = Texts();
+    ASSERT_EQ(texts.size(), static_cast<std::size_t>(::GetMenuItemCount(popup)));
+    EXPECT_EQ(texts.back(), L"&Quit now");
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), L"&Help"), 0);
+    EXPECT_EQ(texts[3], L"&Update Later");
+    // The changed item keeps its picture and, like the new one, is drawn by the menu.
+    EXPECT_EQ(menu.ViewOfPopup(popup)[3].pictureId, IDB_MENU_UPDATE_NOW);
+    EXPECT_NE(TypeOf(popup, 3) & MFT_OWNERDRAW, 0u);
+    EXPECT_NE(TypeOf(popup, static_cast<UINT>(texts.size() - 1)) & MFT_OWNERDRAW, 0u);
+}
+
+TEST_F(IconMenuTest, TypedLettersChooseTheItemOfTheirMnemonic) {
+    struct Case {
+        wchar_t typed;
+        LRESULT answer;
+    };
+    const Case cases[] = {
+        {L'x', MAKELRESULT(4, MNC_EXECUTE)},  // E&xit
+        {L'U', MAKELRESULT(3, MNC_EXECUTE)},  // &Update Now, typed in upper case
+        {L'w', MAKELRESULT(6, MNC_EXECUTE)},  // the popup &Window Level
+        {L'e', MAKELRESULT(0, MNC_EXECUTE)},  // S&ettings... comes first
+        {L'z', 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(menu.FindMnemonic(c.typed, popup), c.answer) << static_cast<char>(c.typed);
+    }
+    // An item added behind the menu's back is found too.
+    ::AppendMenuW(popup, MF_STRING, 40000, L"&Zoom");
+    EXPECT_EQ(menu.FindMnemonic(L'z', popup), MAKELRESULT(10, MNC_EXECUTE));
+    EXPECT_EQ(menu.FindMnemonic(L'x', ::GetSubMenu(popup, 6)), 0);
+}
+
+// Items drawn into a 32-bit bitmap, read back pixel by pixel.
+class DrawnItem {
+public:
+    DrawnItem(int width, int height) : width_(width), height_(height) {
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        bitmap_.reset(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits_, nullptr, 0));
+        dc_.reset(::CreateCompatibleDC(nullptr));
+        ::SelectObject(dc_.get(), bitmap_.get());
+    }
+    ~DrawnItem() { ::SelectObject(dc_.get(), ::GetStockObject(NULL_BRUSH)); }
+    DrawnItem(const DrawnItem&) = delete;
+    DrawnItem& operator=(const DrawnItem&) = delete;
+
+    bool Draw(const IconMenu& menu, HMENU popup, UINT position, UINT state) {
+        MENUITEMINFOW info{};
+        info.cbSize = sizeof(info);
+        info.fMask = MIIM_DATA | MIIM_ID;
+        ::GetMenuItemInfoW(popup, position, TRUE, &info);
+        DRAWITEMSTRUCT draw{};
+        draw.CtlType = ODT_MENU;
+        draw.itemID = info.wID;
+        draw.itemAction = ODA_DRAWENTIRE;
+        draw.itemState = state;
+        draw.hDC = dc_.get();
+        draw.rcItem = RECT{0, 0, width_, height_};
+        draw.itemData = info.dwItemData;
+        const bool drawn = menu.DrawItem(draw);
+        ::GdiFlush();
+        return drawn;
+    }
+
+    COLORREF At(int x, int y) const {
+        const DWORD p = static_cast<const DWORD*>(bits_)[y * width_ + x];
+        return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+    }
+    // Colours found in a rectangle of the item.
+    std::vector<COLORREF> ColoursIn(const RECT& r) const {
+        std::vector<COLORREF> colours;
+        for (int y = r.top; y < r.bottom; ++y) {
+            for (int x = r.left; x < r.right; ++x) {
+                if (std::find(colours.begin(), colours.end(), At(x, y)) == colours.end()) {
+                    colours.push_back(At(x, y));
+                }
+            }
+        }
+        return colours;
+    }
+
+private:
+    int width_;
+    int height_;
+    void* bits_ = nullptr;
+    winui::UniqueBitmap bitmap_;
+    winui::UniqueMemoryDc dc_;
+};
+
+bool Contains(const std::vector<COLORREF>& colours, COLORREF colour) {
+    return std::find(colours.begin(), colours.end(), colour) != colours.end();
+}
+
+constexpr int kItemWidth = 200;
+constexpr int kItemHeight = 20;
+const RECT kPictureArea{2, 2, 18, 17};
+const RECT kTextArea{25, 0, kItemWidth, kItemHeight};
+
+TEST_F(IconMenuTest, PicturesShowInTheirColoursWithTheMenuBehindThem) {
+    DrawnItem item(kItemWidth, kItemHeight);
+    ASSERT_TRUE(item.Draw(menu, popup, 3, 0));  // &Update Now: a clock face with a red hand
+    const auto picture = item.ColoursIn(kPictureArea);
+    EXPECT_TRUE(Contains(picture, RGB(255, 0, 0)));
+    EXPECT_TRUE(Contains(picture, ::GetSysColor(COLOR_BTNTEXT)));
+    EXPECT_TRUE(Contains(picture, ::GetSysColor(COLOR_MENU)));  // the light grey corners
+    EXPECT_FALSE(Contains(picture, RGB(192, 192, 192)) && ::GetSysColor(COLOR_MENU) != RGB(192, 192, 192));
+    EXPECT_TRUE(Contains(item.ColoursIn(kTextArea), ::GetSysColor(COLOR_MENUTEXT)));
+    EXPECT_EQ(item.At(kItemWidth - 1, kItemHeight / 2), ::GetSysColor(COLOR_MENU));
+}
+
+TEST_F(IconMenuTest, SelectionHighlightsFromTheTextColumnWhenThereIsAPicture) {
+    DrawnItem item(kItemWidth, kItemHeight);
+    ASSERT_TRUE(item.Draw(menu, popup, 3, ODS_SELECTED));
+    EXPECT_EQ(item.At(kItemWidth - 1, 1), ::GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(item.At(22, 1), ::GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_NE(item.At(19, 10), ::GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_TRUE(Contains(item.ColoursIn(kTextArea), ::GetSysColor(COLOR_HIGHLIGHTTEXT)));
+}
+
+TEST_F(IconMenuTest, GreyedItemsShowPictureAndTextEmbossed) {
+    DrawnItem item(kItemWidth, kItemHeight);
+    ASSERT_TRUE(item.Draw(menu, popup, 3, ODS_GRAYED));
+    const std::vector<COLORREF> allowed{::GetSysColor(COLOR_MENU), ::GetSysColor(COLOR_3DHILIGHT),
+                                        ::GetSysColor(COLOR_3DSHADOW)};
+    const auto picture = item.ColoursIn(RECT{2, 2, 19, 18});
+    for (const COLORREF colour : picture) {
+        EXPECT_TRUE(Contains(allowed, colour)) << std::hex << colour;
+    }
+    EXPECT_TRUE(Contains(picture, ::GetSysColor(COLOR_3DSHADOW)));
+    const auto text = item.ColoursIn(kTextArea);
+    EXPECT_TRUE(Contains(text, ::GetSysColor(COLOR_GRAYTEXT)));
+    EXPECT_TRUE(Contains(text, ::GetSysColor(COLOR_3DHILIGHT)));
+    EXPECT_FALSE(Contains(text, ::GetSysColor(COLOR_MENUTEXT)) &&
+                 ::GetSysColor(COLOR_MENUTEXT) != ::GetSysColor(COLOR_GRAYTEXT));
+}
+
+TEST_F(IconMenuTest, ACheckedItemWithoutPictureShowsATick) {
+    const HMENU level = ::GetSubMenu(popup, 6);
+    DrawnItem item(kItemWidth, kItemHeight);
+    ASSERT_TRUE(item.Draw(menu, level, 0, ODS_CHECKED));
+    // The tick's lowest point and its two arms, drawn from (4, 4) in the menu text colour.
+    EXPECT_EQ(item.At(4 + 2, 4 + 6), ::GetSysColor(COLOR_MENUTEXT));
+    EXPECT_EQ(item.At(4 + 0, 4 + 2), ::GetSysColor(COLOR_MENUTEXT));
+    EXPECT_EQ(item.At(4 + 6, 4 + 0), ::GetSysColor(COLOR_MENUTEXT));
+    EXPECT_EQ(item.At(4 + 0, 4 + 0), ::GetSysColor(COLOR_3DLIGHT));
+    DrawnItem unchecked(kItemWidth, kItemHeight);
+    ASSERT_TRUE(unchecked.Draw(menu, level, 0, 0));
+    EXPECT_EQ(unchecked.ColoursIn(kPictureArea), std::vector<COLORREF>{::GetSysColor(COLOR_MENU)});
+}
+
+TEST_F(IconMenuTest, TextAfterATabIsRightAlignedBeforeTheMargin) {
+    ASSERT_TRUE(menu.InsertItem(ID_APP_EXIT, MF_STRING, 40001, L"&Print\tCtrl+P", -1));
+    ASSERT_TRUE(menu.InsertItem(ID_APP_EXIT, MF_STRING, 40002, L"&Print", -1));
+    const RECT shortcutColumn{kItemWidth - 16 - 12, 0, kItemWidth - 16, kItemHeight};
+    const RECT margin{kItemWidth - 16, 0, kItemWidth, kItemHeight};
+    DrawnItem withTab(kItemWidth, kItemHeight);
+    ASSERT_TRUE(withTab.Draw(menu, popup, 4, 0));
+    EXPECT_TRUE(Contains(withTab.ColoursIn(shortcutColumn), ::GetSysColor(COLOR_MENUTEXT)));
+    EXPECT_EQ(withTab.ColoursIn(margin), std::vector<COLORREF>{::GetSysColor(COLOR_MENU)});
+    DrawnItem without(kItemWidth, kItemHeight);
+    ASSERT_TRUE(without.Draw(menu, popup, 5, 0));
+    EXPECT_EQ(without.ColoursIn(shortcutColumn), std::vector<COLORREF>{::GetSysColor(COLOR_MENU)});
+}
+
+TEST_F(IconMenuTest, ItemsMeasureTheirTextPlusThePictureColumn) {
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_DATA;
+    ::GetMenuItemInfoW(popup, 0, TRUE, &info);
+    MEASUREITEMSTRUCT settings{ODT_MENU, 0, ID_SETTINGS, 0, 0, info.dwItemData};
+    ASSERT_TRUE(menu.MeasureItem(settings));
+    EXPECT_GT(settings.itemWidth, 2u * 16u + 1u + 20u);
+    EXPECT_EQ(settings.itemHeight, static_cast<UINT>(std::max(::GetSystemMetrics(SM_CYMENU), 19)));
+
+    ::GetMenuItemInfoW(popup, 5, TRUE, &info);  // the separator
+    MEASUREITEMSTRUCT separator{ODT_MENU, 0, 0, 0, 0, info.dwItemData};
+    ASSERT_TRUE(menu.MeasureItem(separator));
+    EXPECT_EQ(separator.itemWidth, 0u);
+    EXPECT_EQ(separator.itemHeight, static_cast<UINT>(::GetSystemMetrics(SM_CYMENU) / 2));
+
+    MEASUREITEMSTRUCT stranger{ODT_MENU, 0, 1, 0, 0, 0x7FFFFFFF};
+    EXPECT_FALSE(menu.MeasureItem(stranger));
+    MEASUREITEMSTRUCT button{ODT_BUTTON, 1, 0, 0, 0, info.dwItemData};
+    EXPECT_FALSE(menu.MeasureItem(button));
+}
+
+}  // namespace
+}  // namespace zs
