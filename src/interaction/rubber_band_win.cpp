@@ -1,0 +1,69 @@
+#include "interaction/rubber_band_win.h"
+
+#include <array>
+
+#include "winui/handles.h"
+
+namespace zs {
+namespace {
+
+// Alternate pixels: rows 0x55 and 0xAA by turns, each row a word.
+winui::UniqueBrush CheckerBrush() {
+    constexpr std::array<WORD, 8> kRows{0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA};
+    const winui::UniqueBitmap pattern{::CreateBitmap(8, 8, 1, 1, kRows.data())};
+    return winui::UniqueBrush{pattern ? ::CreatePatternBrush(pattern.get()) : nullptr};
+}
+
+void InvertRect(HDC dc, int left, int top, int width, int height) {
+    if (width > 0 && height > 0) {
+        ::PatBlt(dc, left, top, width, height, PATINVERT);
+    }
+}
+
+}  // namespace
+
+void DrawFrameBand(HDC dc, const BandRect& band) {
+    const winui::UniqueBrush brush = CheckerBrush();
+    if (!brush) {
+        return;
+    }
+    const winui::ScopedSelect select(dc, brush.get());
+    const int x = ::GetSystemMetrics(SM_CXFRAME);
+    const int y = ::GetSystemMetrics(SM_CYFRAME);
+    const int width = band.Width();
+    const int height = band.Height();
+    InvertRect(dc, band.left, band.top, width, y);                                 // top, full width
+    InvertRect(dc, band.left, band.top + y, x, height - y);                        // left, down to the bottom
+    InvertRect(dc, band.left + x, band.bottom - y, width - x, y);                  // bottom, right of the left strip
+    InvertRect(dc, band.right - x, band.top + y, x, height - 2 * y);               // right, between the two
+}
+
+void DrawRingBand(HDC dc, const BandRect& band, int thickness) {
+    const winui::UniqueBrush brush = CheckerBrush();
+    const winui::UniqueRegion outer{::CreateEllipticRgn(band.left - thickness, band.top - thickness,
+                                                        band.right + thickness, band.bottom + thickness)};
+    const winui::UniqueRegion inner{::CreateEllipticRgn(band.left + thickness, band.top + thickness,
+                                                        band.right - thickness, band.bottom - thickness)};
+    if (!brush || !outer || !inner) {
+        return;
+    }
+    ::CombineRgn(outer.get(), outer.get(), inner.get(), RGN_DIFF);
+    // Region coordinates are device coordinates: shift them by the DC's origin, if it has one.
+    POINT origin{};
+    ::GetViewportOrgEx(dc, &origin);
+    ::OffsetRgn(outer.get(), origin.x, origin.y);
+    const int saved = ::SaveDC(dc);
+    ::ExtSelectClipRgn(dc, outer.get(), RGN_AND);
+    const COLORREF oldText = ::SetTextColor(dc, RGB(255, 255, 255));
+    const COLORREF oldBack = ::SetBkColor(dc, RGB(0, 0, 0));
+    {
+        const winui::ScopedSelect select(dc, brush.get());
+        InvertRect(dc, band.left - thickness, band.top - thickness, band.Width() + 2 * thickness,
+                   band.Height() + 2 * thickness);
+    }
+    ::SetTextColor(dc, oldText);
+    ::SetBkColor(dc, oldBack);
+    ::RestoreDC(dc, saved);
+}
+
+}  // namespace zs

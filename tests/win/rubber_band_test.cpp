@@ -1,0 +1,116 @@
+#include "interaction/rubber_band_win.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "winui/handles.h"
+
+namespace zs {
+namespace {
+
+constexpr int kSide = 200;
+constexpr DWORD kGround = 0x00205080;
+
+// A 32-bit picture of one colour to draw bands on.
+class Canvas {
+public:
+    Canvas() {
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), kSide, -kSide, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        void* bits = nullptr;
+        bitmap_.reset(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+        pixels_ = static_cast<DWORD*>(bits);
+        dc_.reset(::CreateCompatibleDC(nullptr));
+        previous_ = ::SelectObject(dc_.get(), bitmap_.get());
+        std::fill(pixels_, pixels_ + kSide * kSide, kGround);
+    }
+    ~Canvas() { ::SelectObject(dc_.get(), previous_); }
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    HDC Dc() const { return dc_.get(); }
+    bool Changed(int x, int y) const {
+        ::GdiFlush();
+        return pixels_[y * kSide + x] != kGround;
+    }
+    int ChangedCount() const {
+        int count = 0;
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                count += Changed(x, y) ? 1 : 0;
+            }
+        }
+        return count;
+    }
+
+private:
+    winui::UniqueBitmap bitmap_;
+    winui::UniqueMemoryDc dc_;
+    DWORD* pixels_ = nullptr;
+    HGDIOBJ previous_ = nullptr;
+};
+
+TEST(RubberBand, FrameBandInvertsEveryOtherPixelOfItsStripsOnceAndNothingElse) {
+    Canvas canvas;
+    const BandRect band{20, 30, 180, 150};
+    DrawFrameBand(canvas.Dc(), band);
+    const int fx = ::GetSystemMetrics(SM_CXFRAME);
+    const int fy = ::GetSystemMetrics(SM_CYFRAME);
+    int parity = -1;
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const bool inside = x >= band.left && x < band.right && y >= band.top && y < band.bottom;
+            const bool onStrip = inside && (x < band.left + fx || x >= band.right - fx || y < band.top + fy ||
+                                            y >= band.bottom - fy);
+            if (!onStrip) {
+                ASSERT_FALSE(canvas.Changed(x, y)) << x << "," << y;
+                continue;
+            }
+            // One checkerboard phase everywhere: a pixel covered by two strips would be back as it was.
+            if (canvas.Changed(x, y)) {
+                if (parity < 0) {
+                    parity = (x + y) % 2;
+                }
+                ASSERT_EQ((x + y) % 2, parity) << x << "," << y;
+            } else if (parity >= 0) {
+                ASSERT_NE((x + y) % 2, parity) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_GE(parity, 0);
+    DrawFrameBand(canvas.Dc(), band);
+    EXPECT_EQ(canvas.ChangedCount(), 0);
+}
+
+TEST(RubberBand, RingBandInvertsOnlyTheRingAndASecondDrawingRemovesIt) {
+    Canvas canvas;
+    const BandRect band{40, 40, 160, 160};
+    constexpr int kThickness = 4;
+    DrawRingBand(canvas.Dc(), band, kThickness);
+    EXPECT_GT(canvas.ChangedCount(), 0);
+    EXPECT_FALSE(canvas.Changed(100, 100));  // the middle of the disc
+    EXPECT_FALSE(canvas.Changed(38, 38));    // the corner of the grown square, outside the ring
+    EXPECT_FALSE(canvas.Changed(100, 30));   // beyond the ring
+    // Across the top of the ring, every other pixel.
+    EXPECT_NE(canvas.Changed(100, 40), canvas.Changed(101, 40));
+    EXPECT_NE(canvas.Changed(100, 40), canvas.Changed(100, 41));
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            if (canvas.Changed(x, y)) {
+                const double dx = x + 0.5 - 100.0;
+                const double dy = y + 0.5 - 100.0;
+                const double distance = std::sqrt(dx * dx + dy * dy);
+                ASSERT_GT(distance, 60.0 - kThickness - 1.5) << x << "," << y;
+                ASSERT_LT(distance, 60.0 + kThickness + 1.5) << x << "," << y;
+            }
+        }
+    }
+    DrawRingBand(canvas.Dc(), band, kThickness);
+    EXPECT_EQ(canvas.ChangedCount(), 0);
+}
+
+}  // namespace
+}  // namespace zs
