@@ -1,0 +1,45 @@
+// The rubber band of a resize drag from press to release: where it starts (the globe's disc or the
+// Mercator window), how it follows the cursor, and its drawing on the screen and, for a layered
+// globe whose window hides what is drawn under it, into the frame's own bitmap as well.
+#pragma once
+
+#include <windows.h>
+
+#include "interaction/resize_geometry.h"
+
+namespace zs {
+
+class CResizeBand {
+public:
+    // The globe: disc is the disc's square and press the pressed point, both in screen
+    // coordinates. frameDc, when not null, is the bitmap of a layered window whose client origin is
+    // at windowOrigin (screen): the band is drawn into it too and the window repainted.
+    void StartGlobe(HWND window, const BandRect& disc, POINT press, HDC frameDc, POINT windowOrigin);
+    // The Mercator window, held by the sizing border of zone.
+    void StartMercator(HWND window, GripZone zone);
+
+    bool Active() const { return active_; }
+    bool IsGlobe() const { return globe_; }
+    const BandRect& Band() const { return band_; }
+    const BandRect& Start() const { return start_; }
+
+    // Moves the band to follow the cursor (screen).
+    void Follow(POINT cursor);
+    // Removes the band and gives its last rectangle.
+    BandRect Finish();
+
+private:
+    void Draw() const;
+
+    HWND window_ = nullptr;
+    bool active_ = false;
+    bool globe_ = false;
+    GripZone zone_ = GripZone::kRight;
+    BandRect start_{};
+    BandRect band_{};
+    POINT press_{};
+    HDC frameDc_ = nullptr;
+    POINT windowOrigin_{};
+};
+
+}  // namespace zs
