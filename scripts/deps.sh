@@ -16,11 +16,11 @@ zs_install_packages() {
 
 # What building and running the Windows program under Wine needs.
 ZS_RUN_PACKAGES=(cmake ninja-build g++ g++-mingw-w64-x86-64 g++-mingw-w64-i686 binutils-mingw-w64-x86-64
-  wine wine64 fonts-wine xvfb xdotool imagemagick x11-utils fp-utils python3)
+  wine wine64 fonts-wine xvfb xdotool imagemagick x11-utils fp-utils python3 libz-mingw-w64-dev)
 # What the whole test suite needs on top.
 ZS_TEST_PACKAGES=("${ZS_RUN_PACKAGES[@]}" googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev llvm binutils-mingw-w64-i686 libfreetype-dev fonts-dejavu-core tzdata
-  libchm-bin)
+  libchm-bin zlib1g-dev)
 # The data checks' node and npm, installed only when the commands are missing: a node from another
 # source may bring its own npm, which the distribution's package would conflict with.
 ZS_DATA_PACKAGES=(nodejs npm)

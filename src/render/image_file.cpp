@@ -1,7 +1,9 @@
 #include "render/image_file.h"
 
-#include <array>
+#include <zlib.h>
+
 #include <fstream>
+#include <new>
 
 namespace zs {
 namespace {
@@ -22,65 +24,28 @@ void Put32BigEndian(std::vector<std::uint8_t>& out, std::uint32_t value) {
     }
 }
 
-constexpr auto kCrcTable = [] {
-    std::array<std::uint32_t, 256> table{};
-    for (std::uint32_t n = 0; n < 256; ++n) {
-        std::uint32_t c = n;
-        for (int k = 0; k < 8; ++k) {
-            c = (c & 1u) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        }
-        table[n] = c;
-    }
-    return table;
-}();
-
 void PutChunk(std::vector<std::uint8_t>& out, const char (&type)[5], const std::vector<std::uint8_t>& data) {
     Put32BigEndian(out, static_cast<std::uint32_t>(data.size()));
     const std::size_t start = out.size();
     out.insert(out.end(), type, type + 4);
     out.insert(out.end(), data.begin(), data.end());
-    Put32BigEndian(out, Crc32(out.data() + start, out.size() - start));
+    Put32BigEndian(out, static_cast<std::uint32_t>(
+                            ::crc32(0, out.data() + start, static_cast<uInt>(out.size() - start))));
 }
 
-// A zlib stream of stored (uncompressed) deflate blocks.
-std::vector<std::uint8_t> StoredZlib(const std::vector<std::uint8_t>& data) {
-    constexpr std::size_t kMaxBlock = 65535;
-    std::vector<std::uint8_t> out{0x78, 0x01};
-    std::size_t offset = 0;
-    do {
-        const std::size_t size = std::min(kMaxBlock, data.size() - offset);
-        const bool last = offset + size == data.size();
-        out.push_back(last ? 1 : 0);
-        Put16(out, static_cast<std::uint32_t>(size));
-        Put16(out, static_cast<std::uint32_t>(~size & 0xFFFFu));
-        out.insert(out.end(), data.begin() + static_cast<std::ptrdiff_t>(offset),
-                   data.begin() + static_cast<std::ptrdiff_t>(offset + size));
-        offset += size;
-    } while (offset < data.size());
-    Put32BigEndian(out, Adler32(data.data(), data.size()));
+// The scanlines as a zlib stream. Dithered frames compress to a fraction of their size.
+std::vector<std::uint8_t> Deflate(const std::vector<std::uint8_t>& data) {
+    uLongf size = ::compressBound(static_cast<uLong>(data.size()));
+    std::vector<std::uint8_t> out(size);
+    if (::compress2(out.data(), &size, data.data(), static_cast<uLong>(data.size()), Z_BEST_COMPRESSION) != Z_OK) {
+        // With a buffer of compressBound bytes the one possible failure is memory.
+        throw std::bad_alloc();
+    }
+    out.resize(size);
     return out;
 }
 
 }  // namespace
-
-std::uint32_t Crc32(const std::uint8_t* data, std::size_t size, std::uint32_t crc) {
-    std::uint32_t c = ~crc;
-    for (std::size_t i = 0; i < size; ++i) {
-        c = kCrcTable[(c ^ data[i]) & 0xFFu] ^ (c >> 8);
-    }
-    return ~c;
-}
-
-std::uint32_t Adler32(const std::uint8_t* data, std::size_t size) {
-    constexpr std::uint32_t kModulus = 65521;
-    std::uint32_t a = 1;
-    std::uint32_t b = 0;
-    for (std::size_t i = 0; i < size; ++i) {
-        a = (a + data[i]) % kModulus;
-        b = (b + a) % kModulus;
-    }
-    return (b << 16) | a;
-}
 
 std::vector<std::uint8_t> EncodeBmp(const Raster8& raster, const Palette& palette) {
     constexpr std::uint32_t kHeaders = 14 + 40 + 256 * 4;
@@ -133,7 +98,7 @@ std::vector<std::uint8_t> EncodePng(const Raster8& raster, const Palette& palett
         const std::uint8_t* pixels = raster.Row(row);
         scanlines.insert(scanlines.end(), pixels, pixels + width);
     }
-    PutChunk(out, "IDAT", StoredZlib(scanlines));
+    PutChunk(out, "IDAT", Deflate(scanlines));
     PutChunk(out, "IEND", {});
     return out;
 }

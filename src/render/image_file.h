@@ -1,5 +1,5 @@
 // A finished frame as a file: an 8-bit bottom-up BMP exactly as the window's bitmap holds it, or
-// the same pixels as an indexed PNG (uncompressed deflate blocks, so no compression library).
+// the same pixels as an indexed PNG, deflated with zlib.
 #pragma once
 
 #include <cstdint>
@@ -13,9 +13,6 @@ namespace zs {
 
 std::vector<std::uint8_t> EncodeBmp(const Raster8& raster, const Palette& palette);
 std::vector<std::uint8_t> EncodePng(const Raster8& raster, const Palette& palette);
-
-std::uint32_t Crc32(const std::uint8_t* data, std::size_t size, std::uint32_t crc = 0);
-std::uint32_t Adler32(const std::uint8_t* data, std::size_t size);
 
 // Writes bytes to path, replacing it; false when the file cannot be written.
 bool WriteFileBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);

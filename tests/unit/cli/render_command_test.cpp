@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstring>
@@ -91,32 +92,31 @@ TEST_F(RenderCommand, TheBmpIsTheFrameTheWindowDrawsAndThePngHoldsTheSamePixels)
     EXPECT_EQ(file[28], 8);
     EXPECT_EQ(Little32(file, 46), 256U);
 
-    // The PNG: its one IDAT is a stored zlib stream of filter byte 0 and the rows top down.
+    // The PNG: its IDAT chunks hold one zlib stream of filter byte 0 and the rows top down, deflated.
     const std::vector<std::uint8_t> p = ReadAll(png);
     ASSERT_GT(p.size(), 8U + 25 + 12 + 768 + 12);
     EXPECT_EQ(std::memcmp(p.data(), "\x89PNG\r\n\x1a\n", 8), 0);
     std::size_t at = 8;
-    std::vector<std::uint8_t> scanlines;
+    std::vector<std::uint8_t> stream;
     while (at + 12 <= p.size()) {
         const std::uint32_t length = Big32(p, at);
+        ASSERT_LE(at + 12 + length, p.size());
         const std::string type(p.begin() + static_cast<std::ptrdiff_t>(at + 4), p.begin() + static_cast<std::ptrdiff_t>(at + 8));
-        EXPECT_EQ(Big32(p, at + 8 + length), Crc32(p.data() + at + 4, length + 4)) << type;
+        EXPECT_EQ(Big32(p, at + 8 + length), ::crc32(0, p.data() + at + 4, length + 4)) << type;
         if (type == "IDAT") {
-            std::size_t z = at + 8 + 2;
-            for (bool last = false; !last;) {
-                last = (p[z] & 1) != 0;
-                const std::size_t size = static_cast<std::size_t>(p[z + 1]) | (static_cast<std::size_t>(p[z + 2]) << 8);
-                scanlines.insert(scanlines.end(), p.begin() + static_cast<std::ptrdiff_t>(z + 5),
-                                 p.begin() + static_cast<std::ptrdiff_t>(z + 5 + size));
-                z += 5 + size;
-            }
-            EXPECT_EQ(Big32(p, z), Adler32(scanlines.data(), scanlines.size()));
+            stream.insert(stream.end(), p.begin() + static_cast<std::ptrdiff_t>(at + 8),
+                          p.begin() + static_cast<std::ptrdiff_t>(at + 8 + length));
         }
         at += 12 + length;
     }
-    ASSERT_EQ(scanlines.size(), static_cast<std::size_t>((layout.width + 1) * layout.height));
+    const std::size_t rowBytes = static_cast<std::size_t>(layout.width) + 1;
+    std::vector<std::uint8_t> scanlines(rowBytes * static_cast<std::size_t>(layout.height) + 1);
+    uLongf decoded = static_cast<uLongf>(scanlines.size());
+    ASSERT_EQ(::uncompress(scanlines.data(), &decoded, stream.data(), static_cast<uLong>(stream.size())), Z_OK);
+    ASSERT_EQ(decoded, rowBytes * static_cast<std::size_t>(layout.height)) << "exactly one filter byte and one row each";
+    EXPECT_LT(stream.size(), decoded / 2) << "deflated, not stored";
     for (int row = 0; row < layout.height; ++row) {
-        const std::uint8_t* line = scanlines.data() + static_cast<std::size_t>(row * (layout.width + 1));
+        const std::uint8_t* line = scanlines.data() + rowBytes * static_cast<std::size_t>(row);
         ASSERT_EQ(line[0], 0);
         ASSERT_EQ(std::memcmp(line + 1, raster.Row(row), static_cast<std::size_t>(layout.width)), 0) << row;
     }
