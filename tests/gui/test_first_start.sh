@@ -22,29 +22,42 @@ IFS=, read -r left top right bottom <<<"$rect"
 [[ $left == 0 && $top == 0 ]] || zs_fail "window rectangle $rect does not start at 0,0"
 ((right - left > 50 && bottom - top > 50)) || zs_fail "window rectangle $rect is too small for a globe"
 
-# The disc itself is drawn: most of a square about its centre is neither the desktop nor the key.
-# Markers and labels may cross that square (where depends on the moment and on the fonts, and a
-# marker's body is as black as this desktop), so a share is counted instead of one pixel compared.
-cx=$(((left + right) / 2)) cy=$(((top + bottom) / 2))
-readonly SQUARE=41
+# Squares of the screen before and after the start are compared as shares, not pixel by pixel:
+# markers and labels may cross any of them (where depends on the moment and on the fonts, labels
+# reach into the margins beyond the disc, and a marker's body is as black as this desktop).
 after="$ZS_LOG_DIR/after.png"
-pixels_of() { convert "$1[${SQUARE}x${SQUARE}+$((cx - SQUARE / 2))+$((cy - SQUARE / 2))]" -alpha off -depth 8 txt:- | awk 'NR > 1 { print $3 }'; }
+# The colours of the SIZE x SIZE square at LEFT,TOP of an image, one #RRGGBB a line.
+square_pixels() {
+  convert "$1[${4}x${4}+${2}+${3}]" -alpha off -depth 8 txt:- | awk 'NR > 1 { print $3 }'
+}
+# How many pixels of the square are the desktop, the colour key, and neither, after the start.
+square_counts() {
+  paste <(square_pixels "$before" "$@") <(square_pixels "$after" "$@") |
+    awk '$2 == "#FF00FF" { key++; next } $2 == $1 { desktop++; next } { drawn++ }
+      END { print desktop + 0, key + 0, drawn + 0 }'
+}
+
+# The disc itself is drawn: nearly all of a square about its centre is neither desktop nor key.
+cx=$(((left + right) / 2)) cy=$(((top + bottom) / 2))
+readonly CENTRE_SQUARE=41
 disc_drawn() {
   zs_screenshot "$after"
-  local drawn
-  drawn="$(paste <(pixels_of "$before") <(pixels_of "$after") | awk '$2 != $1 && $2 != "#FF00FF" { n++ } END { print n + 0 }')"
-  ((drawn * 4 >= SQUARE * SQUARE * 3))
+  local desktop key drawn
+  read -r desktop key drawn <<<"$(square_counts $((cx - CENTRE_SQUARE / 2)) $((cy - CENTRE_SQUARE / 2)) "$CENTRE_SQUARE")"
+  ((drawn * 4 >= CENTRE_SQUARE * CENTRE_SQUARE * 3))
 }
 zs_wait_until 10 "the globe drawn about the centre of the window" disc_drawn
 
-# Outside the disc the desktop shows through. The bottom corners are used: Wine's stand-in
-# notification area may sit at the top-left.
-for corner in "$left $((bottom - 1))" "$((right - 1)) $((bottom - 1))"; do
+# Outside the disc the desktop shows through: in the window's corners the key never shows and most
+# pixels are the desktop's. The bottom corners are used: Wine's stand-in notification area may sit
+# at the top-left.
+readonly CORNER_SQUARE=12
+for corner in "$left $((bottom - CORNER_SQUARE))" "$((right - CORNER_SQUARE)) $((bottom - CORNER_SQUARE))"; do
   read -r x y <<<"$corner"
-  pixel="$(zs_image_pixel "$after" "$x" "$y")"
-  [[ "$pixel" != FF00FF ]] || zs_fail "the colour key shows at the corner $x,$y"
-  [[ "$pixel" == "$(zs_image_pixel "$before" "$x" "$y")" ]] ||
-    zs_fail "the corner $x,$y shows $pixel, not the desktop"
+  read -r desktop key drawn <<<"$(square_counts "$x" "$y" "$CORNER_SQUARE")"
+  ((key == 0)) || zs_fail "the colour key shows in the corner at $x,$y ($key pixels)"
+  ((desktop * 2 >= CORNER_SQUARE * CORNER_SQUARE)) ||
+    zs_fail "the corner at $x,$y shows the desktop in only $desktop of $((CORNER_SQUARE * CORNER_SQUARE)) pixels"
 done
 
 zs_close_app
