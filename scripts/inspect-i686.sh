@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Checks what can be checked of the i686 build without running it: 32-bit PE images that import
-# only system DLLs.
+# Checks what can be checked of the i686 build without running it: 32-bit PE images (the program,
+# the CLI and the installer) that import only system DLLs.
 set -euo pipefail
 build="${1:-build/win32}"
 system_dlls='^(kernel32|user32|gdi32|shell32|comctl32|comdlg32|advapi32|ole32|msvcrt|version)\.dll$'
-shopt -s nocasematch
+shopt -s nocasematch nullglob
 status=0
-for image in "$build/src/app/Zonescape.exe" "$build/src/cli/zonescape-cli.exe"; do
+installers=("$build"/installer/Zonescape-*-x86-setup.exe)
+((${#installers[@]})) || installers=("$build/installer/Zonescape-x86-setup.exe")
+for image in "$build/src/app/Zonescape.exe" "$build/src/cli/zonescape-cli.exe" "${installers[@]}"; do
   [[ -f $image ]] || { echo "missing $image" >&2; status=1; continue; }
   format="$(i686-w64-mingw32-objdump -f "$image" | sed -n 's/.*file format //p')"
   [[ $format == pei-i386 ]] || { echo "$image: $format, not pei-i386" >&2; status=1; }
@@ -16,7 +18,7 @@ for image in "$build/src/app/Zonescape.exe" "$build/src/cli/zonescape-cli.exe"; 
   done < <(i686-w64-mingw32-objdump -p "$image" | sed -n 's/^\s*DLL Name: //p')
   ((foreign)) && status=1 || echo "$image: $format, imports only system DLLs"
 done
-shopt -u nocasematch
+shopt -u nocasematch nullglob
 # The installer's library: a 32-bit DLL named setupaid.dll exporting exactly the two undecorated names.
 dll="$build/src/setupaid/setupaid.dll"
 if [[ -f $dll ]]; then

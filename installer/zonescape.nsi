@@ -1,0 +1,179 @@
+; Zonescape's per-user installer: no administrator rights, installs into the user's own programs
+; folder, where the program can write its settings and the user's locations beside itself.
+;
+; makensis /DARCH=x64|x86 /DVERSION=1.0.0 /DPROGRAM=Zonescape.exe /DSETUPAID=setupaid.dll
+;          /DHELPFILE=Zonescape.chm /DDATA=data-folder /DDOCS=folder-with-LICENSE-and-NOTICE
+;          /DPROGRAM_ICON=zonescape.ico /DOUTFILE=setup.exe zonescape.nsi
+
+Unicode true
+!if "${ARCH}" == "x64"
+  Target amd64-unicode
+!else if "${ARCH}" == "x86"
+  Target x86-unicode
+!else
+  !error "ARCH must be x64 or x86"
+!endif
+
+; The installer is named after the version the program's version resource carries.
+!getdllversion "${PROGRAM}" PROGRAM_VERSION_
+!if "${PROGRAM_VERSION_1}.${PROGRAM_VERSION_2}.${PROGRAM_VERSION_3}" != "${VERSION}"
+  !error "Zonescape.exe carries version ${PROGRAM_VERSION_1}.${PROGRAM_VERSION_2}.${PROGRAM_VERSION_3}, not ${VERSION}"
+!endif
+
+!include "MUI2.nsh"
+!include "LogicLib.nsh"
+!include "WinMessages.nsh"
+
+!define PRODUCT "Zonescape"
+!define PUBLISHER "The Zonescape developers"
+; The running program's caption: setupaid's MyFindWindow finds it by this.
+!define CAPTION "Zonescape"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Zonescape"
+!define ID_APP_EXIT 57665
+!define SYNCHRONIZE 0x00100000
+
+Name "${PRODUCT} ${VERSION}"
+OutFile "${OUTFILE}"
+RequestExecutionLevel user
+InstallDir "$LOCALAPPDATA\Programs\Zonescape"
+InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
+SetCompressor /SOLID lzma
+BrandingText "${PRODUCT} ${VERSION}"
+VIProductVersion "${VERSION}.0"
+VIAddVersionKey /LANG=3081 "ProductName" "${PRODUCT}"
+VIAddVersionKey /LANG=3081 "FileDescription" "${PRODUCT} ${VERSION} setup"
+VIAddVersionKey /LANG=3081 "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=3081 "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=3081 "CompanyName" "${PUBLISHER}"
+VIAddVersionKey /LANG=3081 "LegalCopyright" "Copyright (C) 2026 ${PUBLISHER}"
+
+!define MUI_ICON "${PROGRAM_ICON}"
+!define MUI_UNICON "${PROGRAM_ICON}"
+!define MUI_ABORTWARNING
+!define MUI_FINISHPAGE_RUN
+!define MUI_FINISHPAGE_RUN_TEXT "Start Zonescape"
+!define MUI_FINISHPAGE_RUN_FUNCTION StartInstalledProgram
+
+!insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_LICENSE "${DOCS}\LICENSE"
+!insertmacro MUI_PAGE_COMPONENTS
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "English"
+
+; Closes a running Zonescape through its own Exit command, so that it saves its settings and the
+; user's locations as it always does, and waits for its process to end. $0: 1 to ask the user
+; first (not in a silent run). Aborts when the user declines or the program does not end.
+!macro CLOSE_RUNNING_PROGRAM un
+Function ${un}CloseRunningProgram
+  Pop $0
+  System::Call "$PLUGINSDIR\setupaid.dll::MyFindWindow(p 0, p 0, m '${CAPTION}') p .r1"
+  ${If} $1 P= 0
+    Return
+  ${EndIf}
+  ${If} $0 == 1
+    MessageBox MB_OKCANCEL|MB_ICONINFORMATION \
+      "Zonescape is running. It will be closed (your settings are saved) before setup goes on." \
+      /SD IDOK IDOK +2
+    Abort
+  ${EndIf}
+  System::Call "user32::GetWindowThreadProcessId(p r1, *i .r2)"
+  System::Call "kernel32::OpenProcess(i ${SYNCHRONIZE}, i 0, i r2) p .r3"
+  ; The command reaches the main window whichever of its windows bears the caption.
+  System::Call "user32::PostMessageW(p r1, i ${WM_COMMAND}, p ${ID_APP_EXIT}, p 0)"
+  ${If} $3 P<> 0
+    System::Call "kernel32::WaitForSingleObject(p r3, i 20000) i .r4"
+    System::Call "kernel32::CloseHandle(p r3)"
+  ${Else}
+    StrCpy $4 0
+  ${EndIf}
+  ; Without a process handle, or if it still runs, the window tells.
+  System::Call "$PLUGINSDIR\setupaid.dll::MyFindWindow(p 0, p 0, m '${CAPTION}') p .r1"
+  ${If} $1 P<> 0
+    MessageBox MB_OK|MB_ICONSTOP "Zonescape did not close. Please exit it and run setup again." /SD IDOK
+    Abort
+  ${EndIf}
+FunctionEnd
+!macroend
+!insertmacro CLOSE_RUNNING_PROGRAM ""
+!insertmacro CLOSE_RUNNING_PROGRAM "un."
+
+Function .onInit
+  InitPluginsDir
+  File "/oname=$PLUGINSDIR\setupaid.dll" "${SETUPAID}"
+FunctionEnd
+
+Function StartInstalledProgram
+  System::Call "$PLUGINSDIR\setupaid.dll::LaunchApp(p 0, p 0, m '$\"$INSTDIR\Zonescape.exe$\"') i .r0"
+FunctionEnd
+
+Section "Zonescape" SectionProgram
+  SectionIn RO
+  Push 1
+  Call CloseRunningProgram
+  SetOutPath "$INSTDIR"
+  ; Zonescape.ini and Location.usr are the user's: an upgrade never touches them.
+  File "/oname=Zonescape.exe" "${PROGRAM}"
+  File "/oname=TimeZone.dat" "${DATA}\TimeZone.dat"
+  File "/oname=Location.dat" "${DATA}\Location.dat"
+  File "/oname=Zonescape.chm" "${HELPFILE}"
+  File "/oname=LICENSE.txt" "${DOCS}\LICENSE"
+  File "/oname=NOTICE.txt" "${DOCS}\NOTICE"
+  WriteUninstaller "$INSTDIR\Uninstall.exe"
+  CreateShortcut "$SMPROGRAMS\Zonescape.lnk" "$INSTDIR\Zonescape.exe"
+
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\Zonescape.exe,0"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\Uninstall.exe"'
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\Uninstall.exe" /S'
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+  SectionGetSize ${SectionProgram} $0
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
+SectionEnd
+
+Section /o "Start Zonescape with Windows" SectionStartup
+  CreateShortcut "$SMSTARTUP\Zonescape.lnk" "$INSTDIR\Zonescape.exe"
+SectionEnd
+
+!insertmacro MUI_FUNCTION_DESCRIPTION_BEGIN
+  !insertmacro MUI_DESCRIPTION_TEXT ${SectionProgram} "The program, its time-zone and location data and its help."
+  !insertmacro MUI_DESCRIPTION_TEXT ${SectionStartup} "Start Zonescape when you sign in to Windows."
+!insertmacro MUI_FUNCTION_DESCRIPTION_END
+
+Function un.onInit
+  InitPluginsDir
+  File "/oname=$PLUGINSDIR\setupaid.dll" "${SETUPAID}"
+FunctionEnd
+
+Section "Uninstall"
+  Push 1
+  Call un.CloseRunningProgram
+  Delete "$INSTDIR\Zonescape.exe"
+  Delete "$INSTDIR\TimeZone.dat"
+  Delete "$INSTDIR\Location.dat"
+  Delete "$INSTDIR\Zonescape.chm"
+  Delete "$INSTDIR\LICENSE.txt"
+  Delete "$INSTDIR\NOTICE.txt"
+  Delete "$SMPROGRAMS\Zonescape.lnk"
+  Delete "$SMSTARTUP\Zonescape.lnk"
+  ; The settings and the user's own locations go only when the user says so; a silent removal
+  ; keeps them.
+  ${If} ${FileExists} "$INSTDIR\Zonescape.ini"
+  ${OrIf} ${FileExists} "$INSTDIR\Location.usr"
+    MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 \
+      "Delete your Zonescape settings and your own locations as well?" /SD IDNO IDNO keep_user_files
+    Delete "$INSTDIR\Zonescape.ini"
+    Delete "$INSTDIR\Location.usr"
+    keep_user_files:
+  ${EndIf}
+  Delete "$INSTDIR\Uninstall.exe"
+  RMDir "$INSTDIR"
+  DeleteRegKey HKCU "${UNINSTALL_KEY}"
+SectionEnd

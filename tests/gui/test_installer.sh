@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# The x86-64 installer, run silently in this run's prefix: it installs into the user's own
+# programs folder with the Start-menu shortcut and the current user's uninstall entry; the
+# installed program starts and shows the globe; a second installation while it runs closes it
+# through its Exit command (so it saves as always) and leaves the user's Zonescape.ini and
+# Location.usr as they were; the uninstaller removes the program and the entry.
+source "$(dirname "$0")/lib.sh"
+
+[[ -n ${ZS_INSTALLER_EXE:-} && -f $ZS_INSTALLER_EXE ]] || zs_skip "the installer is not built"
+readonly UNINSTALL_KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zonescape'
+
+# Output of a short Windows command, without carriage returns.
+wine_output() {
+  wine "$@" </dev/null >"$ZS_LOG_DIR/wine.out" 2>/dev/null || true
+  tr -d '\r' <"$ZS_LOG_DIR/wine.out"
+}
+
+unix_path() { wine_output winepath.exe -u "$1" | tail -n 1; }
+
+registry_value() {
+  wine_output reg.exe query "$UNINSTALL_KEY" /v "$1" | sed -n "s/^ *$1 *REG_[A-Z_]* *//p"
+}
+
+run_installer() {
+  zs_wine_start "$ZS_INSTALLER_EXE" /S
+  zs_wait_exit "$ZS_LAST_PID" 120
+  [[ $ZS_EXIT_CODE == 0 ]] || zs_fail "the installer ended with $ZS_EXIT_CODE"
+}
+
+install_dir="$(unix_path "$(wine_output cmd.exe /c echo %LOCALAPPDATA% | tail -n 1)\\Programs\\Zonescape")"
+shortcut="$(unix_path "$(wine_output cmd.exe /c echo %APPDATA% | tail -n 1)\\Microsoft\\Windows\\Start Menu\\Programs\\Zonescape.lnk")"
+[[ $install_dir == /*/Programs/Zonescape ]] || zs_fail "no per-user programs folder: '$install_dir'"
+# The settings helpers read the program's folder: here the installed one.
+ZS_PROGRAM_DIR="$install_dir"
+# Whatever an earlier run of this test on a kept prefix left behind.
+rm -rf "$install_dir" "$shortcut"
+wine_output reg.exe delete "$UNINSTALL_KEY" /f >/dev/null
+
+zs_log "first installation into $install_dir"
+run_installer
+for file in Zonescape.exe TimeZone.dat Location.dat Zonescape.chm Uninstall.exe; do
+  [[ -f $install_dir/$file ]] || zs_fail "not installed: $file"
+done
+cmp -s "$install_dir/Location.dat" "$ZS_DATA_DIR/Location.dat" || zs_fail "Location.dat differs from the shipped one"
+[[ -f $shortcut ]] || zs_fail "no Start-menu shortcut at $shortcut"
+[[ $(registry_value DisplayName) == Zonescape ]] || zs_fail "uninstall entry: DisplayName '$(registry_value DisplayName)'"
+version="$(basename "$ZS_INSTALLER_EXE" | sed -n 's/^Zonescape-\(.*\)-x64-setup\.exe$/\1/p')"
+[[ -n $version && $(registry_value DisplayVersion) == "$version" ]] ||
+  zs_fail "uninstall entry: DisplayVersion '$(registry_value DisplayVersion)', installer version '$version'"
+[[ $(registry_value UninstallString) == *'\Uninstall.exe"' ]] || zs_fail "uninstall entry: no UninstallString"
+[[ -n $(registry_value Publisher) && -n $(registry_value EstimatedSize) && -n $(registry_value DisplayIcon) ]] ||
+  zs_fail "uninstall entry: publisher, size or icon missing"
+
+# The user's own files, as if the program had run before: an upgrade must keep both.
+printf '[Orientation]\r\nMagnification=47.000000\r\n' >"$install_dir/Zonescape.ini"
+cp "$install_dir/Location.dat" "$install_dir/Location.usr"
+printf 'user list' | dd of="$install_dir/Location.usr" bs=1 seek=1 conv=notrunc status=none
+cp "$install_dir/Location.usr" "$ZS_LOG_DIR/Location.usr"
+
+zs_log "the installed program"
+cd "$install_dir"
+zs_wine_start "$install_dir/Zonescape.exe"
+app_pid="$ZS_LAST_PID"
+cd - >/dev/null
+zs_probe wait "$ZS_CAPTION" 30 >/dev/null || zs_fail "the installed program showed no window"
+zs_expect_state "$ZS_CAPTION" visible=1 layered=1
+
+zs_log "second installation while it runs"
+run_installer
+zs_wait_exit "$app_pid" 20
+[[ $ZS_EXIT_CODE == 0 ]] || zs_fail "the program ended with $ZS_EXIT_CODE"
+zs_probe find "$ZS_CAPTION" >/dev/null && zs_fail "the program still has a window"
+# Saved on its way out: the whole settings file now, with the user's magnification.
+zs_expect_ini Orientation Magnification 47.000000
+zs_expect_ini View NightShadePercentage 15.000000
+cmp -s "$install_dir/Location.usr" "$ZS_LOG_DIR/Location.usr" || zs_fail "Location.usr changed"
+[[ -f $install_dir/Zonescape.exe ]] || zs_fail "the second installation left no program"
+
+zs_log "uninstallation"
+zs_wine_start "$install_dir/Uninstall.exe" /S
+# The uninstaller runs on from a copy of itself: wait for its work, not its process.
+for _ in $(seq 1 600); do
+  [[ ! -e $install_dir/Zonescape.exe && ! -e $install_dir/Uninstall.exe ]] && break
+  sleep 0.1
+done
+for file in Zonescape.exe TimeZone.dat Location.dat Zonescape.chm Uninstall.exe; do
+  [[ ! -e $install_dir/$file ]] || zs_fail "the uninstaller left $file"
+done
+[[ ! -e $shortcut ]] || zs_fail "the uninstaller left the shortcut"
+for _ in $(seq 1 20); do
+  [[ -z $(registry_value DisplayName) ]] && break
+  sleep 0.5
+done
+[[ -z $(registry_value DisplayName) ]] || zs_fail "the uninstaller left the uninstall entry"
+# Asked silently, it keeps the user's settings and locations.
+[[ -f $install_dir/Zonescape.ini && -f $install_dir/Location.usr ]] || zs_fail "a silent uninstall deleted the user's files"
+rm -rf "$install_dir"
