@@ -24,3 +24,5 @@ ZS_TEST_PACKAGES=("${ZS_RUN_PACKAGES[@]}" googletest libgtest-dev libgmock-dev l
 # The data checks' node and npm, installed only when the commands are missing: a node from another
 # source may bring its own npm, which the distribution's package would conflict with.
 ZS_DATA_PACKAGES=(nodejs npm)
+# What the release command (scripts/package) needs.
+ZS_PACKAGE_PACKAGES=("${ZS_RUN_PACKAGES[@]}" binutils-mingw-w64-i686 nsis zip unzip)
