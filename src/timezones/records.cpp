@@ -23,13 +23,13 @@ unsigned char FoldCase(unsigned char c) {
     }
 }
 
+}  // namespace
+
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) {
         return FoldCase(static_cast<unsigned char>(x)) == FoldCase(static_cast<unsigned char>(y));
     });
 }
-
-}  // namespace
 
 std::string_view TextOf(const RecordText& field) {
     const auto end = std::find(field.begin(), field.end(), '\0');

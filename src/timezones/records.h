@@ -66,6 +66,9 @@ static_assert(sizeof(TransitionRule) == kTransitionRuleBytes);
 static_assert(sizeof(TimeZoneRecord) == kTimeZoneRecordBytes);
 static_assert(sizeof(LocationRecord) == kLocationRecordBytes);
 
+// Equal texts, ignoring the case of Windows-1252 letters.
+bool EqualIgnoringCase(std::string_view a, std::string_view b);
+
 // Same location: names and countries equal, ignoring the case of Windows-1252 letters.
 bool IsSameLocation(const LocationRecord& a, const LocationRecord& b);
 

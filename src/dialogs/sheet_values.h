@@ -1,0 +1,65 @@
+// The values the settings sheet's pages edit, copied out of the settings record when the sheet
+// opens and back only when it ends with OK. The Time Display choices are the exception: they are
+// written into the live record at every click.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "settings/settings_record.h"
+
+namespace zs::dialogs {
+
+struct ViewValues {
+    std::int32_t UseShading = 0;
+    double DayShadePercentage = 0.0;
+    double Magnification = 0.0;
+    double Latitude = 0.0;
+    double Longitude = 0.0;
+    std::int32_t DisplayDateLine = 0;
+    std::int32_t DisplayGreenwichMeridian = 0;
+    std::int32_t DisplayEarthShadow = 0;
+    std::int32_t DisplayTimeZonesSea = 0;
+    std::int32_t DisplayTimeZonesLand = 0;
+    std::int32_t DisplayTime = 0;
+    std::int32_t DisplayEquator = 0;
+    std::int32_t AlwaysDisplayTaskbarButton = 0;
+    std::int32_t Projection = 0;
+    std::int32_t ViewFrom = 0;
+
+    static ViewValues From(const SettingsRecord& settings);
+    // Also sets NightShadePercentage to 100 minus the day value: the page edits only the day.
+    void StoreInto(SettingsRecord& settings) const;
+};
+
+// The seven colours in the order of the page's buttons: land, water, text, date line, sea zones,
+// land zones, equator.
+inline constexpr std::size_t kColourCount = 7;
+
+struct ColourValues {
+    std::array<ColourRef, kColourCount> colours{};
+    std::int32_t UseDefaultColours = 0;
+
+    static ColourValues From(const SettingsRecord& settings);
+    void StoreInto(SettingsRecord& settings) const;
+};
+
+// The eight check boxes of the Time Display page, each 0 or 1.
+struct TimeDisplayChoices {
+    std::int32_t location = 0;
+    std::int32_t country = 0;
+    std::int32_t timeBias = 0;
+    std::int32_t time = 0;
+    std::int32_t seconds = 0;
+    std::int32_t hour24 = 0;
+    std::int32_t day = 0;
+    std::int32_t correctForDst = 0;
+
+    // Only the bits that have a check box are read.
+    static TimeDisplayChoices From(const SettingsRecord& settings);
+    // InfoWindowDisplayOptions and TimeFormat are rebuilt from the check boxes alone, so bits
+    // without a check box become 0 (255 becomes 15 with all four information boxes ticked).
+    void StoreInto(SettingsRecord& settings) const;
+};
+
+}  // namespace zs::dialogs

@@ -1,0 +1,36 @@
+#include "dialogs/time_preview.h"
+
+#include "timezones/location_text.h"
+#include "timezones/zone_time.h"
+
+namespace zs::dialogs {
+
+LocationRecord SampleLocation() {
+    LocationRecord location;
+    SetText(location.Country, "Australia");
+    SetText(location.Name, "Adelaide");
+    location.Latitude = -34.93;
+    location.Longitude = 138.58;
+    location.Flags = kLocationShown;
+    location.TimeZoneIndex = 0;
+    return location;
+}
+
+TimeZoneRecord SampleZone() {
+    TimeZoneRecord zone;
+    SetText(zone.Name, "Cen. Australia Standard Time");
+    zone.Bias = -570;
+    zone.StandardBias = 0;
+    zone.DaylightBias = -60;
+    zone.StandardDate = TransitionRule{0, 3, 0, 5, 2, 0, 0, 0};
+    zone.DaylightDate = TransitionRule{0, 10, 0, 5, 2, 0, 0, 0};
+    return zone;
+}
+
+std::string ComposePreviewText(const SettingsRecord& settings, UtcSeconds now) {
+    const ZoneOffset offset = ZoneBias(now, SampleZone(), settings.CorrectForDST != 0);
+    const TimeTextSettings text{settings.InfoWindowDisplayOptions, settings.TimeFormat, settings.CorrectForDST};
+    return ComposeInfoText(SampleLocation(), offset.minutes, offset.daylight, text, now);
+}
+
+}  // namespace zs::dialogs
