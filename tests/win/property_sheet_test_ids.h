@@ -1,0 +1,10 @@
+#pragma once
+#define IDD_TEST_FIRST 2001
+#define IDD_TEST_SECOND 2002
+#define IDC_TEST_CHECK 101
+#define IDC_TEST_EDIT 102
+#define IDC_TEST_SLIDER 103
+#define IDC_TEST_COMBO 104
+#define IDC_TEST_LIST 105
+#define IDC_TEST_RADIO_A 106
+#define IDC_TEST_RADIO_B 107
