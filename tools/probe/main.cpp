@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "dialog_control.h"
 #include "fake_instance.h"
 #include "output.h"
 #include "state_report.h"
@@ -39,6 +40,12 @@ constexpr char kUsageText[] =
     "  post CAPTION MSG WPARAM LPARAM    PostMessage (numbers decimal or 0x hexadecimal)\n"
     "  send CAPTION MSG WPARAM LPARAM    SendMessage, print result=\n"
     "  pixel X Y                         print pixel=RRGGBB of the screen\n"
+    "  page CAPTION                      the state of a property sheet's current page (its\n"
+    "                                    controls: id, class, text, check, enabled, visible, rect)\n"
+    "  settext CAPTION ID TEXT           set the text of a control of the dialog (or its page)\n"
+    "  click CAPTION ID                  click a button of the dialog (or its page)\n"
+    "  pick CAPTION ID ITEM              choose the combo or list item with text ITEM (#N: index\n"
+    "                                    N) as a user would; print index=\n"
     "  wait CAPTION [SECONDS]            wait for a visible window with that caption; print its\n"
     "                                    position and layered style as first seen, and\n"
     "                                    settled=1 once it stays visible and unmoved for 0.6s\n"
@@ -177,6 +184,63 @@ int PostOrSend(bool send, const std::wstring& caption, std::span<wchar_t*> args)
   return kOk;
 }
 
+int Page(const std::wstring& caption) {
+  const HWND hwnd = FindNamed(caption);
+  if (hwnd == nullptr) {
+    return kNotFound;
+  }
+  const HWND page = CurrentPage(hwnd);
+  if (page == nullptr) {
+    PrintError("the window shows no property page");
+    return kNotFound;
+  }
+  Report report;
+  AddState(report, page);
+  report.Print();
+  return kOk;
+}
+
+// Finds the control ID of the window with the caption; nullptr (and a message) when absent.
+HWND ControlOf(const std::wstring& caption, const wchar_t* id_text) {
+  const auto id = ParseNumber(id_text);
+  const HWND hwnd = id && *id >= INT_MIN && *id <= INT_MAX ? FindNamed(caption) : nullptr;
+  const HWND control = hwnd != nullptr ? FindControl(hwnd, static_cast<int>(*id)) : nullptr;
+  if (control == nullptr) {
+    PrintError("no such control");
+  }
+  return control;
+}
+
+int SetText(const std::wstring& caption, const wchar_t* id, const std::wstring& text) {
+  const HWND control = ControlOf(caption, id);
+  if (control == nullptr) {
+    return kNotFound;
+  }
+  return SetControlText(control, text) ? kOk : kFailed;
+}
+
+int Click(const std::wstring& caption, const wchar_t* id) {
+  const HWND control = ControlOf(caption, id);
+  if (control == nullptr) {
+    return kNotFound;
+  }
+  return ClickButton(control) ? kOk : kFailed;
+}
+
+int Pick(const std::wstring& caption, const wchar_t* id, const std::wstring& item) {
+  const HWND control = ControlOf(caption, id);
+  if (control == nullptr) {
+    return kNotFound;
+  }
+  const int index = PickItem(control, item);
+  if (index < 0) {
+    PrintError("no such item");
+    return kNotFound;
+  }
+  PrintValue("index", index);
+  return kOk;
+}
+
 int Pixel(const wchar_t* x_text, const wchar_t* y_text) {
   const auto x = ParseNumber(x_text);
   const auto y = ParseNumber(y_text);
@@ -270,6 +334,18 @@ int Run(std::span<wchar_t*> args) {
   }
   if ((command == L"post" || command == L"send") && rest.size() == 4) {
     return PostOrSend(command == L"send", rest[0], rest.subspan(1));
+  }
+  if (command == L"page" && rest.size() == 1) {
+    return Page(rest[0]);
+  }
+  if (command == L"settext" && rest.size() == 3) {
+    return SetText(rest[0], rest[1], rest[2]);
+  }
+  if (command == L"click" && rest.size() == 2) {
+    return Click(rest[0], rest[1]);
+  }
+  if (command == L"pick" && rest.size() == 3) {
+    return Pick(rest[0], rest[1], rest[2]);
   }
   if (command == L"pixel" && rest.size() == 2) {
     return Pixel(rest[0], rest[1]);
