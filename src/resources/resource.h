@@ -64,3 +64,75 @@
 // The settings sheet: the View page's location picker button and the toolbar strip (Help, About).
 #define IDB_LOCATION_PICKER 146
 #define IDB_SHEET_TOOLBAR 184
+
+// ---- Settings sheet (settings_sheet.rc): the sheet, the View, Colours and Time Display pages,
+// the Select Location dialog (pictures 146 and 184 are in the Pictures block) -----------------
+#define IDS_CONFIGURE_CAPTION 61204
+#define ID_APP_ABOUT_SHEET 32799
+#define ID_SHEET_EXIT 32801
+#define IDC_SHEET_TOOLBAR 0xE800
+
+// View page (template 133).
+#define IDD_VIEW_PAGE 133
+#define IDC_VIEW_SHADING 1023
+#define IDC_VIEW_SHADE_EDIT 1037
+#define IDC_VIEW_SHADE_ARROWS 1038
+#define IDC_VIEW_SHADE_SLIDER 1044
+#define IDC_VIEW_MAGNIFICATION_EDIT 1013
+#define IDC_VIEW_MAGNIFICATION_ARROWS 1014
+#define IDC_VIEW_MAGNIFICATION_SLIDER 1080
+#define IDC_VIEW_LATITUDE 1079
+#define IDC_VIEW_LONGITUDE 1077
+#define IDC_VIEW_PICKER 1078
+#define IDC_VIEW_DATE_LINE 1084
+#define IDC_VIEW_MERIDIAN 1089
+#define IDC_VIEW_EARTH_SHADOW 1082
+#define IDC_VIEW_ZONES_SEA 1085
+#define IDC_VIEW_ZONES_LAND 1086
+#define IDC_VIEW_LOCATION_TIMES 1083
+#define IDC_VIEW_EQUATOR 1087
+#define IDC_VIEW_TASKBAR_BUTTON 1088
+#define IDC_VIEW_ORTHOGRAPHIC 1032
+#define IDC_VIEW_MERCATOR 1039
+#define IDC_VIEW_FROM_SUN 1041
+#define IDC_VIEW_FROM_FIXED 1042
+
+// Colours page (template 134): each colour's button and its swatch.
+#define IDD_COLOUR_PAGE 134
+#define IDC_COLOUR_DEFAULTS 1009
+#define IDC_COLOUR_LAND 1010
+#define IDC_COLOUR_LAND_SWATCH 1014
+#define IDC_COLOUR_WATER 1011
+#define IDC_COLOUR_WATER_SWATCH 1015
+#define IDC_COLOUR_TEXT 1018
+#define IDC_COLOUR_TEXT_SWATCH 1019
+#define IDC_COLOUR_DATE_LINE 1020
+#define IDC_COLOUR_DATE_LINE_SWATCH 1021
+#define IDC_COLOUR_ZONES_SEA 1022
+#define IDC_COLOUR_ZONES_SEA_SWATCH 1023
+#define IDC_COLOUR_ZONES_LAND 1024
+#define IDC_COLOUR_ZONES_LAND_SWATCH 1025
+#define IDC_COLOUR_EQUATOR 1026
+#define IDC_COLOUR_EQUATOR_SWATCH 1027
+
+// Time Display page (template 139).
+#define IDD_TIME_DISPLAY_PAGE 139
+#define IDC_TIME_PREVIEW 1076
+#define IDC_TIME_LOCATION 2045
+#define IDC_TIME_COUNTRY 2046
+#define IDC_TIME_BIAS 2047
+#define IDC_TIME_TIME 2048
+#define IDC_TIME_SECONDS 2049
+#define IDC_TIME_24_HOUR 2050
+#define IDC_TIME_DAY 2051
+#define IDC_TIME_DST 2052
+
+// Select Location dialog (template 147).
+#define IDD_SELECT_LOCATION 147
+#define IDC_SELECT_COUNTRY 1042
+#define IDC_SELECT_LIST 1043
+
+// ---- Locations page (locations_page.rc): template 148 ------------------------------------------
+#define IDD_LOCATION_PAGE 148
+#define IDC_LOCATIONS_NAMES 1044
+#define IDC_LOCATIONS_MARKERS 1017

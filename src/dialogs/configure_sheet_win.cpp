@@ -1,0 +1,271 @@
+#include "dialogs/configure_sheet_win.h"
+
+#include <commctrl.h>
+
+#include <string>
+
+#include "about/about_dialog.h"
+#include "resources/resource.h"
+#include "settings/ini_file.h"
+
+namespace zs {
+namespace {
+
+constexpr char kActivePageSection[] = "General";
+constexpr char kActivePageKey[] = "ActivePage";
+constexpr unsigned kHelpTopicBase = 0x20000;
+constexpr UINT kSystemAbout = 16;
+constexpr UINT kSystemHelp = 32;
+constexpr int kToolbarImageWidth = 16;
+constexpr int kToolbarImageHeight = 15;
+
+std::wstring LoadResourceString(UINT id) {
+    const wchar_t* text = nullptr;
+    // With a zero length the call returns a read-only pointer into the resource itself.
+    const int length = ::LoadStringW(::GetModuleHandleW(nullptr), id, reinterpret_cast<LPWSTR>(&text), 0);
+    return length > 0 && text != nullptr ? std::wstring(text, static_cast<std::size_t>(length)) : std::wstring();
+}
+
+RECT ScreenRect(HWND window) {
+    RECT rect{};
+    ::GetWindowRect(window, &rect);
+    return rect;
+}
+
+}  // namespace
+
+CConfigurePropertySheet::CConfigurePropertySheet(SettingsRecord& settings, CLocations& locations,
+                                                 const CTimeZones& zones, std::filesystem::path iniFile,
+                                                 SheetHelp& help)
+    : PropertySheet(LoadResourceString(IDS_CONFIGURE_CAPTION), PSH_NOAPPLYNOW),
+      settings_(settings),
+      locations_(locations),
+      zones_(zones),
+      iniFile_(std::move(iniFile)),
+      help_(help),
+      picker_(static_cast<HBITMAP>(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_LOCATION_PICKER),
+                                                IMAGE_BITMAP, 0, 0, LR_LOADMAP3DCOLORS))),
+      viewPage_(locations.Locations, picker_.get()),
+      markerPage_(settings),
+      locationPage_(zones) {
+    viewPage_.values = dialogs::ViewValues::From(settings);
+    AddPage(viewPage_);
+    colourPage_.values = dialogs::ColourValues::From(settings);
+    AddPage(colourPage_);
+    markerPage_.choices = dialogs::TimeDisplayChoices::From(settings);
+    AddPage(markerPage_);
+    locationPage_.DisplayMarkers = settings.DisplayMarkers;
+    locationPage_.DisplayLocations = settings.DisplayLocations;
+    locationPage_.TextFont = settings.TextFont;
+    locationPage_.locations = locations.Locations;
+    AddPage(locationPage_);
+}
+
+INT_PTR CConfigurePropertySheet::Run(HWND owner) {
+    const INT_PTR result = DoModal(owner, ReadActivePage());
+    if (result == IDOK) {
+        CopyBack();
+    }
+    return result;
+}
+
+void CConfigurePropertySheet::CopyBack() {
+    viewPage_.values.StoreInto(settings_);
+    colourPage_.values.StoreInto(settings_);
+    StoreTimeDisplaySettings();
+    locations_.Locations = locationPage_.locations;
+    settings_.DisplayMarkers = locationPage_.DisplayMarkers;
+    settings_.DisplayLocations = locationPage_.DisplayLocations;
+    settings_.TextFont = locationPage_.TextFont;
+}
+
+int CConfigurePropertySheet::ReadActivePage() const {
+    const int page = IniFile::Load(iniFile_).GetProfileInt(kActivePageSection, kActivePageKey, 0);
+    return page > 0 && static_cast<std::size_t>(page) < PageCount() ? page : kViewPage;
+}
+
+void CConfigurePropertySheet::WriteActivePage() const {
+    const int page = ActiveIndex();
+    if (page < 0) {
+        return;
+    }
+    IniFile::LoadResult loaded = IniFile::LoadResult::Missing;
+    IniFile ini = IniFile::Load(iniFile_, &loaded);
+    if (loaded == IniFile::LoadResult::Unreadable) {
+        return;  // rewriting a file we could not read would lose it
+    }
+    ini.WriteString(kActivePageSection, kActivePageKey, std::to_string(page));
+    ini.Save(iniFile_);  // a failed write only loses the page to reopen on
+}
+
+unsigned CConfigurePropertySheet::HelpTopic(int pageIndex) const {
+    if (pageIndex < 0 || static_cast<std::size_t>(pageIndex) >= PageCount()) {
+        return 0;
+    }
+    return kHelpTopicBase + static_cast<unsigned>(Page(static_cast<std::size_t>(pageIndex)).TemplateId());
+}
+
+void CConfigurePropertySheet::OnInitDialog() {
+    const auto icon = reinterpret_cast<LPARAM>(::LoadIconW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME)));
+    ::SendMessageW(Handle(), WM_SETICON, ICON_BIG, icon);
+    ::SendMessageW(Handle(), WM_SETICON, ICON_SMALL, icon);
+    AddSystemMenuItems();
+    AddExitButton();
+    AddToolbar();
+    // Centred on the desktop.
+    const RECT sheet = ScreenRect(Handle());
+    const RECT desktop = ScreenRect(::GetDesktopWindow());
+    const int x = desktop.left + ((desktop.right - desktop.left) - (sheet.right - sheet.left)) / 2;
+    const int y = desktop.top + ((desktop.bottom - desktop.top) - (sheet.bottom - sheet.top)) / 2;
+    ::SetWindowPos(Handle(), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CConfigurePropertySheet::AddSystemMenuItems() const {
+    const HMENU menu = ::GetSystemMenu(Handle(), FALSE);
+    if (menu == nullptr) {
+        return;
+    }
+    ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    ::AppendMenuW(menu, MF_STRING, kSystemAbout, L"&About Zonescape...");
+    ::AppendMenuW(menu, MF_STRING, kSystemHelp, L"&Help...");
+}
+
+void CConfigurePropertySheet::AddExitButton() const {
+    const HWND ok = ::GetDlgItem(Handle(), IDOK);
+    const HWND cancel = ::GetDlgItem(Handle(), IDCANCEL);
+    if (ok == nullptr || cancel == nullptr) {
+        return;
+    }
+    // One button pitch to the left of OK.
+    RECT rect = ScreenRect(ok);
+    const int pitch = rect.left - ScreenRect(cancel).left;
+    ::OffsetRect(&rect, pitch, 0);
+    ::MapWindowPoints(nullptr, Handle(), reinterpret_cast<POINT*>(&rect), 2);
+    const HWND exit = ::CreateWindowExW(0, L"Button", L"E&xit", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
+                                        rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, Handle(),
+                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(ID_SHEET_EXIT)),
+                                        ::GetModuleHandleW(nullptr), nullptr);
+    if (exit == nullptr) {
+        return;
+    }
+    const auto font = static_cast<WPARAM>(::SendMessageW(Handle(), WM_GETFONT, 0, 0));
+    ::SendMessageW(exit, WM_SETFONT, font, FALSE);
+    ::SetWindowPos(exit, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+}
+
+void CConfigurePropertySheet::AddToolbar() {
+    const HINSTANCE instance = ::GetModuleHandleW(nullptr);
+    toolbar_ = ::CreateWindowExW(0, TOOLBARCLASSNAMEW, nullptr,
+                                 WS_CHILD | WS_VISIBLE | TBSTYLE_TOOLTIPS | TBSTYLE_FLAT | CCS_TOP | CCS_NODIVIDER,
+                                 0, 0, 0, 0, Handle(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_SHEET_TOOLBAR)),
+                                 instance, nullptr);
+    if (toolbar_ == nullptr) {
+        return;
+    }
+    ::SendMessageW(toolbar_, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+    ::SendMessageW(toolbar_, TB_SETBITMAPSIZE, 0, MAKELPARAM(kToolbarImageWidth, kToolbarImageHeight));
+    TBADDBITMAP images{instance, IDB_SHEET_TOOLBAR};
+    const auto first = static_cast<int>(::SendMessageW(toolbar_, TB_ADDBITMAP, 2, reinterpret_cast<LPARAM>(&images)));
+    TBBUTTON buttons[2]{};
+    buttons[0].iBitmap = first;
+    buttons[0].idCommand = ID_HELP_TOPICS;
+    buttons[1].iBitmap = first + 1;
+    buttons[1].idCommand = ID_APP_ABOUT_SHEET;
+    for (TBBUTTON& button : buttons) {
+        button.fsState = TBSTATE_ENABLED;
+        button.fsStyle = BTNS_BUTTON;
+    }
+    ::SendMessageW(toolbar_, TB_ADDBUTTONSW, std::size(buttons), reinterpret_cast<LPARAM>(buttons));
+    ::SendMessageW(toolbar_, TB_AUTOSIZE, 0, 0);
+
+    // Everything else moves down by the bar's height and the sheet grows by as much.
+    const int height = ScreenRect(toolbar_).bottom - ScreenRect(toolbar_).top;
+    for (HWND child = ::GetWindow(Handle(), GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (child == toolbar_) {
+            continue;
+        }
+        RECT rect = ScreenRect(child);
+        ::MapWindowPoints(nullptr, Handle(), reinterpret_cast<POINT*>(&rect), 2);
+        ::SetWindowPos(child, nullptr, rect.left, rect.top + height, 0, 0,
+                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    }
+    const RECT sheet = ScreenRect(Handle());
+    ::SetWindowPos(Handle(), nullptr, 0, 0, sheet.right - sheet.left, sheet.bottom - sheet.top + height,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SendMessageW(toolbar_, TB_AUTOSIZE, 0, 0);
+}
+
+void CConfigurePropertySheet::ShowAbout() const {
+    CAboutDialog about(locations_, zones_);
+    about.DoModal(Handle());
+}
+
+bool CConfigurePropertySheet::OnCommand(WORD id) {
+    switch (id) {
+        case IDOK:
+        case IDCANCEL:
+            WriteActivePage();
+            return false;  // the sheet goes on to close as usual
+        case ID_SHEET_EXIT:
+            WriteActivePage();
+            EndWith(kExitResult);
+            return true;
+        case ID_HELP_TOPICS:
+            help_.ShowContents(Handle());
+            return true;
+        case ID_APP_ABOUT_SHEET:
+            ShowAbout();
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool CConfigurePropertySheet::OnToolTip(NMHDR& header) const {
+    if (header.code != TTN_GETDISPINFOW) {
+        return false;
+    }
+    auto& info = reinterpret_cast<NMTTDISPINFOW&>(header);
+    const auto id = static_cast<UINT>(header.idFrom);
+    if (id != ID_HELP_TOPICS && id != ID_APP_ABOUT_SHEET) {
+        return false;
+    }
+    info.hinst = ::GetModuleHandleW(nullptr);
+    info.lpszText = MAKEINTRESOURCEW(id);
+    return true;
+}
+
+LRESULT CConfigurePropertySheet::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_COMMAND:
+            if (OnCommand(LOWORD(wParam))) {
+                return 0;
+            }
+            break;
+        case WM_SYSCOMMAND:
+            if ((wParam & 0xFFF0) == kSystemAbout) {
+                ShowAbout();
+                return 0;
+            }
+            if ((wParam & 0xFFF0) == kSystemHelp) {
+                help_.ShowContents(Handle());
+                return 0;
+            }
+            break;
+        case WM_HELP:
+            if (const unsigned topic = HelpTopic(ActiveIndex()); topic != 0) {
+                help_.ShowTopic(Handle(), topic);
+            }
+            return TRUE;
+        case WM_NOTIFY:
+            if (OnToolTip(*reinterpret_cast<NMHDR*>(lParam))) {
+                return 0;
+            }
+            break;
+        default:
+            break;
+    }
+    return PropertySheet::HandleMessage(message, wParam, lParam);
+}
+
+}  // namespace zs

@@ -1,0 +1,76 @@
+// The settings sheet "Zonescape Configure": the View, Colours, Time Display and Locations pages
+// over copies of the main window's settings and locations, copied back only on OK. Beside OK and
+// Cancel it has "E&xit", which ends the program without copying anything back; a toolbar and the
+// system menu lead to help and the About box, and F1 to the active page's help topic.
+#pragma once
+
+#include <windows.h>
+
+#include <filesystem>
+
+#include "dialogs/colour_page_win.h"
+#include "dialogs/location_page_win.h"
+#include "dialogs/marker_page_win.h"
+#include "dialogs/view_page_win.h"
+#include "settings/settings_record.h"
+#include "timezones/collections.h"
+#include "winui/handles.h"
+#include "winui/property_sheet.h"
+
+namespace zs {
+
+// How the sheet opens the help file; the program's own help lookup stands behind it.
+class SheetHelp {
+public:
+    virtual ~SheetHelp() = default;
+    virtual void ShowContents(HWND owner) = 0;
+    virtual void ShowTopic(HWND owner, unsigned topic) = 0;
+};
+
+class CConfigurePropertySheet final : public winui::PropertySheet {
+public:
+    // The result of "E&xit".
+    static constexpr INT_PTR kExitResult = 1126;
+    static constexpr int kViewPage = 0;
+    static constexpr int kLocationsPage = 3;
+
+    // settings and locations are the main window's own; they change only on OK (and the Time
+    // Display choices at every click). iniFile holds the page last active.
+    CConfigurePropertySheet(SettingsRecord& settings, CLocations& locations, const CTimeZones& zones,
+                            std::filesystem::path iniFile, SheetHelp& help);
+
+    // IDOK after copying the pages' values back, IDCANCEL, kExitResult, or -1.
+    INT_PTR Run(HWND owner);
+    void StoreTimeDisplaySettings() const { markerPage_.StoreTimeDisplaySettings(); }
+    // The help topic of a page: 0x20000 plus its template number; 0 for no page.
+    unsigned HelpTopic(int pageIndex) const;
+
+protected:
+    void OnInitDialog() override;
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void CopyBack();
+    int ReadActivePage() const;
+    void WriteActivePage() const;
+    void AddSystemMenuItems() const;
+    void AddExitButton() const;
+    void AddToolbar();
+    void ShowAbout() const;
+    bool OnCommand(WORD id);
+    bool OnToolTip(NMHDR& header) const;
+
+    SettingsRecord& settings_;
+    CLocations& locations_;
+    const CTimeZones& zones_;
+    std::filesystem::path iniFile_;
+    SheetHelp& help_;
+    winui::UniqueBitmap picker_;
+    CViewPage viewPage_;
+    CColourPage colourPage_;
+    CMarkerPage markerPage_;
+    CLocationPage locationPage_;
+    HWND toolbar_ = nullptr;  // a child of the sheet, destroyed with it
+};
+
+}  // namespace zs

@@ -1,0 +1,164 @@
+#include "dialogs/marker_page_win.h"
+
+#include <algorithm>
+
+#include "clock/civil_time.h"
+#include "dialogs/time_preview.h"
+#include "resources/resource.h"
+#include "winui/controls.h"
+#include "winui/handles.h"
+#include "winui/text.h"
+
+namespace zs {
+namespace {
+
+constexpr std::size_t kMaxPreviewChars = 70;
+constexpr int kPreviewPadding = 6;
+
+struct CheckBinding {
+    int id;
+    std::int32_t dialogs::TimeDisplayChoices::*field;
+};
+
+constexpr CheckBinding kChecks[] = {
+    {IDC_TIME_BIAS, &dialogs::TimeDisplayChoices::timeBias},
+    {IDC_TIME_COUNTRY, &dialogs::TimeDisplayChoices::country},
+    {IDC_TIME_LOCATION, &dialogs::TimeDisplayChoices::location},
+    {IDC_TIME_SECONDS, &dialogs::TimeDisplayChoices::seconds},
+    {IDC_TIME_TIME, &dialogs::TimeDisplayChoices::time},
+    {IDC_TIME_24_HOUR, &dialogs::TimeDisplayChoices::hour24},
+    {IDC_TIME_DST, &dialogs::TimeDisplayChoices::correctForDst},
+    {IDC_TIME_DAY, &dialogs::TimeDisplayChoices::day},
+};
+
+}  // namespace
+
+CMarkerPage::CMarkerPage(SettingsRecord& live) : PropertyPage(IDD_TIME_DISPLAY_PAGE), live_(live) {}
+
+BOOL CMarkerPage::OnInitDialog() {
+    const BOOL result = PropertyPage::OnInitDialog();
+    RefreshPreview();
+    EnableTimeOptions();
+    return result;
+}
+
+void CMarkerPage::LoadControls() {
+    for (const CheckBinding& check : kChecks) {
+        winui::SetChecked(Item(check.id), choices.*check.field != 0);
+    }
+}
+
+bool CMarkerPage::SaveControls() {
+    for (const CheckBinding& check : kChecks) {
+        choices.*check.field = winui::IsChecked(Item(check.id)) ? 1 : 0;
+    }
+    return true;
+}
+
+bool CMarkerPage::OnSetActive() {
+    RefreshPreview();
+    StopTimer();
+    timer_ = ::SetTimer(Handle(), kRefreshTimerId, kRefreshMs, nullptr);
+    return PropertyPage::OnSetActive();
+}
+
+bool CMarkerPage::OnKillActive() {
+    StopTimer();
+    return PropertyPage::OnKillActive();
+}
+
+void CMarkerPage::StopTimer() {
+    if (timer_ != 0) {
+        ::KillTimer(Handle(), timer_);
+        timer_ = 0;
+    }
+}
+
+void CMarkerPage::RefreshPreview() {
+    // Composed from the live settings, which hold this page's choices since its last click; the
+    // offset follows the daylight box as it stands now.
+    const std::string text = dialogs::ComposePreviewText(live_, CurrentUtc());
+    preview_ = winui::WideFromCp1252(text.substr(0, std::min(text.size(), kMaxPreviewChars)));
+    // The label's own text too, for anything that reads the window rather than its picture.
+    winui::SetText(Item(IDC_TIME_PREVIEW), preview_);
+    SizePreview();
+    ::InvalidateRect(Item(IDC_TIME_PREVIEW), nullptr, TRUE);
+}
+
+void CMarkerPage::SizePreview() const {
+    const HWND label = Item(IDC_TIME_PREVIEW);
+    const winui::WindowDc dc(label);
+    const winui::ScopedSelect font(dc.get(), ::GetStockObject(ANSI_VAR_FONT));
+    const std::wstring measured = preview_.empty() ? std::wstring(L"X") : preview_;
+    SIZE extent{};
+    ::GetTextExtentPoint32W(dc.get(), measured.c_str(), static_cast<int>(measured.size()), &extent);
+    const SIZE wanted{extent.cx + kPreviewPadding, extent.cy + kPreviewPadding};
+    RECT client{};
+    ::GetClientRect(label, &client);
+    if (client.right != wanted.cx || client.bottom != wanted.cy) {
+        ::SetWindowPos(label, nullptr, 0, 0, wanted.cx, wanted.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+void CMarkerPage::DrawPreview(const DRAWITEMSTRUCT& item) const {
+    const winui::UniquePen pen(::CreatePen(PS_SOLID, 1, ::GetSysColor(COLOR_INFOTEXT)));
+    const winui::UniqueBrush brush(::CreateSolidBrush(::GetSysColor(COLOR_INFOBK)));
+    const winui::ScopedSelect selectPen(item.hDC, pen.get());
+    const winui::ScopedSelect selectBrush(item.hDC, brush.get());
+    const COLORREF previousText = ::SetTextColor(item.hDC, ::GetSysColor(COLOR_INFOTEXT));
+    ::Rectangle(item.hDC, item.rcItem.left, item.rcItem.top, item.rcItem.right, item.rcItem.bottom);
+    const winui::ScopedSelect font(item.hDC, ::GetStockObject(ANSI_VAR_FONT));
+    const int previousMode = ::SetBkMode(item.hDC, TRANSPARENT);
+    RECT text = item.rcItem;
+    ::DrawTextW(item.hDC, preview_.c_str(), static_cast<int>(preview_.size()), &text,
+                DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
+    ::SetBkMode(item.hDC, previousMode);
+    ::SetTextColor(item.hDC, previousText);
+}
+
+void CMarkerPage::EnableTimeOptions() const {
+    const bool time = winui::IsChecked(Item(IDC_TIME_TIME));
+    for (const int id : {IDC_TIME_DAY, IDC_TIME_24_HOUR, IDC_TIME_SECONDS}) {
+        winui::Enable(Item(id), time);
+    }
+}
+
+bool CMarkerPage::OnCommand(WORD id, WORD notification, HWND /*control*/) {
+    if (id < IDC_TIME_LOCATION || id > IDC_TIME_DST || notification != BN_CLICKED) {
+        return false;
+    }
+    if (!SaveControls()) {
+        return true;
+    }
+    StoreTimeDisplaySettings();
+    RefreshPreview();
+    if (id == IDC_TIME_TIME) {
+        EnableTimeOptions();
+    }
+    return true;
+}
+
+INT_PTR CMarkerPage::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_TIMER:
+            if (timer_ != 0 && wParam == timer_) {
+                RefreshPreview();
+            }
+            return TRUE;
+        case WM_DRAWITEM: {
+            const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+            if (item->CtlID == IDC_TIME_PREVIEW) {
+                DrawPreview(*item);
+                return TRUE;
+            }
+            return FALSE;
+        }
+        case WM_DESTROY:
+            StopTimer();
+            return FALSE;
+        default:
+            return PropertyPage::HandleMessage(message, wParam, lParam);
+    }
+}
+
+}  // namespace zs

@@ -1,0 +1,49 @@
+// The Time Display page: what the information window shows, how times are written and whether
+// daylight-saving rules apply, with a live preview of a sample location. Each click writes the
+// choices into the live settings at once, so the information window follows and Cancel keeps them.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "dialogs/sheet_values.h"
+#include "settings/settings_record.h"
+#include "winui/property_sheet.h"
+
+namespace zs {
+
+class CMarkerPage final : public winui::PropertyPage {
+public:
+    static constexpr UINT_PTR kRefreshTimerId = 5;
+    static constexpr UINT kRefreshMs = 1000;
+
+    explicit CMarkerPage(SettingsRecord& live);
+
+    dialogs::TimeDisplayChoices choices;
+
+    // Writes the check states into the live settings.
+    void StoreTimeDisplaySettings() const { choices.StoreInto(live_); }
+
+protected:
+    INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    BOOL OnInitDialog() override;
+    bool OnCommand(WORD id, WORD notification, HWND control) override;
+    void LoadControls() override;
+    bool SaveControls() override;
+    bool OnSetActive() override;
+    bool OnKillActive() override;
+
+private:
+    void RefreshPreview();
+    void EnableTimeOptions() const;
+    void StopTimer();
+    void SizePreview() const;
+    void DrawPreview(const DRAWITEMSTRUCT& item) const;
+
+    SettingsRecord& live_;
+    std::wstring preview_;
+    UINT_PTR timer_ = 0;
+};
+
+}  // namespace zs
