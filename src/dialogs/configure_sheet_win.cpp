@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <optional>
 #include <string>
 
 #include "about/about_dialog.h"
@@ -80,7 +81,9 @@ void CConfigurePropertySheet::CopyBack() {
 }
 
 int CConfigurePropertySheet::ReadActivePage() const {
-    const int page = IniFile::Load(iniFile_).GetProfileInt(kActivePageSection, kActivePageKey, 0);
+    // Read as the profile functions read integers (the Windows headers take over the member's name).
+    const std::optional<std::string> text = IniFile::Load(iniFile_).Value(kActivePageSection, kActivePageKey);
+    const int page = text && !text->empty() ? ParseProfileInt(*text) : 0;
     return page > 0 && static_cast<std::size_t>(page) < PageCount() ? page : kViewPage;
 }
 
