@@ -153,7 +153,11 @@ void CConfigurePropertySheet::AddExitButton() const {
     }
     const auto font = static_cast<WPARAM>(::SendMessageW(Handle(), WM_GETFONT, 0, 0));
     ::SendMessageW(exit, WM_SETFONT, font, FALSE);
-    ::SetWindowPos(exit, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    // In the tab order just before OK, never first: a focused push button takes Enter, and Enter
+    // must not end the program.
+    const HWND beforeOk = ::GetWindow(ok, GW_HWNDPREV);
+    ::SetWindowPos(exit, beforeOk != nullptr ? beforeOk : HWND_TOP, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
 void CConfigurePropertySheet::AddToolbar() {

@@ -62,8 +62,9 @@ BOOL CViewPage::OnInitDialog() {
     for (const int id : {IDC_VIEW_SHADE_SLIDER, IDC_VIEW_MAGNIFICATION_SLIDER}) {
         winui::SetSliderRange(Item(id), kSliderLow, kSliderHigh, false);
     }
-    winui::SetSliderPosition(Item(IDC_VIEW_SHADE_SLIDER), SliderPositionOf(values.DayShadePercentage), false);
-    winui::SetSliderPosition(Item(IDC_VIEW_MAGNIFICATION_SLIDER), SliderPositionOf(values.Magnification), false);
+    // Positions with redraw: a thumb placed without it is drawn at the old place until it moves.
+    winui::SetSliderPosition(Item(IDC_VIEW_SHADE_SLIDER), SliderPositionOf(values.DayShadePercentage), true);
+    winui::SetSliderPosition(Item(IDC_VIEW_MAGNIFICATION_SLIDER), SliderPositionOf(values.Magnification), true);
     if (picker_ != nullptr) {
         ::SendMessageW(Item(IDC_VIEW_PICKER), BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picker_));
     }
