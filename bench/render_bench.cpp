@@ -2,6 +2,7 @@
 // user meets (D = the globe's diameter or the map's height). Every line layer is on, shading too.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "geo/pixel_levels.h"
@@ -64,7 +65,7 @@ void BM_LandPass(benchmark::State& state) {
     }
 }
 
-// What shading a row needs: the frame's spans, levels, sun direction and column table.
+// What shading needs: the frame's spans, levels, sun direction and column table.
 struct ShadingInputs {
     zs::RasterGeometry g;
     std::vector<zs::LandSpan> spans;
@@ -81,30 +82,69 @@ struct ShadingInputs {
         sun = zs::SunDirectionInView(point.latitude, point.longitude, scene.Rotation());
         zs::BuildColumnTable(g, columns);
     }
+};
 
-    void ShadeRow(bool globe, int row, const std::vector<std::uint8_t>& classes,
-                  std::vector<zs::PixelLevels>& levels) const {
-        if (globe) {
-            zs::ShadeGlobeRow(row, g, columns, sun, shade, classes, levels);
-        } else {
-            zs::ShadeMercatorRow(row, g, sun, shade, classes, levels);
+// Land and water levels of every row, as the frame makes them: a few rows at a time on the map.
+class ShadedRows {
+public:
+    static constexpr int kBlock = 4;
+
+    explicit ShadedRows(const ShadingInputs& inputs)
+        : inputs_(inputs),
+          width_(static_cast<std::size_t>(inputs.g.width)),
+          classes_(kBlock, std::vector<std::uint8_t>(width_)),
+          cosines_(kBlock, std::vector<double>(width_)),
+          land_(static_cast<std::size_t>(inputs.g.height), std::vector<std::uint8_t>(width_)),
+          water_(land_) {}
+
+    void Shade(bool globe) {
+        zs::RowClassifier classifier(inputs_.spans);
+        const int height = inputs_.g.height;
+        for (int block = 0; block < height; block += kBlock) {
+            const int rows = std::min(kBlock, height - block);
+            int rowNumbers[kBlock];
+            double* out[kBlock];
+            for (int k = 0; k < rows; ++k) {
+                classifier.Classify(block + k, classes_[static_cast<std::size_t>(k)]);
+                rowNumbers[k] = block + k;
+                out[k] = cosines_[static_cast<std::size_t>(k)].data();
+            }
+            if (!globe) {
+                zs::MercatorCosines(std::span(rowNumbers, static_cast<std::size_t>(rows)), inputs_.g, inputs_.sun, 0,
+                                    inputs_.g.width, std::span(out, static_cast<std::size_t>(rows)));
+            }
+            for (int k = 0; k < rows; ++k) {
+                const auto row = static_cast<std::size_t>(block + k);
+                const zs::LevelRow levels{land_[row], water_[row]};
+                const auto& classes = classes_[static_cast<std::size_t>(k)];
+                if (globe) {
+                    zs::ShadeGlobeRow(block + k, inputs_.g, inputs_.columns, inputs_.sun, inputs_.shade, classes, levels);
+                } else {
+                    zs::MercatorLevels(cosines_[static_cast<std::size_t>(k)], inputs_.shade, classes, levels);
+                }
+            }
         }
     }
+    const std::uint8_t* Land(int row) const { return land_[static_cast<std::size_t>(row)].data(); }
+    const std::uint8_t* Water(int row) const { return water_[static_cast<std::size_t>(row)].data(); }
+
+private:
+    const ShadingInputs& inputs_;
+    std::size_t width_;
+    std::vector<std::vector<std::uint8_t>> classes_;
+    std::vector<std::vector<double>> cosines_;
+    std::vector<std::vector<std::uint8_t>> land_;
+    std::vector<std::vector<std::uint8_t>> water_;
 };
 
 // Classifying every row from the spans and computing its levels.
 void BM_Shading(benchmark::State& state) {
     const Scene scene(state.range(0) != 0, static_cast<int>(state.range(1)));
     const ShadingInputs inputs(scene);
-    std::vector<std::uint8_t> classes(inputs.columns.size());
-    std::vector<zs::PixelLevels> levels(inputs.columns.size());
+    ShadedRows rows(inputs);
     for (auto _ : state) {
-        zs::RowClassifier classifier(inputs.spans);
-        for (int row = 0; row < inputs.g.height; ++row) {
-            classifier.Classify(row, classes);
-            inputs.ShadeRow(scene.layout.globe, row, classes, levels);
-            benchmark::DoNotOptimize(levels.data());
-        }
+        rows.Shade(scene.layout.globe);
+        benchmark::DoNotOptimize(rows.Land(0));
     }
 }
 
@@ -112,20 +152,14 @@ void BM_Shading(benchmark::State& state) {
 void BM_Dithering(benchmark::State& state) {
     Scene scene(state.range(0) != 0, static_cast<int>(state.range(1)));
     const ShadingInputs inputs(scene);
-    const zs::RasterGeometry& g = inputs.g;
-    std::vector<std::uint8_t> classes(inputs.columns.size());
-    std::vector<std::vector<zs::PixelLevels>> rows(static_cast<std::size_t>(g.height),
-                                                   std::vector<zs::PixelLevels>(inputs.columns.size()));
-    zs::RowClassifier classifier(inputs.spans);
-    for (int row = 0; row < g.height; ++row) {
-        classifier.Classify(row, classes);
-        inputs.ShadeRow(scene.layout.globe, row, classes, rows[static_cast<std::size_t>(row)]);
-    }
+    ShadedRows rows(inputs);
+    rows.Shade(scene.layout.globe);
     const zs::RampTables tables = zs::MakeRampTables();
+    const int last = inputs.g.width - 1;
     for (auto _ : state) {
-        zs::ErrorDiffusion diffusion(g.width, tables);
-        for (int row = 0; row < g.height; ++row) {
-            diffusion.DitherRow(rows[static_cast<std::size_t>(row)], scene.raster.Row(row));
+        zs::ErrorDiffusion diffusion(inputs.g.width, tables);
+        for (int row = 0; row < inputs.g.height; ++row) {
+            diffusion.DitherRow(rows.Land(row), rows.Water(row), scene.raster.Row(row), 0, last);
         }
         benchmark::DoNotOptimize(scene.pixels.data());
     }

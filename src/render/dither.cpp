@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "render/palette.h"
+#include "render/simd.h"
 
 namespace zs {
 namespace {
@@ -10,16 +11,48 @@ namespace {
 // The share k/16 of an error, rounded half away from zero.
 constexpr int Share(int error, int k) { return (k * error + 7 + (error >= 0 ? 1 : 0)) >> 4; }
 
-constexpr std::size_t kGuard = 1;
+// An error of -1 ... 1 rounds to no share at all. The shades are about 2 levels apart, so almost
+// every pixel passes nothing on and the pixels of a row can be quantised side by side.
+constexpr bool PassesNothing(int error) { return error >= -1 && error <= 1; }
+
+// Columns are stored one entry to the right: entry 0 is the guard left of column 0.
+constexpr std::size_t At(int column) { return static_cast<std::size_t>(column + 1); }
+
+bool IsStandard(const RampTables& tables) {
+    const RampTables standard = MakeRampTables();
+    return tables.level == standard.level && tables.landIndex == standard.landIndex &&
+           tables.waterIndex == standard.waterIndex;
+}
 
 }  // namespace
+
+ErrorDiffusion::ErrorRow::ErrorRow(int width)
+    : land(static_cast<std::size_t>(width) + 2), water(static_cast<std::size_t>(width) + 2), dirtyFirst(width),
+      dirtyLast(-2) {}
+
+void ErrorDiffusion::ErrorRow::Touch(int first, int last) {
+    dirtyFirst = std::min(dirtyFirst, first);
+    dirtyLast = std::max(dirtyLast, last);
+}
+
+void ErrorDiffusion::ErrorRow::Clear() {
+    if (dirtyFirst <= dirtyLast) {
+        const auto begin = static_cast<std::ptrdiff_t>(At(dirtyFirst));
+        const auto end = static_cast<std::ptrdiff_t>(At(dirtyLast)) + 1;
+        std::fill(land.begin() + begin, land.begin() + end, std::int16_t{0});
+        std::fill(water.begin() + begin, water.begin() + end, std::int16_t{0});
+    }
+    dirtyFirst = static_cast<int>(land.size());
+    dirtyLast = -2;
+}
 
 ErrorDiffusion::ErrorDiffusion(int width, const RampTables& tables, bool firstRowLeftToRight)
     : width_(std::max(width, 0)),
       tables_(tables),
+      standardTables_(IsStandard(tables)),
       leftToRight_(firstRowLeftToRight),
-      current_(static_cast<std::size_t>(width_) + 2 * kGuard),
-      next_(static_cast<std::size_t>(width_) + 2 * kGuard) {}
+      current_(width_),
+      next_(width_) {}
 
 void ErrorDiffusion::DitherRow(std::span<const PixelLevels> levels, std::uint8_t* pixels) {
     DitherRow(levels, pixels, 0, static_cast<int>(levels.size()) - 1);
@@ -28,62 +61,154 @@ void ErrorDiffusion::DitherRow(std::span<const PixelLevels> levels, std::uint8_t
 void ErrorDiffusion::DitherRow(std::span<const PixelLevels> levels, std::uint8_t* pixels, int first, int last) {
     first = std::max(first, 0);
     last = std::min({last, width_ - 1, static_cast<int>(levels.size()) - 1});
+    landScratch_.resize(static_cast<std::size_t>(width_));
+    waterScratch_.resize(static_cast<std::size_t>(width_));
+    for (int column = first; column <= last; ++column) {
+        const auto i = static_cast<std::size_t>(column);
+        landScratch_[i] = levels[i].land;
+        waterScratch_[i] = levels[i].water;
+    }
+    DitherRow(landScratch_.data(), waterScratch_.data(), pixels, first, last);
+}
+
+void ErrorDiffusion::DitherRow(const std::uint8_t* land, const std::uint8_t* water, std::uint8_t* pixels, int first,
+                               int last) {
+    first = std::max(first, 0);
+    last = std::min(last, width_ - 1);
     if (first <= last) {
         if (leftToRight_) {
-            DitherRange<1>(levels.data(), pixels, first, last);
+            DitherRange<1>(land, water, pixels, first, last);
         } else {
-            DitherRange<-1>(levels.data(), pixels, first, last);
+            DitherRange<-1>(land, water, pixels, first, last);
         }
     }
-    current_.swap(next_);
-    std::fill(next_.begin(), next_.end(), Error{});
-    // The guards of the new current row hold shares that fell outside it.
-    current_.front() = Error{};
-    current_.back() = Error{};
+    // The row just finished becomes the next one's, cleared where anything was written.
+    current_.Clear();
+    std::swap(current_, next_);
     leftToRight_ = !leftToRight_;
 }
 
 template <int kStep>
-void ErrorDiffusion::DitherRange(const PixelLevels* levels, std::uint8_t* pixels, int first, int last) {
-    Error* here = current_.data() + kGuard;
-    Error* below = next_.data() + kGuard;
-    const int begin = kStep > 0 ? first : last;
+void ErrorDiffusion::DitherRange(const std::uint8_t* land, const std::uint8_t* water, std::uint8_t* pixels, int first,
+                                 int last) {
+    int column = kStep > 0 ? first : last;
     const int end = kStep > 0 ? last + 1 : first - 1;
-    // The guard entries absorb the shares past either end of the row. An error of -1 ... 1 rounds
-    // to no share at all, which spares most of the work: the shades are about 2 levels apart.
-    const auto spread = [&](int column, int error, std::int16_t Error::*part) {
-        if (error >= -1 && error <= 1) {
-            return;
+#if ZS_SIMD_SSE2
+    if (standardTables_) {
+        // Whole blocks of pixels while they fit between column and the end of the range.
+        while (kStep > 0 ? column + kSimdBlock <= end : column - kSimdBlock >= end) {
+            column += kStep * DitherBlock<kStep>(land, water, pixels, column);
         }
-        here[column + kStep].*part = static_cast<std::int16_t>(here[column + kStep].*part + Share(error, 7));
-        below[column - kStep].*part = static_cast<std::int16_t>(below[column - kStep].*part + Share(error, 3));
-        below[column].*part = static_cast<std::int16_t>(below[column].*part + Share(error, 5));
-        below[column + kStep].*part = static_cast<std::int16_t>(below[column + kStep].*part + Share(error, 1));
-    };
-    for (int column = begin; column != end; column += kStep) {
-        const PixelLevels level = levels[column];
-        if (level.land == 0 && level.water == 0) {
-            continue;
-        }
-        int land = level.land + here[column].land;
-        int water = level.water + here[column].water;
-        std::uint8_t& pixel = pixels[column];
-        if (land > water) {
-            land = std::clamp(land, 0, 255);
-            const std::int16_t index = tables_.landIndex[static_cast<std::size_t>(land)];
-            pixel = static_cast<std::uint8_t>(index);
-            land -= tables_.level[static_cast<std::size_t>(index)];
-        } else {
-            water = std::clamp(water, 0, 255);
-            const std::int16_t index = tables_.waterIndex[static_cast<std::size_t>(water)];
-            water -= tables_.level[static_cast<std::size_t>(index)];
-            if (pixel == kSlotBackground || pixel == kSlotShadow) {
-                pixel = static_cast<std::uint8_t>(index);
-            }
-        }
-        spread(column, land, &Error::land);
-        spread(column, water, &Error::water);
+    }
+#endif
+    for (; column != end; column += kStep) {
+        DitherPixel<kStep>(land, water, pixels, column);
     }
 }
+
+template <int kStep>
+void ErrorDiffusion::DitherPixel(const std::uint8_t* landLevels, const std::uint8_t* waterLevels,
+                                 std::uint8_t* pixels, int column) {
+    const auto c = static_cast<std::size_t>(column);
+    if (landLevels[c] == 0 && waterLevels[c] == 0) {
+        return;
+    }
+    int land = landLevels[c] + current_.land[At(column)];
+    int water = waterLevels[c] + current_.water[At(column)];
+    std::uint8_t& pixel = pixels[c];
+    if (land > water) {
+        land = std::clamp(land, 0, 255);
+        const std::int16_t index = tables_.landIndex[static_cast<std::size_t>(land)];
+        pixel = static_cast<std::uint8_t>(index);
+        land -= tables_.level[static_cast<std::size_t>(index)];
+    } else {
+        water = std::clamp(water, 0, 255);
+        const std::int16_t index = tables_.waterIndex[static_cast<std::size_t>(water)];
+        water -= tables_.level[static_cast<std::size_t>(index)];
+        if (pixel == kSlotBackground || pixel == kSlotShadow) {
+            pixel = static_cast<std::uint8_t>(index);
+        }
+    }
+    // The guard entries absorb the shares past either end of the row.
+    const auto spread = [&](int error, std::vector<std::int16_t>& here, std::vector<std::int16_t>& below) {
+        if (PassesNothing(error)) {
+            return;
+        }
+        const auto add = [](std::int16_t& entry, int share) { entry = static_cast<std::int16_t>(entry + share); };
+        add(here[At(column + kStep)], Share(error, 7));
+        add(below[At(column - kStep)], Share(error, 3));
+        add(below[At(column)], Share(error, 5));
+        add(below[At(column + kStep)], Share(error, 1));
+        current_.Touch(column + kStep, column + kStep);
+        next_.Touch(column - 1, column + 1);
+    };
+    spread(land, current_.land, next_.land);
+    spread(water, current_.water, next_.water);
+}
+
+#if ZS_SIMD_SSE2
+
+// Eight pixels side by side, in 16-bit lanes, as long as none of them passes an error on: each
+// is then quantised from its own level and the errors already in the row. The first pixel (in
+// scan order) that would pass an error on is done alone, and the next block starts after it.
+// Returns how many pixels were done.
+template <int kStep>
+int ErrorDiffusion::DitherBlock(const std::uint8_t* landLevels, const std::uint8_t* waterLevels,
+                                std::uint8_t* pixels, int column) {
+    const int base = kStep > 0 ? column : column - (kSimdBlock - 1);
+    const auto c = static_cast<std::size_t>(base);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i landLevel = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(landLevels + c)), zero);
+    const __m128i waterLevel =
+        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(waterLevels + c)), zero);
+    const __m128i landError = _mm_loadu_si128(reinterpret_cast<const __m128i*>(current_.land.data() + At(base)));
+    const __m128i waterError = _mm_loadu_si128(reinterpret_cast<const __m128i*>(current_.water.data() + At(base)));
+    const __m128i old = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixels + c)), zero);
+
+    const __m128i skip = _mm_cmpeq_epi16(_mm_or_si128(landLevel, waterLevel), zero);
+    const __m128i land = _mm_add_epi16(landLevel, landError);
+    const __m128i water = _mm_add_epi16(waterLevel, waterError);
+    const __m128i isLand = _mm_cmpgt_epi16(land, water);
+    const __m128i value = SelectEpi16(isLand, land, water);
+    const __m128i clamped = _mm_min_epi16(_mm_max_epi16(value, zero), _mm_set1_epi16(255));
+    // landIndex[v] = (v * 123 + 127) / 255 and level[i] = 255 * i / 123, without tables.
+    const __m128i scaled = _mm_add_epi16(_mm_mullo_epi16(clamped, _mm_set1_epi16(123)), _mm_set1_epi16(127));
+    const __m128i index =
+        _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(scaled, _mm_srli_epi16(scaled, 8)), _mm_set1_epi16(1)), 8);
+    const __m128i level =
+        _mm_srli_epi16(_mm_mulhi_epu16(_mm_mullo_epi16(index, _mm_set1_epi16(255)), _mm_set1_epi16(17051)), 5);
+    const __m128i residual = _mm_sub_epi16(clamped, level);
+    const __m128i unquantised = SelectEpi16(isLand, water, land);
+    // Errors far from any the shading makes could overflow 16 bits here: those pixels go alone.
+    const __m128i limit = _mm_set1_epi16(1024);
+    const __m128i large = _mm_or_si128(OutsideEpi16(landError, limit), OutsideEpi16(waterError, limit));
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i passes = _mm_or_si128(_mm_or_si128(OutsideEpi16(residual, one), OutsideEpi16(unquantised, one)), large);
+    const auto alone = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(_mm_andnot_si128(skip, passes), zero)));
+
+    const __m128i waterIndex =
+        _mm_andnot_si128(_mm_cmpeq_epi16(index, zero), _mm_add_epi16(index, _mm_set1_epi16(kRampLength)));
+    const __m128i overwritable = _mm_or_si128(_mm_cmpeq_epi16(old, _mm_set1_epi16(kSlotBackground)),
+                                              _mm_cmpeq_epi16(old, _mm_set1_epi16(kSlotShadow)));
+    const __m128i write = _mm_andnot_si128(skip, _mm_or_si128(isLand, overwritable));
+    int done = kSimdBlock;
+    int aloneLane = -1;
+    unsigned finished = 0xFFu;
+    if (alone != 0) {
+        // Lanes before the first lone one in scan order are finished.
+        aloneLane = kStep > 0 ? LowestBit(alone) : HighestBit(alone);
+        finished = kStep > 0 ? (1u << aloneLane) - 1u : 0xFFu & ~((2u << aloneLane) - 1u);
+        done = kStep > 0 ? aloneLane + 1 : kSimdBlock - aloneLane;
+    }
+    const __m128i keep = _mm_or_si128(_mm_andnot_si128(write, _mm_set1_epi16(-1)), LaneMaskEpi16(~finished & 0xFFu));
+    const __m128i result = SelectEpi16(keep, old, SelectEpi16(isLand, index, waterIndex));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(pixels + c), _mm_packus_epi16(result, zero));
+    if (aloneLane >= 0) {
+        DitherPixel<kStep>(landLevels, waterLevels, pixels, base + aloneLane);
+    }
+    return done;
+}
+
+#endif
 
 }  // namespace zs

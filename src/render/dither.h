@@ -23,24 +23,41 @@ public:
     // The same for a row whose pixels outside [first, last] all have levels 0: only that range
     // is visited (and read from levels, indexed by column).
     void DitherRow(std::span<const PixelLevels> levels, std::uint8_t* pixels, int first, int last);
+    // The same with the land and water levels in two rows of their own, indexed by column and
+    // read only within [first, last].
+    void DitherRow(const std::uint8_t* land, const std::uint8_t* water, std::uint8_t* pixels, int first, int last);
 
     bool NextRowLeftToRight() const { return leftToRight_; }
 
 private:
-    template <int kStep>
-    void DitherRange(const PixelLevels* levels, std::uint8_t* pixels, int first, int last);
-
-    struct Error {
-        std::int16_t land = 0;
-        std::int16_t water = 0;
+    // The errors of one row, land and water apart, with a guard entry on each side that takes
+    // the shares falling outside the row, and the columns written since the row was last clear.
+    struct ErrorRow {
+        std::vector<std::int16_t> land;
+        std::vector<std::int16_t> water;
+        int dirtyFirst;
+        int dirtyLast;
+        explicit ErrorRow(int width);
+        void Touch(int first, int last);
+        void Clear();
     };
+
+    template <int kStep>
+    void DitherRange(const std::uint8_t* land, const std::uint8_t* water, std::uint8_t* pixels, int first, int last);
+    template <int kStep>
+    void DitherPixel(const std::uint8_t* land, const std::uint8_t* water, std::uint8_t* pixels, int column);
+    template <int kStep>
+    int DitherBlock(const std::uint8_t* land, const std::uint8_t* water, std::uint8_t* pixels, int column);
 
     int width_;
     const RampTables& tables_;
+    // The block path computes ramp indices arithmetically; it is only right for the standard tables.
+    bool standardTables_;
     bool leftToRight_;
-    // Two guard entries on each side take the shares that fall outside the row.
-    std::vector<Error> current_;
-    std::vector<Error> next_;
+    ErrorRow current_;
+    ErrorRow next_;
+    std::vector<std::uint8_t> landScratch_;
+    std::vector<std::uint8_t> waterScratch_;
 };
 
 }  // namespace zs

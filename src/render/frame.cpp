@@ -14,18 +14,30 @@
 namespace zs {
 namespace {
 
+// Rows are classified and shaded a few at a time (the Mercator shading computes them side by
+// side), then dithered one by one in order.
+constexpr int kRowBlock = 4;
+
 struct RowBuffers {
-    std::vector<std::uint8_t> classes;
-    std::vector<PixelLevels> levels;
+    std::vector<std::uint8_t> classes[kRowBlock];
+    std::vector<double> cosines[kRowBlock];
+    std::vector<std::uint8_t> land;
+    std::vector<std::uint8_t> water;
     std::vector<double> columns;
 };
 
-RowBuffers AllocateRowBuffers(int width, bool columnTable) {
+RowBuffers AllocateRowBuffers(int width, bool columnTable, bool mercatorShading) {
     RowBuffers buffers;
     const auto count = static_cast<std::size_t>(width);
     try {
-        buffers.classes.resize(count);
-        buffers.levels.resize(count);
+        for (int k = 0; k < kRowBlock; ++k) {
+            buffers.classes[k].resize(count);
+            if (mercatorShading) {
+                buffers.cosines[k].resize(count);
+            }
+        }
+        buffers.land.resize(count);
+        buffers.water.resize(count);
     } catch (const std::bad_alloc&) {
         RaiseError(ErrorNumber::kShadingRowBuffers);
     }
@@ -48,6 +60,41 @@ ErrorDiffusion MakeErrorDiffusion(int width, const RampTables& tables) {
     }
 }
 
+// The Mercator cosines of the block's rows that show any of the Earth. Rows that start at the same
+// column (on the map, all of them) are computed together.
+void MercatorBlockCosines(int firstRow, std::span<const ColumnRange> ranges, const RasterGeometry& g, const Vec3& sun,
+                          RowBuffers& buffers) {
+    int rows[kRowBlock];
+    double* out[kRowBlock];
+    std::size_t n = 0;
+    int first = 0;
+    int last = -1;
+    const auto flush = [&] {
+        if (n > 0) {
+            MercatorCosines(std::span(rows, n), g, sun, first, last - first + 1, std::span(out, n));
+            n = 0;
+        }
+    };
+    for (std::size_t k = 0; k < ranges.size(); ++k) {
+        const ColumnRange& range = ranges[k];
+        if (range.empty()) {
+            continue;
+        }
+        if (n > 0 && range.first != first) {
+            flush();
+        }
+        if (n == 0) {
+            first = range.first;
+            last = range.last;
+        }
+        last = std::max(last, range.last);
+        rows[n] = firstRow + static_cast<int>(k);
+        out[n] = buffers.cosines[k].data() + range.first;
+        ++n;
+    }
+    flush();
+}
+
 // Land and water of every row inside the picture band, shaded or flat, dithered into the raster.
 void ShadeRows(const Frame& frame, const FrameLayout& layout, std::span<const LandSpan> spans,
                const RampTables& tables, const Raster8& raster) {
@@ -55,7 +102,7 @@ void ShadeRows(const Frame& frame, const FrameLayout& layout, std::span<const La
     const RasterGeometry& g = frame.geometry;
     const bool shading = settings.UseShading != 0;
     const bool globe = layout.globe;
-    RowBuffers buffers = AllocateRowBuffers(g.width, shading && globe);
+    RowBuffers buffers = AllocateRowBuffers(g.width, shading && globe, shading && !globe);
     Vec3 sun;
     ShadeLevels shade;
     if (shading) {
@@ -70,24 +117,37 @@ void ShadeRows(const Frame& frame, const FrameLayout& layout, std::span<const La
     // Rows above and below the band are label margin only: nothing of the Earth is there.
     const int firstRow = std::max(layout.labelMarginY, 0);
     const int lastRow = std::min(g.height - layout.labelMarginY, g.height - 1);
-    for (int row = firstRow; row <= lastRow; ++row) {
-        // Only the columns the Earth covers are shaded and dithered: the rest keep the background.
-        const ColumnRange range = classifier.Classify(row, buffers.classes);
-        if (!range.empty()) {
-            const auto first = static_cast<std::size_t>(range.first);
-            const auto count = static_cast<std::size_t>(range.last - range.first + 1);
-            const std::span<const std::uint8_t> classes = std::span(buffers.classes).subspan(first, count);
-            const std::span<PixelLevels> levels = std::span(buffers.levels).subspan(first, count);
-            if (!shading) {
-                FlatPixelLevels(classes, levels);
-            } else if (globe) {
-                ShadeGlobeRow(row, g, std::span(buffers.columns).subspan(first, count), sun, shade, classes, levels);
-            } else {
-                ShadeMercatorRow(row, g, sun, shade, classes, levels, range.first);
-            }
+    ColumnRange ranges[kRowBlock];
+    for (int blockRow = firstRow; blockRow <= lastRow; blockRow += kRowBlock) {
+        const int rowsInBlock = std::min(kRowBlock, lastRow - blockRow + 1);
+        const auto blockRanges = std::span(ranges, static_cast<std::size_t>(rowsInBlock));
+        for (int k = 0; k < rowsInBlock; ++k) {
+            blockRanges[static_cast<std::size_t>(k)] = classifier.Classify(blockRow + k, buffers.classes[k]);
         }
-        // An empty row still turns the scan direction, as every row does.
-        diffusion.DitherRow(buffers.levels, raster.Row(row), range.first, range.last);
+        if (shading && !globe) {
+            MercatorBlockCosines(blockRow, blockRanges, g, sun, buffers);
+        }
+        for (int k = 0; k < rowsInBlock; ++k) {
+            const int row = blockRow + k;
+            // Only the columns the Earth covers are shaded and dithered: the rest keep the background.
+            const ColumnRange range = blockRanges[static_cast<std::size_t>(k)];
+            if (!range.empty()) {
+                const auto first = static_cast<std::size_t>(range.first);
+                const auto count = static_cast<std::size_t>(range.last - range.first + 1);
+                const std::span<const std::uint8_t> classes = std::span(buffers.classes[k]).subspan(first, count);
+                const LevelRow levels{std::span(buffers.land).subspan(first, count),
+                                      std::span(buffers.water).subspan(first, count)};
+                if (!shading) {
+                    FlatLevels(classes, levels);
+                } else if (globe) {
+                    ShadeGlobeRow(row, g, std::span(buffers.columns).subspan(first, count), sun, shade, classes, levels);
+                } else {
+                    MercatorLevels(std::span(buffers.cosines[k]).subspan(first, count), shade, classes, levels);
+                }
+            }
+            // An empty row still turns the scan direction, as every row does.
+            diffusion.DitherRow(buffers.land.data(), buffers.water.data(), raster.Row(row), range.first, range.last);
+        }
     }
 }
 

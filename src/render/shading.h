@@ -43,13 +43,36 @@ private:
     std::size_t next_ = 0;
 };
 
+// A row of levels with land and water apart, for the error diffusion: land[i] and water[i]
+// belong to classes[i]. Converts min(classes.size(), land.size(), water.size()) pixels.
+struct LevelRow {
+    std::span<std::uint8_t> land;
+    std::span<std::uint8_t> water;
+};
+
+// The levels when shading is off: land 200, water 255; error 21 for a class other than 0, 1, 2.
+void FlatLevels(std::span<const std::uint8_t> classes, LevelRow levels);
+
 // One row of levels on the globe, lit by sun (a unit vector in view coordinates). columns holds
 // the normalised x of each column (BuildColumnTable).
 void ShadeGlobeRow(int row, const RasterGeometry& g, std::span<const double> columns, const Vec3& sun,
+                   const ShadeLevels& shade, std::span<const std::uint8_t> classes, LevelRow levels);
+void ShadeGlobeRow(int row, const RasterGeometry& g, std::span<const double> columns, const Vec3& sun,
                    const ShadeLevels& shade, std::span<const std::uint8_t> classes, std::span<PixelLevels> levels);
 
-// One row of levels on the Mercator map of the turned sphere; classes[i] and levels[i] belong to
-// column firstColumn + i.
+// The cosine of the sun's zenith angle on the Mercator map of the turned sphere, for several rows
+// at once: cosines[k][i] for row rows[k] and column firstColumn + i, i < count. Each row's
+// longitude starts at firstColumn and steps one column at a time, so a row's values do not depend
+// on which rows it is computed with.
+void MercatorCosines(std::span<const int> rows, const RasterGeometry& g, const Vec3& sun, int firstColumn, int count,
+                     std::span<double* const> cosines);
+
+// A Mercator row's levels from its cosines (MercatorCosines).
+void MercatorLevels(std::span<const double> cosines, const ShadeLevels& shade, std::span<const std::uint8_t> classes,
+                    LevelRow levels);
+
+// One row of levels on the Mercator map; classes[i] and levels[i] belong to column
+// firstColumn + i.
 void ShadeMercatorRow(int row, const RasterGeometry& g, const Vec3& sun, const ShadeLevels& shade,
                       std::span<const std::uint8_t> classes, std::span<PixelLevels> levels, int firstColumn = 0);
 
