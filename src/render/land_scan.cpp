@@ -108,6 +108,7 @@ private:
     std::vector<Vec3> earth_;
     std::vector<Vec3> view_;
     std::vector<MercatorPoint> map_;
+    std::vector<bool> abscissaKnown_;
 };
 
 // The rim closes a clipped ring on its left, so every ring must run counter-clockwise seen from
@@ -271,14 +272,9 @@ void LandScanner::MercatorOutline() {
     Finish(kOutlineCode);
 }
 
-// The Mercator abscissa and ordinate of a turned point. ln(tan(asin(y) / 2 + pi / 4)) is
-// atanh(y), a third of the cost; the poles clamp like MercatorY.
-MercatorPoint ProjectToMap(const Vec3& v) {
-    MercatorPoint p;
-    p.u = std::atan2(v.x, v.z);
-    p.v = v.y >= 1.0 ? kPoleOrdinate : v.y <= -1.0 ? -kPoleOrdinate : std::atanh(v.y);
-    return p;
-}
+// The Mercator ordinate of a turned point. ln(tan(asin(y) / 2 + pi / 4)) is atanh(y), a third
+// of the cost; the poles clamp like MercatorY.
+double MapOrdinate(double y) { return y >= 1.0 ? kPoleOrdinate : y <= -1.0 ? -kPoleOrdinate : std::atanh(y); }
 
 // The Mercator ordinate where the great circle through a and b meets the back meridian. A point
 // on the meridian is its own crossing; otherwise the crossing lies along the x = 0 direction of
@@ -310,6 +306,7 @@ void LandScanner::MercatorRing(const MapPolygon& polygon) {
     DecodeCounterClockwise(polygon, count);
     view_.resize(count);
     map_.resize(count);
+    abscissaKnown_.assign(count, false);
     for (std::size_t i = 0; i < count; ++i) {
         view_[i] = RotateToView(earth_[i], r_);
         // A point on the back meridian up to rounding is put exactly on its east side, so that the
@@ -317,15 +314,33 @@ void LandScanner::MercatorRing(const MapPolygon& polygon) {
         if (std::abs(view_[i].x) < kOnTheLine && view_[i].z < 0.0) {
             view_[i].x = 0.0;
         }
-        map_[i] = ProjectToMap(view_[i]);
+        map_[i].v = MapOrdinate(view_[i].y);
     }
+    // Most edges of the detailed coastline cross no row centre and add nothing: their abscissae
+    // (an arc tangent each) are only worked out for the edges that need them.
+    const auto abscissa = [this](std::size_t i) {
+        if (!abscissaKnown_[i]) {
+            map_[i].u = std::atan2(view_[i].x, view_[i].z);
+            abscissaKnown_[i] = true;
+        }
+        return map_[i].u;
+    };
     rows_.ResetTouched();
     const MercatorBorders& border = borders_;
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t ia = i == 0 ? count - 1 : i - 1;
-        const MercatorPoint& a = map_[ia];
-        const MercatorPoint& b = map_[i];
-        const double d = b.u - a.u;
+        const double ay = PixelY(map_[ia].v);
+        const double by = PixelY(map_[i].v);
+        // Both ends east of the back meridian, or both west: their abscissae lie within pi of
+        // each other, so the edge cannot cross it.
+        const bool oneSide = (view_[ia].x > 0.0 && view_[i].x > 0.0) || (view_[ia].x < 0.0 && view_[i].x < 0.0);
+        if (oneSide) {
+            if (rows_.CrossesAnyRow(ay, by)) {
+                rows_.AddEdge(PixelX(abscissa(ia)), ay, PixelX(abscissa(i)), by);
+            }
+            continue;
+        }
+        const double d = abscissa(i) - abscissa(ia);
         if (d > kPi || d < -kPi) {
             const double w = BackMeridianOrdinate(view_[ia], view_[i]);
             const double y = PixelY(w);
@@ -333,12 +348,12 @@ void LandScanner::MercatorRing(const MapPolygon& polygon) {
             const bool westward = d > kPi;
             const double leaveX = westward ? border.left : border.right;
             const double enterX = westward ? border.right : border.left;
-            rows_.AddEdge(PixelX(a.u), PixelY(a.v), leaveX, y);
+            rows_.AddEdge(PixelX(map_[ia].u), ay, leaveX, y);
             crossings_.push_back({kLeaving, westward ? -kPi : kPi, w, westward ? 2.0 : 0.0});
-            rows_.AddEdge(enterX, y, PixelX(b.u), PixelY(b.v));
+            rows_.AddEdge(enterX, y, PixelX(map_[i].u), by);
             crossings_.push_back({kEntering, westward ? kPi : -kPi, w, westward ? 0.0 : 2.0});
         } else {
-            rows_.AddEdge(PixelX(a.u), PixelY(a.v), PixelX(b.u), PixelY(b.v));
+            rows_.AddEdge(PixelX(map_[ia].u), ay, PixelX(map_[i].u), by);
         }
     }
     if (!crossings_.empty()) {
@@ -410,6 +425,23 @@ void LandScanner::RimWalk(const RimCrossing& from, const RimCrossing& to) {
     rows_.AddEdge(px, py, PixelX(to.a), PixelY(to.b));
 }
 
+// The spans by row, each row's in the order they were made (within a row the order does not
+// matter: the shading step only adds codes). Rows are counted rather than compared.
+std::vector<LandSpan> SortedByRow(const std::vector<LandSpan>& spans, int height) {
+    std::vector<std::size_t> start(static_cast<std::size_t>(std::max(height, 0)) + 1);
+    for (const LandSpan& span : spans) {
+        ++start[static_cast<std::size_t>(span.row) + 1];
+    }
+    for (std::size_t row = 1; row < start.size(); ++row) {
+        start[row] += start[row - 1];
+    }
+    std::vector<LandSpan> sorted(spans.size());
+    for (const LandSpan& span : spans) {
+        sorted[start[static_cast<std::size_t>(span.row)]++] = span;
+    }
+    return sorted;
+}
+
 }  // namespace
 
 MercatorBorders MakeMercatorBorders(const RasterGeometry& g) {
@@ -431,7 +463,7 @@ void RowIntersections::ResetTouched() {
     highest_ = -1;
 }
 
-void RowIntersections::AddEdge(double x0, double y0, double x1, double y1) {
+RowIntersections::RowRange RowIntersections::RowsCrossed(double y0, double y1) const {
     const double ylo = std::min(y0, y1);
     const double yhi = std::max(y0, y1);
     // Rows whose centre r + 0.5 lies in [ylo, yhi). Clamped in double first: the poles of the
@@ -445,10 +477,20 @@ void RowIntersections::AddEdge(double x0, double y0, double x1, double y1) {
     const double firstRow = std::max(top, 0.0);
     const double lastRow = std::min(bottom, static_cast<double>(height_ - 1));
     if (!(firstRow <= lastRow)) {
-        return;  // also a horizontal edge, and NaN
+        return {};  // also a horizontal edge, and NaN
     }
-    const int first = static_cast<int>(firstRow);
-    const int last = static_cast<int>(lastRow);
+    return {static_cast<int>(firstRow), static_cast<int>(lastRow)};
+}
+
+bool RowIntersections::CrossesAnyRow(double y0, double y1) const { return !RowsCrossed(y0, y1).empty(); }
+
+void RowIntersections::AddEdge(double x0, double y0, double x1, double y1) {
+    const RowRange rows = RowsCrossed(y0, y1);
+    if (rows.empty()) {
+        return;
+    }
+    const int first = rows.first;
+    const int last = rows.last;
     lowest_ = std::min(lowest_, first);
     highest_ = std::max(highest_, last);
     const double slope = (x1 - x0) / (y1 - y0);
@@ -497,13 +539,10 @@ std::vector<LandSpan> LandPass(bool globe, const RasterGeometry& g, const ViewRo
                 scanner.MercatorRing(polygon);
             }
         }
-        spans = scanner.TakeSpans();
+        spans = SortedByRow(scanner.TakeSpans(), g.height);
     } catch (const std::bad_alloc&) {
         RaiseError(ErrorNumber::kRowIntersectionLists);
     }
-    // Within a row the order does not matter: the shading step only adds codes.
-    std::stable_sort(spans.begin(), spans.end(),
-                     [](const LandSpan& a, const LandSpan& b) { return a.row < b.row; });
     return spans;
 }
 

@@ -52,10 +52,19 @@ public:
     void ResetTouched();
     bool AnyTouched() const { return highest_ >= lowest_; }
     void AddEdge(double x0, double y0, double x1, double y1);
+    // Whether AddEdge would add anything for an edge between these rows' ordinates.
+    bool CrossesAnyRow(double y0, double y1) const;
     // Pairs the sorted crossings of each touched row into spans with code and empties the rows.
     void EmitSpans(std::int16_t code, std::vector<LandSpan>& spans);
 
 private:
+    struct RowRange {
+        int first = 0;
+        int last = -1;
+        bool empty() const { return first > last; }
+    };
+    RowRange RowsCrossed(double y0, double y1) const;
+
     int width_;
     int height_;
     std::vector<std::vector<double>> rows_;
