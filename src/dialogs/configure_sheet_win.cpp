@@ -209,12 +209,7 @@ void CConfigurePropertySheet::ShowAbout() const {
 
 bool CConfigurePropertySheet::OnCommand(WORD id) {
     switch (id) {
-        case IDOK:
-        case IDCANCEL:
-            WriteActivePage();
-            return false;  // the sheet goes on to close as usual
         case ID_SHEET_EXIT:
-            WriteActivePage();
             EndWith(kExitResult);
             return true;
         case ID_HELP_TOPICS:
@@ -258,6 +253,10 @@ LRESULT CConfigurePropertySheet::HandleMessage(UINT message, WPARAM wParam, LPAR
                 help_.ShowContents(Handle());
                 return 0;
             }
+            break;
+        case WM_DESTROY:
+            // Every way the sheet closes (OK, Cancel, Esc, its close box, E&xit) passes here.
+            WriteActivePage();
             break;
         case WM_HELP:
             if (const unsigned topic = HelpTopic(ActiveIndex()); topic != 0) {

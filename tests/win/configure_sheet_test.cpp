@@ -1,0 +1,135 @@
+#include "dialogs/configure_sheet_win.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "resources/resource.h"
+#include "settings/ini_file.h"
+
+namespace zs {
+namespace {
+
+class RecordingHelp final : public SheetHelp {
+public:
+    std::vector<unsigned> topics;
+    int contents = 0;
+    void ShowContents(HWND) override { ++contents; }
+    void ShowTopic(HWND, unsigned topic) override { topics.push_back(topic); }
+};
+
+// Steps run inside the sheet's modal loop, from the timer of a message-only window that holds them
+// and fires once the sheet is up.
+void CALLBACK RunSteps(HWND holder, UINT, UINT_PTR timer, DWORD) {
+    const HWND sheet = ::FindWindowW(L"#32770", L"Zonescape Configure");
+    auto* steps = reinterpret_cast<std::function<void(HWND)>*>(::GetWindowLongPtrW(holder, GWLP_USERDATA));
+    if (sheet == nullptr || steps == nullptr) {
+        return;
+    }
+    ::KillTimer(holder, timer);
+    (*steps)(sheet);
+}
+
+HWND PageItem(HWND sheet, int id) {
+    const auto page = reinterpret_cast<HWND>(::SendMessageW(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    return ::GetDlgItem(page, id);
+}
+
+class ConfigureSheetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_TAB_CLASSES | ICC_UPDOWN_CLASS};
+        ::InitCommonControlsEx(&controls);
+        ini_ = std::filesystem::temp_directory_path() / "zs_configure_sheet_test.ini";
+        std::filesystem::remove(ini_);
+        settings_ = SettingsRecord::Defaults();
+    }
+    void TearDown() override { std::filesystem::remove(ini_); }
+    INT_PTR Run(std::function<void(HWND)> steps) {
+        const HWND holder = ::CreateWindowExW(0, L"Static", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                              ::GetModuleHandleW(nullptr), nullptr);
+        ::SetWindowLongPtrW(holder, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&steps));
+        ::SetTimer(holder, 1, 50, &RunSteps);
+        CConfigurePropertySheet sheet(settings_, locations_, zones_, ini_, help_);
+        const INT_PTR result = sheet.Run(nullptr);
+        ::DestroyWindow(holder);
+        return result;
+    }
+    std::filesystem::path ini_;
+    SettingsRecord settings_;
+    CLocations locations_;
+    CTimeZones zones_;
+    RecordingHelp help_;
+};
+
+TEST_F(ConfigureSheetTest, F1AsksForTheActivePagesTopicAndTheSheetRemembersThePage) {
+    const INT_PTR result = Run([](HWND sheet) {
+        for (int page = 0; page < 4; ++page) {
+            ::SendMessageW(sheet, PSM_SETCURSEL, static_cast<WPARAM>(page), 0);
+            HELPINFO info{sizeof info, HELPINFO_WINDOW, 0, nullptr, 0, {}};
+            ::SendMessageW(sheet, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+        }
+        ::SendMessageW(sheet, WM_SYSCOMMAND, 32, 0);
+        ::SendMessageW(sheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(help_.topics, (std::vector<unsigned>{0x20085, 0x20086, 0x2008B, 0x20094}));
+    EXPECT_EQ(help_.contents, 1);
+    EXPECT_EQ(IniFile::Load(ini_).Value("General", "ActivePage"), "3");
+}
+
+TEST_F(ConfigureSheetTest, OkCopiesThePagesBackAndCancelDoesNot) {
+    const SettingsRecord before = settings_;
+    auto edit = [](HWND sheet) {
+        ::SetWindowTextW(PageItem(sheet, IDC_VIEW_SHADE_EDIT), L"30");
+        ::SendMessageW(PageItem(sheet, IDC_VIEW_MERCATOR), BM_CLICK, 0, 0);
+    };
+    EXPECT_EQ(Run([&](HWND sheet) {
+                  edit(sheet);
+                  ::SendMessageW(sheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+              }),
+              IDCANCEL);
+    EXPECT_EQ(settings_.DayShadePercentage, before.DayShadePercentage);
+    EXPECT_EQ(settings_.Projection, before.Projection);
+
+    EXPECT_EQ(Run([&](HWND sheet) {
+                  edit(sheet);
+                  ::PostMessageW(::GetDlgItem(sheet, ID_SHEET_EXIT), BM_CLICK, 0, 0);
+              }),
+              CConfigurePropertySheet::kExitResult);
+    EXPECT_EQ(settings_.DayShadePercentage, before.DayShadePercentage);
+
+    EXPECT_EQ(Run([&](HWND sheet) {
+                  edit(sheet);
+                  ::SendMessageW(sheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
+              }),
+              IDOK);
+    EXPECT_EQ(settings_.DayShadePercentage, 30.0);
+    EXPECT_EQ(settings_.NightShadePercentage, 70.0);
+    EXPECT_EQ(settings_.Projection, 0);
+    EXPECT_EQ(settings_.InfoWindowDisplayOptions, 15);  // 255 loses the bits without a box
+}
+
+TEST_F(ConfigureSheetTest, TheSheetReopensOnTheStoredPageWhenThereIsSuchAPage) {
+    struct Case {
+        const char* stored;
+        int shown;
+    };
+    for (const Case& c : {Case{"2", 2}, Case{"3", 3}, Case{"4", 0}, Case{"-1", 0}, Case{"x", 0}}) {
+        IniFile ini;
+        ini.WriteString("General", "ActivePage", c.stored);
+        ASSERT_TRUE(ini.Save(ini_));
+        int shown = -1;
+        Run([&](HWND sheet) {
+            const auto page = reinterpret_cast<HWND>(::SendMessageW(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+            shown = static_cast<int>(::SendMessageW(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(page), 0));
+            ::SendMessageW(sheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+        });
+        EXPECT_EQ(shown, c.shown) << c.stored;
+    }
+}
+
+}  // namespace
+}  // namespace zs
