@@ -45,12 +45,12 @@ CAboutDialog::CAboutDialog(const CLocations& locations, const CTimeZones& zones)
     const winui::ScopedSelect image(imageDc.get(), picture_.get());
     const winui::ScopedSelect mask(maskDc.get(), mask_.get());
     const COLORREF transparent = ::GetPixel(imageDc.get(), 0, 0);
-    const COLORREF previousBack = ::SetBkColor(imageDc.get(), transparent);
+    const winui::ScopedDcState imageState(imageDc.get());
+    ::SetBkColor(imageDc.get(), transparent);
     ::BitBlt(maskDc.get(), 0, 0, info.bmWidth, info.bmHeight, imageDc.get(), 0, 0, SRCCOPY);
     ::SetTextColor(imageDc.get(), RGB(255, 255, 255));
     ::SetBkColor(imageDc.get(), RGB(0, 0, 0));
     ::BitBlt(imageDc.get(), 0, 0, info.bmWidth, info.bmHeight, maskDc.get(), 0, 0, SRCAND);
-    ::SetBkColor(imageDc.get(), previousBack);
 }
 
 BOOL CAboutDialog::OnInitDialog() {
@@ -124,13 +124,12 @@ void CAboutDialog::DrawPicture(const DRAWITEMSTRUCT& item) const {
     const winui::ScopedSelect image(imageDc.get(), picture_.get());
     const winui::ScopedSelect mask(maskDc.get(), mask_.get());
     // Mask bits 1 keep the dialog's background (white AND), 0 clear it (black AND).
-    const COLORREF previousText = ::SetTextColor(item.hDC, RGB(0, 0, 0));
-    const COLORREF previousBack = ::SetBkColor(item.hDC, RGB(255, 255, 255));
+    const winui::ScopedDcState state(item.hDC);
+    ::SetTextColor(item.hDC, RGB(0, 0, 0));
+    ::SetBkColor(item.hDC, RGB(255, 255, 255));
     const POINT origin{item.rcItem.left, item.rcItem.top};
     ::BitBlt(item.hDC, origin.x, origin.y, pictureSize_.cx, pictureSize_.cy, maskDc.get(), 0, 0, SRCAND);
     ::BitBlt(item.hDC, origin.x, origin.y, pictureSize_.cx, pictureSize_.cy, imageDc.get(), 0, 0, SRCPAINT);
-    ::SetBkColor(item.hDC, previousBack);
-    ::SetTextColor(item.hDC, previousText);
 }
 
 INT_PTR CAboutDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

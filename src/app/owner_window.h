@@ -11,6 +11,12 @@ namespace zs {
 
 class OwnerWindow final : public winui::Window {
 public:
+    OwnerWindow() = default;
+    // The window goes before its icons: an icon must not be destroyed while a window shows it.
+    ~OwnerWindow() override { Destroy(); }
+    OwnerWindow(const OwnerWindow&) = delete;
+    OwnerWindow& operator=(const OwnerWindow&) = delete;
+
     bool CreateHidden(HINSTANCE instance);
     bool Exists() const { return Handle() != nullptr; }
     void SetMainWindow(HWND mainWindow) { mainWindow_ = mainWindow; }

@@ -26,7 +26,6 @@ std::wstring ShownText(const std::string& text) {
 
 CInfoWindow::CInfoWindow()
     : pen_(::CreatePen(PS_SOLID, 1, ::GetSysColor(COLOR_INFOTEXT))),
-      brush_(::CreateSolidBrush(::GetSysColor(COLOR_INFOBK))),
       textColour_(::GetSysColor(COLOR_INFOTEXT)) {}
 
 void CInfoWindow::Bind(const SettingsRecord* settings, const CLocations* locations, const CTimeZones* zones) {
@@ -41,7 +40,8 @@ bool CInfoWindow::Create(HWND owner) {
     windowClass.style = CS_SAVEBITS | CS_HREDRAW | CS_VREDRAW;
     windowClass.hInstance = ::GetModuleHandleW(nullptr);
     windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = brush_.get();
+    // A class outlives any one window, so its brush is the system's, not one of ours.
+    windowClass.hbrBackground = ::GetSysColorBrush(COLOR_INFOBK);
     windowClass.lpszClassName = kClassName;
     RegisterWindowClass(windowClass);
     return Window::Create(kClassName, L"", WS_POPUP, WS_EX_TOPMOST | WS_EX_TOOLWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
@@ -164,19 +164,17 @@ void CInfoWindow::OnPaint() {
     const winui::PaintDc paint(Handle());
     RECT client{};
     ::GetClientRect(Handle(), &client);
+    const winui::ScopedDcState state(paint.get());
     const winui::ScopedSelect pen(paint.get(), pen_.get());
     const winui::ScopedSelect brush(paint.get(), ::GetStockObject(NULL_BRUSH));
     const winui::ScopedSelect font(paint.get(), ::GetStockObject(ANSI_VAR_FONT));
-    const COLORREF previousText = ::SetTextColor(paint.get(), textColour_);
-    const COLORREF previousBack = ::SetBkColor(paint.get(), ::GetSysColor(COLOR_INFOBK));
-    const int previousMode = ::SetBkMode(paint.get(), OPAQUE);
+    ::SetTextColor(paint.get(), textColour_);
+    ::SetBkColor(paint.get(), ::GetSysColor(COLOR_INFOBK));
+    ::SetBkMode(paint.get(), OPAQUE);
     ::Rectangle(paint.get(), client.left, client.top, client.right, client.bottom);
     const std::wstring shown = ShownText(text_);
     ::DrawTextW(paint.get(), shown.c_str(), static_cast<int>(shown.size()), &client,
                 DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
-    ::SetBkMode(paint.get(), previousMode);
-    ::SetBkColor(paint.get(), previousBack);
-    ::SetTextColor(paint.get(), previousText);
 }
 
 LRESULT CInfoWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -55,7 +55,6 @@ private:
     bool timerRunning_ = false;
     std::string text_;  // Windows-1252
     winui::UniquePen pen_;
-    winui::UniqueBrush brush_;
     COLORREF textColour_ = 0;
 };
 

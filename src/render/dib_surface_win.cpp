@@ -34,18 +34,12 @@ CDibSurface::CDibSurface(int width, int height) {
         pixels_ = nullptr;
         return;
     }
-    previousBitmap_ = ::SelectObject(dc_.get(), bitmap_.get());
+    selection_.emplace(dc_.get(), bitmap_.get());
     width_ = width;
     height_ = height;
     DIBSECTION section{};
     if (::GetObjectW(bitmap_.get(), sizeof section, &section) == sizeof section) {
         colourCount_ = section.dsBmih.biClrUsed != 0 ? static_cast<int>(section.dsBmih.biClrUsed) : 256;
-    }
-}
-
-CDibSurface::~CDibSurface() {
-    if (dc_ && previousBitmap_ != nullptr) {
-        ::SelectObject(dc_.get(), previousBitmap_);
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <optional>
+
 #include "render/palette.h"
 #include "render/raster.h"
 #include "winui/handles.h"
@@ -14,7 +16,6 @@ class CDibSurface {
 public:
     // Creates the surface; check IsUsable() afterwards (a failure leaves it empty).
     CDibSurface(int width, int height);
-    ~CDibSurface();
     CDibSurface(const CDibSurface&) = delete;
     CDibSurface& operator=(const CDibSurface&) = delete;
 
@@ -31,7 +32,8 @@ public:
 private:
     winui::UniqueMemoryDc dc_;
     winui::UniqueBitmap bitmap_;
-    HGDIOBJ previousBitmap_ = nullptr;  // selected back before the bitmap is deleted
+    // Declared after the bitmap: the bitmap is selected out before it is deleted.
+    std::optional<winui::ScopedSelect> selection_;
     void* pixels_ = nullptr;
     int width_ = 0;
     int height_ = 0;

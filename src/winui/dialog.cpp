@@ -46,9 +46,9 @@ INT_PTR CALLBACK Dialog::StaticProcedure(HWND hwnd, UINT message, WPARAM wParam,
     try {
         result = self->HandleMessage(message, wParam, lParam);
     } catch (const std::exception& error) {
-        ::MessageBoxW(hwnd, WideFromCp1252(error.what()).c_str(), L"Error", MB_OK | MB_ICONERROR);
+        self->errorReporter_(hwnd, WideFromCp1252(error.what()), L"Error");
     } catch (...) {
-        ::MessageBoxW(hwnd, L"Unexpected error", L"Error", MB_OK | MB_ICONERROR);
+        self->errorReporter_(hwnd, L"Unexpected error", L"Error");
     }
     if (message == WM_NCDESTROY) {
         ::SetWindowLongPtrW(hwnd, DWLP_USER, 0);

@@ -1,8 +1,13 @@
 // The dialog base: a modal dialog from a resource template whose procedure binds the object at
-// WM_INITDIALOG and forwards every message to the virtual HandleMessage. No exception crosses it.
+// WM_INITDIALOG and forwards every message to the virtual HandleMessage. No exception crosses it:
+// it is reported through the dialog's error reporter.
 #pragma once
 
 #include <windows.h>
+
+#include <utility>
+
+#include "winui/error_report.h"
 
 namespace zs::winui {
 
@@ -17,6 +22,7 @@ public:
     // created.
     INT_PTR DoModal(HWND owner);
     HWND Handle() const { return hwnd_; }
+    void SetErrorReporter(ErrorReporter reporter) { errorReporter_ = std::move(reporter); }
 
 protected:
     // Returns TRUE for a message handled (the dialog manager's convention).
@@ -31,6 +37,7 @@ private:
 
     int templateId_;
     HWND hwnd_ = nullptr;
+    ErrorReporter errorReporter_ = ShowErrorBox;
 };
 
 }  // namespace zs::winui

@@ -82,6 +82,53 @@ private:
     HGDIOBJ previous_;
 };
 
+// Saves a device context's state (colours, modes, selections, clipping) and restores it whole.
+class ScopedDcState {
+public:
+    explicit ScopedDcState(HDC dc) : dc_(dc), saved_(::SaveDC(dc)) {}
+    ~ScopedDcState() {
+        if (saved_ != 0) {
+            ::RestoreDC(dc_, saved_);
+        }
+    }
+    ScopedDcState(const ScopedDcState&) = delete;
+    ScopedDcState& operator=(const ScopedDcState&) = delete;
+
+private:
+    HDC dc_;
+    int saved_;
+};
+
+// Sets a flag for the lifetime of this object, however the scope is left.
+class ScopedFlag {
+public:
+    explicit ScopedFlag(bool& flag) : flag_(flag) { flag_ = true; }
+    ~ScopedFlag() { flag_ = false; }
+    ScopedFlag(const ScopedFlag&) = delete;
+    ScopedFlag& operator=(const ScopedFlag&) = delete;
+
+private:
+    bool& flag_;
+};
+
+// Shows a cursor and brings back the one before it, however the scope is left. A null cursor
+// leaves the cursor alone.
+class ScopedCursor {
+public:
+    explicit ScopedCursor(HCURSOR cursor) : active_(cursor != nullptr), previous_(active_ ? ::SetCursor(cursor) : nullptr) {}
+    ~ScopedCursor() {
+        if (active_) {
+            ::SetCursor(previous_);
+        }
+    }
+    ScopedCursor(const ScopedCursor&) = delete;
+    ScopedCursor& operator=(const ScopedCursor&) = delete;
+
+private:
+    bool active_;
+    HCURSOR previous_;
+};
+
 // A window's device context from GetDC, released with the same window.
 class WindowDc {
 public:

@@ -7,7 +7,17 @@
 namespace zs::winui {
 
 Window::~Window() {
-    Destroy();
+    if (hwnd_ != nullptr) {
+        // The derived part is gone: the messages of the destruction go to the default procedure.
+        const HWND window = hwnd_;
+        Unbind();
+        ::DestroyWindow(window);
+    }
+}
+
+void Window::Unbind() {
+    ::SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+    hwnd_ = nullptr;
 }
 
 bool Window::RegisterWindowClass(WNDCLASSEXW windowClass) {
@@ -41,9 +51,9 @@ LRESULT Window::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     try {
         return HandleMessage(message, wParam, lParam);
     } catch (const std::exception& error) {
-        ::MessageBoxW(hwnd_, WideFromCp1252(error.what()).c_str(), L"Error", MB_OK | MB_ICONERROR);
+        errorReporter_(hwnd_, WideFromCp1252(error.what()), L"Error");
     } catch (...) {
-        ::MessageBoxW(hwnd_, L"Unexpected error", L"Error", MB_OK | MB_ICONERROR);
+        errorReporter_(hwnd_, L"Unexpected error", L"Error");
     }
     return ::DefWindowProcW(hwnd_, message, wParam, lParam);
 }
@@ -62,9 +72,8 @@ LRESULT CALLBACK Window::StaticProcedure(HWND hwnd, UINT message, WPARAM wParam,
         return ::DefWindowProcW(hwnd, message, wParam, lParam);
     }
     const LRESULT result = self->Dispatch(message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-        self->hwnd_ = nullptr;
+    if (message == WM_NCDESTROY && self->hwnd_ == hwnd) {
+        self->Unbind();
         self->OnFinalMessage();
     }
     return result;

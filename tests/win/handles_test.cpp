@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+
 namespace zs::winui {
 namespace {
 
@@ -34,6 +36,46 @@ TEST(Handles, WindowDcIsReleasedForItsOwnWindow) {
     // that it is obtained and given back.
     const WindowDc dc(nullptr);
     EXPECT_NE(dc.get(), nullptr);
+}
+
+TEST(Handles, ScopedDcStateRestoresColoursAndModes) {
+    const UniqueMemoryDc dc(::CreateCompatibleDC(nullptr));
+    ASSERT_TRUE(dc);
+    const COLORREF text = ::GetTextColor(dc.get());
+    const int mode = ::GetBkMode(dc.get());
+    {
+        const ScopedDcState state(dc.get());
+        ::SetTextColor(dc.get(), RGB(1, 2, 3));
+        ::SetBkMode(dc.get(), mode == OPAQUE ? TRANSPARENT : OPAQUE);
+    }
+    EXPECT_EQ(::GetTextColor(dc.get()), text);
+    EXPECT_EQ(::GetBkMode(dc.get()), mode);
+}
+
+TEST(Handles, ScopedFlagIsClearedWhenTheScopeIsLeftByAnException) {
+    bool busy = false;
+    try {
+        const ScopedFlag flag(busy);
+        EXPECT_TRUE(busy);
+        throw std::bad_alloc();
+    } catch (const std::bad_alloc&) {
+    }
+    EXPECT_FALSE(busy);
+}
+
+TEST(Handles, ScopedCursorBringsBackThePreviousCursor) {
+    const HCURSOR arrow = ::LoadCursorW(nullptr, IDC_ARROW);
+    ::SetCursor(arrow);
+    {
+        const ScopedCursor wait(::LoadCursorW(nullptr, IDC_WAIT));
+        EXPECT_EQ(::GetCursor(), ::LoadCursorW(nullptr, IDC_WAIT));
+    }
+    EXPECT_EQ(::GetCursor(), arrow);
+    {
+        const ScopedCursor none(nullptr);  // no cursor asked for: nothing changes
+        EXPECT_EQ(::GetCursor(), arrow);
+    }
+    EXPECT_EQ(::GetCursor(), arrow);
 }
 
 }  // namespace
