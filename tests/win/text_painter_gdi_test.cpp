@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "app/marker_hit_test.h"
+#include "render/marker_hit_test.h"
 #include "render/frame_renderer_win.h"
 #include "render/palette.h"
 

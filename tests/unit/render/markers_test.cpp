@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/marker_hit_test.h"
+#include "render/marker_hit_test.h"
 #include "clock/civil_time.h"
 #include "geo/view_rotation.h"
 #include "render/palette.h"

@@ -1,4 +1,4 @@
-#include "app/marker_hit_test.h"
+#include "render/marker_hit_test.h"
 
 namespace zs {
 

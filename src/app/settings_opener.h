@@ -1,0 +1,42 @@
+// Opens the settings sheet on a copy of the settings, one sheet at a time, and applies what the
+// user accepted in one place.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+
+#include "interaction/window_level_win.h"
+#include "interaction/main_window_host_win.h"
+#include "settings/settings_record.h"
+
+namespace zs {
+
+// How the sheet ended.
+enum class SheetResult {
+    Cancelled,
+    Accepted,  // OK: the settings handed back replace the window's
+    Exit,      // the sheet's button that abandons every change and ends the program
+};
+
+class CSettingsOpener {
+public:
+    CSettingsOpener(MainWindowHost& host, SettingsRecord& settings, const CWindowLevel& windowLevel)
+        : host_(host), settings_(settings), windowLevel_(windowLevel) {}
+
+    bool IsOpen() const { return open_; }
+    // Restores a minimised window; brings an open sheet forward, or runs the sheet modally.
+    void Open();
+
+private:
+    SheetResult RunSheet();
+    void ApplyAccepted();
+
+    MainWindowHost& host_;
+    SettingsRecord& settings_;
+    const CWindowLevel& windowLevel_;
+    HWND sheetWindow_ = nullptr;
+    bool open_ = false;
+};
+
+}  // namespace zs

@@ -1,0 +1,37 @@
+// The main window's commands, from the menu, the accelerator keys and the mouse gestures that
+// share them: each changes the settings and redraws, or asks the main window for a dialog.
+#pragma once
+
+#include <windows.h>
+
+#include "interaction/main_window_host_win.h"
+#include "interaction/window_level_win.h"
+#include "render/frame_presenter_win.h"
+#include "settings/settings_record.h"
+
+namespace zs {
+
+class CCommandHandler {
+public:
+    CCommandHandler(MainWindowHost& host, SettingsRecord& settings, const CFramePresenter& presenter,
+                    const CWindowLevel& windowLevel)
+        : host_(host), settings_(settings), presenter_(presenter), windowLevel_(windowLevel) {}
+
+    // False for a command that is not the main window's.
+    bool Execute(UINT command);
+    // After the system's own handling: maximising shows the largest Earth, restoring brings back
+    // the size before.
+    void AfterSystemCommand(WPARAM command);
+
+private:
+    void ChangeMagnificationBy(double step);
+    void Nudge(UINT command);
+
+    MainWindowHost& host_;
+    SettingsRecord& settings_;
+    const CFramePresenter& presenter_;
+    const CWindowLevel& windowLevel_;
+    double savedMagnification_ = -1.0;
+};
+
+}  // namespace zs

@@ -1,0 +1,56 @@
+#include "interaction/commands.h"
+
+#include <algorithm>
+#include <array>
+
+#include "interaction/navigation.h"
+#include "resources/resource.h"
+
+namespace zs {
+namespace {
+
+constexpr std::array kSettingCommands{
+    SettingCommand{ID_VIEW_FROM, &SettingsRecord::ViewFrom, SettingChange::Toggle},
+    SettingCommand{ID_VIEW_TYPE, &SettingsRecord::Projection, SettingChange::Toggle},
+    SettingCommand{ID_TOGGLE_NAMES, &SettingsRecord::DisplayLocations, SettingChange::Toggle},
+    SettingCommand{ID_TOGGLE_MARKERS, &SettingsRecord::DisplayMarkers, SettingChange::Toggle},
+    SettingCommand{ID_TOGGLE_SHADING, &SettingsRecord::UseShading, SettingChange::Toggle},
+    SettingCommand{ID_TOGGLE_SHADOW, &SettingsRecord::DisplayEarthShadow, SettingChange::Toggle},
+    SettingCommand{ID_TOGGLE_DATE_LINE, &SettingsRecord::DisplayDateLine, SettingChange::Toggle},
+    SettingCommand{ID_TOGGLE_ZONES_SEA, &SettingsRecord::DisplayTimeZonesSea, SettingChange::Toggle},
+    SettingCommand{ID_TOGGLE_ZONES_LAND, &SettingsRecord::DisplayTimeZonesLand, SettingChange::Toggle},
+    SettingCommand{ID_TOGGLE_EQUATOR, &SettingsRecord::DisplayEquator, SettingChange::Toggle},
+    SettingCommand{ID_TOGGLE_24_HOUR, &SettingsRecord::TimeFormat, SettingChange::FlipLowestBit},
+};
+
+}  // namespace
+
+std::span<const SettingCommand> SettingCommands() {
+    return kSettingCommands;
+}
+
+bool ApplySettingCommand(SettingsRecord& settings, unsigned command) {
+    const auto* entry = std::find_if(kSettingCommands.begin(), kSettingCommands.end(),
+                                     [command](const SettingCommand& candidate) { return candidate.command == command; });
+    if (entry == kSettingCommands.end()) {
+        return false;
+    }
+    std::int32_t& field = settings.*(entry->field);
+    if (entry->change == SettingChange::Toggle) {
+        ToggleFlag(field);
+    } else {
+        field ^= 1;
+    }
+    return true;
+}
+
+std::optional<WindowLevel> WindowLevelOfCommand(unsigned command) {
+    switch (command) {
+        case ID_LEVEL_TOP: return WindowLevel::AlwaysOnTop;
+        case ID_LEVEL_BOTTOM: return WindowLevel::AlwaysOnBottom;
+        case ID_LEVEL_NORMAL: return WindowLevel::Normal;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace zs

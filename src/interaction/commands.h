@@ -1,0 +1,33 @@
+// The commands that only change one setting: which field each one changes and how. One table, so
+// that a key, a menu item and a right click that share a command always agree.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "settings/settings_record.h"
+
+namespace zs {
+
+enum class SettingChange {
+    Toggle,          // 0 <-> 1
+    FlipLowestBit,  // the 12/24-hour bit of TimeFormat; the other bits stay
+};
+
+struct SettingCommand {
+    unsigned command;
+    std::int32_t SettingsRecord::*field;
+    SettingChange change;
+};
+
+// Every command that flips one setting and then redraws.
+std::span<const SettingCommand> SettingCommands();
+
+// Applies the command's change; false (nothing changed) for a command not in the table.
+bool ApplySettingCommand(SettingsRecord& settings, unsigned command);
+
+// The window level a window-level command selects, or nothing for any other command.
+std::optional<WindowLevel> WindowLevelOfCommand(unsigned command);
+
+}  // namespace zs

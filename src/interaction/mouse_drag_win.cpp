@@ -1,0 +1,169 @@
+#include "interaction/mouse_drag_win.h"
+
+#include <windowsx.h>
+
+#include "geo/projection.h"
+#include "interaction/navigation.h"
+#include "render/marker_hit_test.h"
+#include "resources/resource.h"
+
+namespace zs {
+namespace {
+
+bool IsGlobe(const SettingsRecord& settings) {
+    return settings.Projection != 0;
+}
+
+}  // namespace
+
+void CMouseDrag::LoadCursors() {
+    cursors_ = {::LoadCursorW(nullptr, IDC_ARROW),  ::LoadCursorW(nullptr, IDC_SIZEALL),
+                ::LoadCursorW(nullptr, IDC_SIZENS), ::LoadCursorW(nullptr, IDC_SIZENWSE),
+                ::LoadCursorW(nullptr, IDC_SIZENESW), ::LoadCursorW(nullptr, IDC_SIZEWE)};
+}
+
+void CMouseDrag::OnLeftButtonDown(WPARAM keys, POINT client) {
+    if (InProgress()) {
+        return;
+    }
+    drag_ = DragKind::Move;
+    pressPoint_ = client;
+    infoWindow_.Hide();
+    ::SetCapture(host_.Window());
+    if ((keys & MK_CONTROL) != 0 && (keys & MK_SHIFT) == 0) {
+        // Ctrl on the disc turns the globe; anywhere else it moves the window, plainly.
+        if (StartTurn(client)) {
+            drag_ = DragKind::Turn;
+        }
+        return;
+    }
+    presenter_.SetMoving(true);
+    ::SetCursor(cursors_[kSizeAll]);
+}
+
+bool CMouseDrag::StartTurn(POINT client) {
+    const CFrameRenderer* frame = presenter_.Frame();
+    if (!IsGlobe(settings_) || frame == nullptr || !ScreenToLatLong(client.x, client.y, frame->Geometry(), frame->Rotation())) {
+        return false;
+    }
+    if (settings_.ViewFrom == 1) {
+        // Turning starts from the view actually drawn: the sub-solar point.
+        settings_.Latitude = frame->ViewLatitude();
+        settings_.Longitude = frame->ViewLongitude();
+        settings_.ViewFrom = 0;
+    }
+    grabPoint_ = client;
+    return true;
+}
+
+void CMouseDrag::OnMouseMove(POINT client) {
+    switch (drag_) {
+        case DragKind::None:
+            HoverAt(client);
+            return;
+        case DragKind::Move:
+            infoWindow_.Hide();
+            MoveWindowTo(client);
+            return;
+        case DragKind::Turn:
+            infoWindow_.Hide();
+            TurnToCursor(client);
+            return;
+    }
+}
+
+void CMouseDrag::MoveWindowTo(POINT client) {
+    const HWND window = host_.Window();
+    // A burst of moves is handled once: the window jumps to the latest position.
+    MSG queued{};
+    if (::PeekMessageW(&queued, window, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_NOREMOVE)) {
+        return;
+    }
+    RECT rect{};
+    ::GetWindowRect(window, &rect);
+    ::SetWindowPos(window, nullptr, rect.left + client.x - pressPoint_.x, rect.top + client.y - pressPoint_.y, 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ::GetWindowRect(window, &rect);
+    if (rect.left != 0 || rect.top != 0 || rect.right != 0 || rect.bottom != 0) {
+        settings_.XOffset = rect.left;
+        settings_.YOffset = rect.top;
+    }
+}
+
+void CMouseDrag::TurnToCursor(POINT cursor) {
+    if (cursor.x == grabPoint_.x && cursor.y == grabPoint_.y) {
+        return;
+    }
+    const CFrameRenderer* frame = presenter_.Frame();
+    const PixelPoint grab{static_cast<double>(grabPoint_.x), static_cast<double>(grabPoint_.y)};
+    const PixelPoint now{static_cast<double>(cursor.x), static_cast<double>(cursor.y)};
+    const bool turned = IsGlobe(settings_) && frame != nullptr &&
+                        TurnByDrag(settings_, frame->Geometry(), frame->Rotation(), grab, now);
+    if (turned) {
+        // Every move redraws; no wait cursor while the user turns the globe.
+        host_.UpdateDisplay(false);
+    }
+    grabPoint_ = cursor;
+}
+
+void CMouseDrag::HoverAt(POINT client) {
+    const CFrameRenderer* frame = presenter_.Frame();
+    const MarkerHit* hit = frame != nullptr ? MarkerHitAt(frame->MarkerHits(), client.x, client.y) : nullptr;
+    if (hit == nullptr) {
+        infoWindow_.Hide();
+        return;
+    }
+    infoWindow_.Hover(RECT{hit->left, hit->top, hit->right, hit->bottom}, hit->locationIndex);
+}
+
+void CMouseDrag::OnLeftButtonUp() {
+    if (!InProgress()) {
+        return;
+    }
+    if (drag_ == DragKind::Move) {
+        presenter_.SetMoving(false);
+    }
+    ::SetCursor(cursors_[kArrow]);
+    drag_ = DragKind::None;
+    ::ReleaseCapture();
+}
+
+void CMouseDrag::OnRightButtonDown() {
+    infoWindow_.Hide();
+}
+
+void CMouseDrag::OnRightButtonUp(WPARAM keys) {
+    const bool shift = (keys & MK_SHIFT) != 0;
+    const bool control = (keys & MK_CONTROL) != 0;
+    if (shift && control) {
+        ::MessageBeep(MB_ICONERROR);
+    } else if (shift) {
+        commands_.Execute(ID_VIEW_FROM);
+    } else if (control) {
+        commands_.Execute(ID_VIEW_TYPE);
+    } else {
+        POINT cursor{};
+        ::GetCursorPos(&cursor);
+        host_.ShowPopupMenu(cursor);
+    }
+}
+
+void CMouseDrag::OnMouseWheel(WPARAM wParam) {
+    const WORD keys = GET_KEYSTATE_WPARAM(wParam);
+    if ((keys & MK_CONTROL) != 0) {
+        ::MessageBeep(MB_ICONERROR);
+        return;
+    }
+    const CFrameRenderer* frame = presenter_.Frame();
+    if (frame == nullptr) {
+        return;
+    }
+    // 5 degrees a notch of 120.
+    const double step = GET_WHEEL_DELTA_WPARAM(wParam) / 24.0;
+    const SettingsRecord& drawn = frame->Settings();
+    const bool shift = (keys & MK_SHIFT) != 0;
+    NudgeView(settings_, ViewCentre{drawn.Latitude, drawn.Longitude}, shift ? step : 0.0, shift ? 0.0 : step);
+    host_.UpdateDisplay(true);
+}
+
+}  // namespace zs

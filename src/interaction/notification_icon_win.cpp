@@ -1,0 +1,57 @@
+#include "interaction/notification_icon_win.h"
+
+#include <shellapi.h>
+
+#include "resources/resource.h"
+#include "winui/handles.h"
+
+namespace zs {
+namespace {
+constexpr UINT kIconId = 128;
+}
+
+void CNotificationIcon::Add(UINT callbackMessage) {
+    NOTIFYICONDATAW data{};
+    data.cbSize = sizeof data;
+    data.hWnd = host_.Window();
+    data.uID = kIconId;
+    data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+    data.uCallbackMessage = callbackMessage;
+    // The shell keeps its own copy of the icon.
+    const winui::UniqueIcon icon(static_cast<HICON>(
+        ::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME), IMAGE_ICON,
+                     ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON), 0)));
+    data.hIcon = icon.get();
+    if (::Shell_NotifyIconW(NIM_ADD, &data) != 0) {
+        window_ = data.hWnd;
+    }
+}
+
+void CNotificationIcon::Remove() {
+    if (window_ == nullptr) {
+        return;
+    }
+    NOTIFYICONDATAW data{};
+    data.cbSize = sizeof data;
+    data.hWnd = window_;
+    data.uID = kIconId;
+    ::Shell_NotifyIconW(NIM_DELETE, &data);
+    window_ = nullptr;
+}
+
+void CNotificationIcon::OnCallback(UINT mouseMessage) {
+    if (mouseMessage == WM_LBUTTONUP) {
+        host_.OpenSettings();
+    } else if (mouseMessage == WM_RBUTTONDOWN) {
+        // While the sheet is open the menu would compete with it: bring the sheet forward instead.
+        if (host_.SettingsOpen()) {
+            host_.OpenSettings();
+            return;
+        }
+        POINT cursor{};
+        ::GetCursorPos(&cursor);
+        host_.ShowPopupMenu(cursor);
+    }
+}
+
+}  // namespace zs

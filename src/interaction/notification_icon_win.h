@@ -1,0 +1,29 @@
+// The icon in the taskbar's notification area, there from the main window's creation to its
+// destruction: a left click opens the settings, a right press the popup menu.
+#pragma once
+
+#include <windows.h>
+
+#include "interaction/main_window_host_win.h"
+
+namespace zs {
+
+class CNotificationIcon {
+public:
+    explicit CNotificationIcon(MainWindowHost& host) : host_(host) {}
+    ~CNotificationIcon() { Remove(); }
+    CNotificationIcon(const CNotificationIcon&) = delete;
+    CNotificationIcon& operator=(const CNotificationIcon&) = delete;
+
+    // Adds the icon with the program's icon resource; its clicks arrive as callbackMessage.
+    void Add(UINT callbackMessage);
+    void Remove();
+    // lParam of the callback: the mouse message that happened over the icon.
+    void OnCallback(UINT mouseMessage);
+
+private:
+    MainWindowHost& host_;
+    HWND window_ = nullptr;
+};
+
+}  // namespace zs

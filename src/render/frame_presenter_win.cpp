@@ -1,0 +1,203 @@
+#include "render/frame_presenter_win.h"
+
+#include <cstdio>
+#include <exception>
+#include <new>
+#include <string>
+
+#include "geo/error.h"
+#include "render/palette.h"
+#include "winui/module_path.h"
+#include "winui/text.h"
+
+namespace zs {
+namespace {
+
+constexpr BYTE kMovingAlpha = 100;
+
+// The minute of a UTC time: the picture is redrawn when it changes.
+std::int64_t MinuteOf(UtcSeconds t) {
+    return t >= 0 ? t / 60 : (t - 59) / 60;
+}
+
+std::unique_ptr<CFrameRenderer> MakeRenderer(const SettingsRecord& settings, const RenderEnvironment& environment) {
+    return std::make_unique<CFrameRenderer>(settings, environment);
+}
+
+}  // namespace
+
+CFramePresenter::CFramePresenter(SettingsRecord& settings, const CLocations& locations, const CTimeZones& zones)
+    : settings_(settings), locations_(locations), zones_(zones), rendererFactory_(MakeRenderer) {
+    setLayeredWindowAttributes_ =
+        winui::LookUpFunction<SetLayeredWindowAttributesFunction>(L"user32.dll", "SetLayeredWindowAttributes");
+}
+
+const CFrameRenderer* CFramePresenter::Frame() const {
+    return renderer_ && renderer_->IsUsable() ? renderer_.get() : nullptr;
+}
+
+bool CFramePresenter::NeedsRedraw(UtcSeconds now) const {
+    if (closing_ || window_ == nullptr) {
+        return false;
+    }
+    if (renderer_) {
+        return MinuteOf(now) != MinuteOf(renderer_->FrameTime());
+    }
+    // After a failed update, try again once a minute.
+    return failureReported_ && MinuteOf(now) != MinuteOf(failureTime_);
+}
+
+void CFramePresenter::Update(bool waitCursor) {
+    frameExtra_ = SIZE{2 * ::GetSystemMetrics(SM_CXFRAME), 2 * ::GetSystemMetrics(SM_CYFRAME) +
+                                                               ::GetSystemMetrics(SM_CYMENU) +
+                                                               ::GetSystemMetrics(SM_CYCAPTION)};
+    if (updating_ || closing_) {
+        return;
+    }
+    const winui::ScopedFlag updating(updating_);
+    if (beforeUpdate_) {
+        beforeUpdate_();
+    }
+    const winui::ScopedCursor cursor(waitCursor ? ::LoadCursorW(nullptr, IDC_WAIT) : nullptr);
+    try {
+        Present();
+        failureReported_ = false;
+    } catch (const CZonescapeException& error) {
+        closing_ = true;
+        ReportFatalError(error.Number());
+    } catch (const std::bad_alloc&) {
+        renderer_.reset();
+        ReportUpdateFailure("there is not enough memory");
+    } catch (const std::exception& error) {
+        renderer_.reset();
+        ReportUpdateFailure(error.what());
+    }
+}
+
+void CFramePresenter::Present() {
+    if (!RecreateRenderer()) {
+        return;
+    }
+    ApplyFrameShape();
+    // Sized before it is first shown, so it appears already shaped at its place.
+    FitWindowToFrame();
+    if (firstFramePending_) {
+        ::ShowWindow(window_, SW_SHOW);
+        firstFramePending_ = false;
+        // Paint at once: Wine presents a colour-keyed window only once it is painted after being
+        // shown.
+        ::InvalidateRect(window_, nullptr, FALSE);
+        ::UpdateWindow(window_);
+    }
+}
+
+bool CFramePresenter::RecreateRenderer() {
+    renderer_.reset();
+    const RenderEnvironment environment{::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN),
+                                        LayeredWindowsAvailable(), locations_.Locations, &zones_};
+    renderer_ = rendererFactory_(settings_, environment);
+    return Frame() != nullptr;
+}
+
+void CFramePresenter::ApplyFrameShape() {
+    const bool globe = settings_.Projection != 0;
+    if (LayeredWindowsAvailable()) {
+        const LONG_PTR exStyle = ::GetWindowLongPtrW(window_, GWL_EXSTYLE);
+        if (globe) {
+            ::SetWindowLongPtrW(window_, GWL_EXSTYLE, exStyle | WS_EX_LAYERED);
+            setLayeredWindowAttributes_(window_, kBackgroundKey, 0, LWA_COLORKEY);
+        } else {
+            ::SetWindowLongPtrW(window_, GWL_EXSTYLE, exStyle & ~static_cast<LONG_PTR>(WS_EX_LAYERED));
+        }
+        return;
+    }
+    if (!globe) {
+        ::SetWindowRgn(window_, nullptr, TRUE);
+        return;
+    }
+    if (renderer_->HasWindowRegion()) {
+        // The window owns the region from here on.
+        ::SetWindowRgn(window_, renderer_->TakeWindowRegion().release(), TRUE);
+        return;
+    }
+    reportError_(window_, L"Fail to create Window region!\nReverting to Mercator Projection", L"Error");
+    settings_.Projection = 0;
+    ::PostMessageW(window_, WM_USER + 104, 0, 0);
+}
+
+void CFramePresenter::FitWindowToFrame() {
+    const CFrameRenderer* frame = Frame();
+    if (frame == nullptr) {
+        return;
+    }
+    const bool globe = settings_.Projection != 0;
+    const RECT picture = frame->PictureRect();
+    rimRegion_.reset();
+    if (globe) {
+        const int rim = ::GetSystemMetrics(SM_CXFRAME);
+        winui::UniqueRegion outer(::CreateEllipticRgn(picture.left, picture.top, picture.right, picture.bottom));
+        const winui::UniqueRegion inner(
+            ::CreateEllipticRgn(picture.left + rim, picture.top + rim, picture.right - rim, picture.bottom - rim));
+        if (outer && inner) {
+            ::CombineRgn(outer.get(), outer.get(), inner.get(), RGN_DIFF);
+            rimRegion_ = std::move(outer);
+        }
+    }
+    const int width = globe ? frame->BitmapWidth() : frameExtra_.cx + (picture.right - picture.left);
+    const int height = globe ? frame->BitmapHeight() : frameExtra_.cy + (picture.bottom - picture.top);
+    // The non-client area differs between the globe and the map, so it is recomputed too.
+    ::SetWindowPos(window_, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    ::InvalidateRect(window_, nullptr, FALSE);
+    RecordWindowPosition();
+}
+
+void CFramePresenter::RecordWindowPosition() {
+    RECT window{};
+    ::GetWindowRect(window_, &window);
+    if (window.left != 0 || window.top != 0 || window.right != 0 || window.bottom != 0) {
+        settings_.XOffset = window.left;
+        settings_.YOffset = window.top;
+    }
+}
+
+void CFramePresenter::Paint() {
+    const winui::PaintDc paint(window_);
+    const CFrameRenderer* frame = Frame();
+    if (frame == nullptr) {
+        // No picture after a failed update: a plain window until the next one succeeds.
+        RECT client{};
+        ::GetClientRect(window_, &client);
+        ::FillRect(paint.get(), &client, ::GetSysColorBrush(COLOR_WINDOW));
+        return;
+    }
+    ::BitBlt(paint.get(), 0, 0, frame->BitmapWidth(), frame->BitmapHeight(), frame->DeviceContext(), frame->SourceX(),
+             0, SRCCOPY);
+}
+
+void CFramePresenter::SetMoving(bool moving) {
+    if (LayeredWindowsAvailable() && settings_.Projection != 0) {
+        setLayeredWindowAttributes_(window_, kBackgroundKey, moving ? kMovingAlpha : 0,
+                                    moving ? LWA_COLORKEY | LWA_ALPHA : LWA_COLORKEY);
+    }
+}
+
+void CFramePresenter::ReportFatalError(int number) {
+    char text[96];
+    std::snprintf(text, sizeof text, "Exception: Number (%d)\nZonescape will terminate!", number);
+    ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW));
+    reportError_(window_, winui::WideFromCp1252(text), L"Fatal Error");
+    ::PostMessageW(window_, WM_CLOSE, 0, 0);
+}
+
+void CFramePresenter::ReportUpdateFailure(const char* what) {
+    failureTime_ = CurrentUtc();
+    if (failureReported_) {
+        return;
+    }
+    failureReported_ = true;
+    const std::string text = std::string("Zonescape could not draw the Earth: ") + what +
+                             ".\nIt will try again at the next update.";
+    reportError_(window_, winui::WideFromCp1252(text), L"Error");
+}
+
+}  // namespace zs

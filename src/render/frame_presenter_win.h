@@ -1,0 +1,90 @@
+// Puts frames on the main window: every update replaces the frame renderer, gives the window the
+// frame's shape (colour key, region or none), fits the window to the frame and repaints; painting
+// copies the frame's bitmap. It owns the current frame and everything that belongs to showing it.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+
+#include "clock/civil_time.h"
+#include "render/frame_renderer_win.h"
+#include "settings/settings_record.h"
+#include "timezones/collections.h"
+#include "winui/error_report.h"
+#include "winui/handles.h"
+
+namespace zs {
+
+class CFramePresenter {
+public:
+    using RendererFactory =
+        std::function<std::unique_ptr<CFrameRenderer>(const SettingsRecord&, const RenderEnvironment&)>;
+
+    // The presenter reads and updates the window's settings (the window position; the projection
+    // when a globe cannot be shaped) and draws the given locations.
+    CFramePresenter(SettingsRecord& settings, const CLocations& locations, const CTimeZones& zones);
+
+    void Attach(HWND window) { window_ = window; }
+    // Called at the start of every update (the information window goes away).
+    void SetBeforeUpdate(std::function<void()> beforeUpdate) { beforeUpdate_ = std::move(beforeUpdate); }
+    // For tests: where frames come from and where failures are told.
+    void SetRendererFactory(RendererFactory factory) { rendererFactory_ = std::move(factory); }
+    void SetErrorReporter(winui::ErrorReporter reporter) { reportError_ = std::move(reporter); }
+
+    bool LayeredWindowsAvailable() const { return setLayeredWindowAttributes_ != nullptr; }
+
+    // Rebuilds the frame and the window's shape and size. Nested calls (from messages dispatched
+    // while an update runs) return at once. A numbered drawing error closes the program; any
+    // other failure is reported once and the next update tries again.
+    void Update(bool waitCursor);
+    bool RecreateRenderer();
+    void FitWindowToFrame();
+    void Paint();
+
+    // The frame on screen, or null before the first usable frame and after a failed update.
+    const CFrameRenderer* Frame() const;
+    bool IsUpdating() const { return updating_; }
+    // True when the picture is out of date at now: another minute than the frame's, or no frame
+    // because the last update failed.
+    bool NeedsRedraw(UtcSeconds now) const;
+
+    // The ring along the globe's rim where a drag resizes (null for the map).
+    HRGN RimRegion() const { return rimRegion_.get(); }
+    // The frame and menu around the map's picture: 2 frames wide; 2 frames, a menu and a caption high.
+    SIZE FrameExtra() const { return frameExtra_; }
+    // Translucent while the user moves the globe, so they see where it goes.
+    void SetMoving(bool moving);
+
+private:
+    void Present();
+    void ApplyFrameShape();
+    void RecordWindowPosition();
+    void ReportFatalError(int number);
+    void ReportUpdateFailure(const char* what);
+
+    using SetLayeredWindowAttributesFunction = BOOL(WINAPI*)(HWND, COLORREF, BYTE, DWORD);
+
+    SettingsRecord& settings_;
+    const CLocations& locations_;
+    const CTimeZones& zones_;
+    HWND window_ = nullptr;
+    SetLayeredWindowAttributesFunction setLayeredWindowAttributes_ = nullptr;
+    std::function<void()> beforeUpdate_;
+    RendererFactory rendererFactory_;
+    winui::ErrorReporter reportError_ = winui::ShowErrorBox;
+    std::unique_ptr<CFrameRenderer> renderer_;
+    winui::UniqueRegion rimRegion_;
+    SIZE frameExtra_{};
+    bool updating_ = false;
+    // After a numbered drawing error nothing more is drawn: the window is closing.
+    bool closing_ = false;
+    // One message for a run of failed updates, not one for every mouse move of a drag.
+    bool failureReported_ = false;
+    UtcSeconds failureTime_ = 0;
+    // The window stays hidden until the first frame exists.
+    bool firstFramePending_ = true;
+};
+
+}  // namespace zs

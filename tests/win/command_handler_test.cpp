@@ -1,0 +1,105 @@
+#include "interaction/command_handler_win.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "resources/resource.h"
+#include "test_window.h"
+
+namespace zs {
+namespace {
+
+// Records what the handler asks of the main window.
+class FakeHost final : public MainWindowHost {
+public:
+    explicit FakeHost(HWND window) : window_(window) {}
+    HWND Window() const override { return window_; }
+    void UpdateDisplay(bool waitCursor) override { calls += waitCursor ? "update " : "update-no-cursor "; }
+    void OpenSettings() override { calls += "settings "; }
+    bool SettingsOpen() const override { return false; }
+    void ShowAbout() override { calls += "about "; }
+    void ShowHelp() override { calls += "help "; }
+    void ShowPopupMenu(POINT) override { calls += "menu "; }
+
+    std::string calls;
+
+private:
+    HWND window_;
+};
+
+class CommandHandlerTest : public ::testing::Test {
+protected:
+    CommandHandlerTest() { windowLevel.Attach(window.get(), false); }
+
+    test::TestWindow window;
+    FakeHost host{window.get()};
+    SettingsRecord settings = SettingsRecord::Defaults();
+    CLocations locations;
+    CTimeZones zones;
+    CFramePresenter presenter{settings, locations, zones};
+    CWindowLevel windowLevel;
+    CCommandHandler handler{host, settings, presenter, windowLevel};
+};
+
+TEST_F(CommandHandlerTest, EachCommandAsksForWhatItNeeds) {
+    struct Case {
+        UINT command;
+        const char* calls;
+    };
+    const Case cases[] = {
+        {ID_UPDATE_NOW, "update "},
+        {ID_SETTINGS, "settings "},
+        {ID_APP_ABOUT, "about "},
+        {ID_HELP_TOPICS, "help "},
+        {ID_HELP, "help "},
+        {ID_TOGGLE_SHADING, "update "},
+        {ID_VIEW_TYPE, "update "},
+        {ID_TOGGLE_24_HOUR, "update "},
+        // The window level changes no picture.
+        {ID_LEVEL_TOP, ""},
+        {ID_LEVEL_BOTTOM, ""},
+        {ID_LEVEL_NORMAL, ""},
+        // Without a frame there is nothing to zoom or turn from.
+        {ID_MAGNIFY_UP, ""},
+        {ID_LATITUDE_UP, ""},
+        {ID_LONGITUDE_LEFT, ""},
+    };
+    for (const Case& c : cases) {
+        host.calls.clear();
+        EXPECT_TRUE(handler.Execute(c.command)) << c.command;
+        EXPECT_EQ(host.calls, c.calls) << c.command;
+    }
+    EXPECT_FALSE(handler.Execute(12345));
+}
+
+TEST_F(CommandHandlerTest, WindowLevelCommandsStoreTheirLevel) {
+    for (const auto& [command, level] : {std::pair<UINT, int>{ID_LEVEL_TOP, 0}, {ID_LEVEL_BOTTOM, 1}, {ID_LEVEL_NORMAL, 2}}) {
+        handler.Execute(command);
+        EXPECT_EQ(settings.WindowLevel, level) << command;
+    }
+}
+
+TEST_F(CommandHandlerTest, ExitClosesTheWindowThroughItsOrdinaryClose) {
+    EXPECT_TRUE(handler.Execute(ID_APP_EXIT));
+    MSG message{};
+    ASSERT_TRUE(::PeekMessageW(&message, window.get(), WM_CLOSE, WM_CLOSE, PM_REMOVE));
+}
+
+TEST_F(CommandHandlerTest, MaximiseShowsTheLargestEarthAndRestoreBringsBackTheSizeBefore) {
+    settings.Magnification = 40.0;
+    handler.AfterSystemCommand(SC_RESTORE);  // no maximise before: nothing to restore
+    EXPECT_EQ(settings.Magnification, 40.0);
+    EXPECT_EQ(host.calls, "");
+    handler.AfterSystemCommand(SC_MAXIMIZE);
+    EXPECT_EQ(settings.Magnification, 100.0);
+    handler.AfterSystemCommand(SC_RESTORE);
+    EXPECT_EQ(settings.Magnification, 40.0);
+    settings.Magnification = 70.0;
+    handler.AfterSystemCommand(SC_RESTORE);  // a second restore restores the same value again
+    EXPECT_EQ(settings.Magnification, 40.0);
+    EXPECT_EQ(host.calls, "update update update ");
+}
+
+}  // namespace
+}  // namespace zs

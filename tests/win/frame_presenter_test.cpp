@@ -1,0 +1,136 @@
+#include "render/frame_presenter_win.h"
+
+#include <gtest/gtest.h>
+
+#include <new>
+#include <string>
+#include <vector>
+
+#include "geo/error.h"
+#include "test_window.h"
+
+namespace zs {
+namespace {
+
+struct Report {
+    std::wstring text;
+    std::wstring caption;
+};
+
+class FramePresenterTest : public ::testing::Test {
+protected:
+    FramePresenterTest() {
+        settings.Magnification = 10.0;  // small frames: quick
+        presenter.Attach(window.get());
+        presenter.SetErrorReporter([this](HWND, std::wstring_view text, std::wstring_view caption) {
+            reports.push_back(Report{std::wstring(text), std::wstring(caption)});
+        });
+    }
+
+    void FailWith(std::function<void()> failure) {
+        presenter.SetRendererFactory([this, failure](const SettingsRecord&, const RenderEnvironment&) {
+            ++attempts;
+            failure();
+            return std::unique_ptr<CFrameRenderer>();
+        });
+    }
+
+    void DrawRealFrames() {
+        presenter.SetRendererFactory([this](const SettingsRecord& s, const RenderEnvironment& environment) {
+            ++attempts;
+            return std::make_unique<CFrameRenderer>(s, environment);
+        });
+    }
+
+    static bool ClosePosted(HWND window) {
+        MSG message{};
+        return ::PeekMessageW(&message, window, WM_CLOSE, WM_CLOSE, PM_REMOVE) != 0;
+    }
+
+    test::TestWindow window;
+    SettingsRecord settings = SettingsRecord::Defaults();
+    CLocations locations;
+    CTimeZones zones;
+    CFramePresenter presenter{settings, locations, zones};
+    std::vector<Report> reports;
+    int attempts = 0;
+};
+
+TEST_F(FramePresenterTest, AnUpdateThatRunsOutOfMemoryLeavesADefinedStateAndTheNextOneDraws) {
+    const HCURSOR arrow = ::LoadCursorW(nullptr, IDC_ARROW);
+    ::SetCursor(arrow);
+    FailWith([] { throw std::bad_alloc(); });
+
+    presenter.Update(true);
+    EXPECT_FALSE(presenter.IsUpdating()) << "the re-entry mark stayed set";
+    EXPECT_EQ(::GetCursor(), arrow) << "the wait cursor stayed up";
+    EXPECT_EQ(presenter.Frame(), nullptr);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].caption, L"Error");
+    EXPECT_NE(reports[0].text.find(L"not enough memory"), std::wstring::npos);
+    EXPECT_FALSE(ClosePosted(window.get())) << "the program carries on";
+    EXPECT_TRUE(presenter.NeedsRedraw(CurrentUtc() + 60)) << "the minute timer tries again";
+
+    presenter.Update(true);  // fails again: no second message for the same trouble
+    EXPECT_EQ(attempts, 2);
+    EXPECT_EQ(reports.size(), 1u);
+
+    DrawRealFrames();
+    presenter.Update(true);
+    ASSERT_NE(presenter.Frame(), nullptr);
+    EXPECT_TRUE(::IsWindowVisible(window.get()));
+    EXPECT_EQ(reports.size(), 1u);
+}
+
+TEST_F(FramePresenterTest, AnyOtherFailureIsReportedTheSameWay) {
+    FailWith([] { throw std::runtime_error("the region could not be built"); });
+    presenter.Update(false);
+    EXPECT_FALSE(presenter.IsUpdating());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].text.find(L"the region could not be built"), std::wstring::npos);
+}
+
+TEST_F(FramePresenterTest, ANumberedDrawingErrorClosesTheProgramAndNothingMoreIsDrawn) {
+    FailWith([] { throw CZonescapeException(12); });
+    presenter.Update(true);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].caption, L"Fatal Error");
+    EXPECT_EQ(reports[0].text, L"Exception: Number (12)\nZonescape will terminate!");
+    EXPECT_TRUE(ClosePosted(window.get()));
+    EXPECT_FALSE(presenter.IsUpdating());
+
+    DrawRealFrames();
+    presenter.Update(true);
+    EXPECT_EQ(attempts, 1) << "an update ran after the fatal error";
+    EXPECT_FALSE(presenter.NeedsRedraw(CurrentUtc() + 60));
+}
+
+TEST_F(FramePresenterTest, AnUpdateStartedDuringAnUpdateReturnsAtOnce) {
+    presenter.SetRendererFactory([this](const SettingsRecord& s, const RenderEnvironment& environment) {
+        ++attempts;
+        presenter.Update(true);  // as from a message dispatched while drawing
+        return std::make_unique<CFrameRenderer>(s, environment);
+    });
+    presenter.Update(true);
+    EXPECT_EQ(attempts, 1);
+    EXPECT_NE(presenter.Frame(), nullptr);
+}
+
+TEST_F(FramePresenterTest, TheWindowStaysHiddenUntilTheFirstFrameAndTakesItsSize) {
+    FailWith([] { throw std::bad_alloc(); });
+    presenter.Update(true);
+    EXPECT_FALSE(::IsWindowVisible(window.get()));
+    DrawRealFrames();
+    presenter.Update(true);
+    ASSERT_NE(presenter.Frame(), nullptr);
+    RECT rect{};
+    ::GetWindowRect(window.get(), &rect);
+    EXPECT_EQ(rect.right - rect.left, presenter.Frame()->BitmapWidth());
+    EXPECT_EQ(rect.bottom - rect.top, presenter.Frame()->BitmapHeight());
+    EXPECT_EQ(settings.XOffset, rect.left);
+    EXPECT_EQ(settings.YOffset, rect.top);
+    EXPECT_NE(presenter.RimRegion(), nullptr);
+}
+
+}  // namespace
+}  // namespace zs
