@@ -25,23 +25,6 @@ struct LibraryTraits {
 };
 using UniqueLibrary = UniqueHandle<HMODULE, LibraryTraits>;
 
-// Restores a device context's colours, mode and objects after an item is drawn.
-class ScopedDcState {
-public:
-    explicit ScopedDcState(HDC dc) : dc_(dc), saved_(::SaveDC(dc)) {}
-    ~ScopedDcState() {
-        if (saved_ != 0) {
-            ::RestoreDC(dc_, saved_);
-        }
-    }
-    ScopedDcState(const ScopedDcState&) = delete;
-    ScopedDcState& operator=(const ScopedDcState&) = delete;
-
-private:
-    HDC dc_;
-    int saved_;
-};
-
 }  // namespace
 
 // The visual-style library, looked up at run time so that the list works on systems without it.
