@@ -95,6 +95,11 @@ const SKIP = 77;
 
 function check() {
   if (!fs.existsSync(path.join(__dirname, 'node_modules', 'cldr-core'))) {
+    // The test command needs this check to run: there, missing packages are a failure.
+    if (process.env.ZS_REQUIRE_DATA_CHECKS === '1') {
+      console.log('FAIL: the generator\'s packages are not installed (npm ci in tools/tzgen)');
+      return 1;
+    }
     console.log('SKIP: the generator\'s packages are not installed (npm ci in tools/tzgen)');
     return SKIP;
   }
