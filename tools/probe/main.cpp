@@ -18,6 +18,7 @@
 #include "output.h"
 #include "state_report.h"
 #include "text.h"
+#include "update_timing.h"
 #include "window_lookup.h"
 
 namespace zs::probe {
@@ -54,6 +55,10 @@ constexpr char kUsageText[] =
     "                                    or the last one seen when the time runs out (exit 1)\n"
     "  activate CAPTION                  bring the window to the foreground\n"
     "  processes NAME                    print count= and pid= of running processes NAME\n"
+    "  updates CAPTION COUNT [COMMAND]   time COUNT view changes: WM_COMMAND COMMAND (default\n"
+    "                                    32809, longitude right) sent, then the window repainted\n"
+    "                                    at once; print updates=, median_ms=, min_ms=, p10_ms=,\n"
+    "                                    p90_ms=, max_ms=\n"
     "  fake-instance SECONDS             act as a running first instance\n"
     "A CAPTION of the form 0x1234 names a window handle, class:NAME a window class.\n"
     "exit codes: 0 ok, 1 not found, 2 usage, 3 failed\n";
@@ -317,6 +322,22 @@ int Processes(const std::wstring& name) {
   return count == 0 ? kNotFound : kOk;
 }
 
+constexpr long long kMaxUpdates = 100000;
+constexpr long long kLongitudeRight = 32809;
+
+int Updates(const std::wstring& caption, std::span<wchar_t*> args) {
+  const auto count = ParseNumber(args[0]);
+  const auto command = args.size() > 1 ? ParseNumber(args[1]) : std::optional<long long>(kLongitudeRight);
+  if (!count || *count < 1 || *count > kMaxUpdates || !command || *command < 0 || *command > 0xFFFF) {
+    return Usage();
+  }
+  const HWND hwnd = FindNamed(caption);
+  if (hwnd == nullptr) {
+    return kNotFound;
+  }
+  return TimeUpdates(hwnd, static_cast<int>(*count), static_cast<WPARAM>(*command)) ? kOk : kFailed;
+}
+
 int Run(std::span<wchar_t*> args) {
   if (args.empty()) {
     return Usage();
@@ -363,6 +384,9 @@ int Run(std::span<wchar_t*> args) {
   }
   if (command == L"processes" && rest.size() == 1) {
     return Processes(rest[0]);
+  }
+  if (command == L"updates" && (rest.size() == 2 || rest.size() == 3)) {
+    return Updates(rest[0], rest.subspan(1));
   }
   if (command == L"fake-instance" && rest.size() == 1) {
     const auto seconds = ParseSeconds(rest[0]);
