@@ -97,7 +97,7 @@ void MercatorBlockCosines(int firstRow, std::span<const ColumnRange> ranges, con
 
 // Land and water of every row inside the picture band, shaded or flat, dithered into the raster.
 void ShadeRows(const Frame& frame, const FrameLayout& layout, std::span<const LandSpan> spans,
-               const RampTables& tables, const Raster8& raster) {
+               const RampTables& tables, const Raster8& raster, StageTimes* times) {
     const SettingsRecord& settings = frame.settings;
     const RasterGeometry& g = frame.geometry;
     const bool shading = settings.UseShading != 0;
@@ -118,6 +118,8 @@ void ShadeRows(const Frame& frame, const FrameLayout& layout, std::span<const La
     const int firstRow = std::max(layout.labelMarginY, 0);
     const int lastRow = std::min(g.height - layout.labelMarginY, g.height - 1);
     ColumnRange ranges[kRowBlock];
+    // Shading and dithering take turns row by row; when measured, each is charged its own part.
+    StageClock clock(times);
     for (int blockRow = firstRow; blockRow <= lastRow; blockRow += kRowBlock) {
         const int rowsInBlock = std::min(kRowBlock, lastRow - blockRow + 1);
         const auto blockRanges = std::span(ranges, static_cast<std::size_t>(rowsInBlock));
@@ -145,8 +147,10 @@ void ShadeRows(const Frame& frame, const FrameLayout& layout, std::span<const La
                     MercatorLevels(std::span(buffers.cosines[k]).subspan(first, count), shade, classes, levels);
                 }
             }
+            clock.Mark("shading");
             // An empty row still turns the scan direction, as every row does.
             diffusion.DitherRow(buffers.land.data(), buffers.water.data(), raster.Row(row), range.first, range.last);
+            clock.Mark("dithering");
         }
     }
 }
@@ -155,6 +159,7 @@ void ShadeRows(const Frame& frame, const FrameLayout& layout, std::span<const La
 
 Frame DrawFrame(const FrameRequest& request, const Raster8& raster) {
     const FrameLayout& layout = request.layout;
+    StageClock clock(request.stageTimes);
     Frame frame;
     frame.settings = request.settings;
     frame.geometry = MakeRasterGeometry(layout.width, layout.height, layout.radius);
@@ -174,15 +179,22 @@ Frame DrawFrame(const FrameRequest& request, const Raster8& raster) {
         frame.settings.Longitude = centre.longitude;
     }
     frame.rotation = MakeViewRotation(frame.settings.Latitude, frame.settings.Longitude);
+    clock.Mark("background");
     const std::vector<LandSpan> spans = LandPass(layout.globe, frame.geometry, frame.rotation, request.polygons);
+    clock.Mark("land");
 
     const LineCanvas canvas{raster, frame.geometry, frame.rotation, frame.borders};
     DrawLinesBeforeShading(frame.settings, layout.globe, canvas);
-    ShadeRows(frame, layout, spans, tables, raster);
+    clock.Mark("lines");
+    ShadeRows(frame, layout, spans, tables, raster, request.stageTimes);
+    clock.Restart();  // ShadeRows charged its own stages
     DrawLinesAfterShading(frame.settings, layout.globe, canvas);
+    clock.Mark("lines");
     DrawMarkersAndLabels(request, frame, raster);
+    clock.Mark("labels");
 
     frame.finalPalette = FinalPalette(frame.settings, tables, frame.drawingPalette);
+    clock.Mark("colour_table");
     return frame;
 }
 

@@ -16,6 +16,7 @@
 #include "render/markers.h"
 #include "render/palette.h"
 #include "render/raster.h"
+#include "render/stage_times.h"
 #include "render/text_painter.h"
 #include "settings/settings_record.h"
 #include "timezones/collections.h"
@@ -34,6 +35,8 @@ struct FrameRequest {
     std::span<const LocationRecord> locations = {};
     const CTimeZones* zones = nullptr;
     const TextPainter* labelPainter = nullptr;
+    // When measuring: receives the time of each stage of the frame.
+    StageTimes* stageTimes = nullptr;
 };
 
 struct Frame {

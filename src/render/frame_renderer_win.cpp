@@ -1,17 +1,42 @@
 #include "render/frame_renderer_win.h"
 
 #include <cstring>
+#include <fstream>
 #include <vector>
 
 #include "render/region_runs.h"
 
 namespace zs {
+namespace {
+
+// Measuring the program: with ZS_STAGE_TIMES naming a file, each frame appends one line with the
+// time of each of its stages (StageTimes::Line). Unset, nothing is timed.
+std::wstring StageTimesFile() {
+    wchar_t path[MAX_PATH];
+    const DWORD length = ::GetEnvironmentVariableW(L"ZS_STAGE_TIMES", path, MAX_PATH);
+    return length > 0 && length < MAX_PATH ? std::wstring(path, length) : std::wstring();
+}
+
+}  // namespace
+
 CFrameRenderer::CFrameRenderer(const SettingsRecord& settings, const RenderEnvironment& environment)
     : settings_(settings), frameTime_(CurrentUtc()) {
+    const std::wstring timesFile = StageTimesFile();
+    StageTimes times;
+    StageTimes* const measured = timesFile.empty() ? nullptr : &times;
+    StageClock clock(measured);
+    Draw(environment, measured, clock);
+    if (measured != nullptr) {
+        std::ofstream(timesFile.c_str(), std::ios::app) << times.Line() << '\n';
+    }
+}
+
+void CFrameRenderer::Draw(const RenderEnvironment& environment, StageTimes* times, StageClock& clock) {
     // The label font's metrics size the room around the globe, so it exists before the layout.
     labelPainter_ = GdiTextPainter::CreateLabelPainter(settings_.TextFont);
     layout_ = ComputeFrameLayout(settings_, environment.screenWidth, environment.screenHeight,
                                  LabelMetricsOf(labelPainter_.get()));
+    clock.Mark("font_layout");
     if (!layout_) {
         return;  // too large for any bitmap: an unusable frame
     }
@@ -21,16 +46,21 @@ CFrameRenderer::CFrameRenderer(const SettingsRecord& settings, const RenderEnvir
     }
     // The pipeline writes straight into the section's memory: nothing else may be drawing into it.
     ::GdiFlush();
+    clock.Mark("dib");
     FrameRequest request{settings_, *layout_, frameTime_, environment.layeredWindows};
     request.locations = environment.locations;
     request.zones = environment.zones;
     request.labelPainter = labelPainter_.get();
+    request.stageTimes = times;
     frame_ = DrawFrame(request, surface_->Raster());
+    clock.Restart();  // the frame charged its own stages
     // The frame's own copy holds the view centre actually drawn when it follows the sun.
     settings_ = frame_->settings;
     surface_->SetColourTable(frame_->finalPalette);
+    clock.Mark("colour_table");
     if (!environment.layeredWindows && IsGlobe()) {
         BuildWindowRegion();
+        clock.Mark("region");
     }
 }
 

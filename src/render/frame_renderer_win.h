@@ -13,6 +13,7 @@
 #include "render/frame.h"
 #include "render/frame_layout.h"
 #include "render/markers.h"
+#include "render/stage_times.h"
 #include "render/text_painter_gdi_win.h"
 #include "settings/settings_record.h"
 #include "winui/handles.h"
@@ -63,6 +64,7 @@ public:
     bool HasWindowRegion() const { return static_cast<bool>(windowRegion_); }
 
 private:
+    void Draw(const RenderEnvironment& environment, StageTimes* times, StageClock& clock);
     void BuildWindowRegion();
 
     static inline const MarkerHitList kNoMarkers{};

@@ -97,5 +97,30 @@ TEST(FramePixels, BuiltInMapFramesKeepTheirExactPixels) {
     }
 }
 
+// Measuring a frame charges every stage once and changes none of its pixels.
+TEST(FramePixels, MeasuredFramesAreTheSameAndNameEachStageOnce) {
+    for (const int projection : {1, 0}) {
+        SettingsRecord settings = SettingsRecord::Defaults();
+        settings.Projection = projection;
+        settings.ViewFrom = 0;
+        const auto layout = ComputeFrameLayout(settings, 300, 300, LabelFontMetrics{6, 13});
+        ASSERT_TRUE(layout);
+        OwnedRaster plain(layout->width, layout->height);
+        OwnedRaster measured(layout->width, layout->height);
+        const Frame plainFrame = DrawFrame(FrameRequest{settings, *layout, kDecemberNoon}, plain.get());
+        StageTimes times;
+        FrameRequest request{settings, *layout, kDecemberNoon};
+        request.stageTimes = &times;
+        const Frame measuredFrame = DrawFrame(request, measured.get());
+        EXPECT_EQ(PixelHash(measured.get(), measuredFrame.finalPalette), PixelHash(plain.get(), plainFrame.finalPalette));
+        std::string names;
+        for (const auto& [stage, milliseconds] : times.Entries()) {
+            names += std::string(stage) + " ";
+            EXPECT_GE(milliseconds, 0.0) << stage;
+        }
+        EXPECT_EQ(names, "background land lines shading dithering labels colour_table ") << projection;
+    }
+}
+
 }  // namespace
 }  // namespace zs
