@@ -6,6 +6,7 @@
 # Every function is idempotent. Settings (environment):
 #   ZS_WINEPREFIX        the prefix (default: build/win64/wineprefix in the repository)
 #   ZS_WINE_REUSE_PREFIX=1  keep an existing ready prefix instead of making a fresh one per run
+#   ZS_XVFB_SCREEN       size of a virtual display started here (default 1024x768x24)
 # A run started by an outer shell (the test command) is reused by inner calls (ctest's fixtures):
 # they neither recreate the prefix nor stop anything.
 
@@ -45,7 +46,8 @@ _zs_state_set() {
 }
 
 # (a) A usable X display in DISPLAY: the current one, the one this run already started, or a new
-# Xvfb at 1024x768x24 on a display number that Xvfb picks free itself (-displayfd: no race).
+# Xvfb (ZS_XVFB_SCREEN, default 1024x768x24) on a display number that Xvfb picks free itself
+# (-displayfd: no race).
 # Under a lock, so that two callers at once share one Xvfb.
 zs_wine_ensure_display() {
   _zs_wine_select_prefix
@@ -74,7 +76,7 @@ _zs_wine_ensure_display_locked() {
   local numfile="$WINEPREFIX.displayfd"
   : >"$numfile"
   # The lock's descriptor is closed for Xvfb, which outlives this call.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+  Xvfb -displayfd 3 -screen 0 "${ZS_XVFB_SCREEN:-1024x768x24}" -nolisten tcp -noreset \
     3>"$numfile" </dev/null >"$WINEPREFIX.xvfb.log" 2>&1 {lock}>&- &
   local pid=$!
   disown "$pid" 2>/dev/null || true

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# How long one view update of the real program takes under Wine, from the command to the painted
+# window: the globe and the Mercator map at full screen (Magnification 100) on a virtual screen.
+#   bench/measure-updates.sh [COUNT]          (default 40 updates per projection)
+# Settings (environment): ZS_MEASURE_SCREEN (default 1920x1080x24), ZS_BUILD_DIR (default
+# build/win64, configured with the win64 preset). Builds Zonescape.exe and zsprobe.exe there,
+# runs each projection in a fresh program folder and prints the probe's figures per projection.
+# With ZS_MEASURE_STAGES=1 the program also writes the time of every stage of its frames to
+# stage-times.txt in its folder (it does so whenever ZS_STAGE_TIMES names a file); the median of
+# each stage is printed after the totals.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+count="${1:-40}"
+build="${ZS_BUILD_DIR:-$root/build/win64}"
+cmake --build "$build" --target Zonescape zsprobe -j 2 >/dev/null
+
+work="$root/build/measure"
+mkdir -p "$work"
+export ZS_WINEPREFIX="$work/wineprefix" ZS_WINE_REUSE_PREFIX=1
+export ZS_XVFB_SCREEN="${ZS_MEASURE_SCREEN:-1920x1080x24}"
+unset DISPLAY
+source "$root/scripts/wine-env.sh"
+zs_wine_begin_run
+trap zs_wine_end_run EXIT
+
+probe="$build/tools/probe/zsprobe.exe"
+echo "screen=$ZS_XVFB_SCREEN count=$count"
+for projection in globe mercator; do
+  program="$work/program-$projection"
+  rm -rf "$program"
+  mkdir -p "$program"
+  cp "$build/src/app/Zonescape.exe" "$program/"
+  cp "$root/data/TimeZone.dat" "$root/data/Location.dat" "$program/"
+  value=1
+  [[ "$projection" == mercator ]] && value=0
+  printf '[Orientation]\r\nProjection=%s\r\nViewFrom=0\r\nMagnification=100\r\n[View]\r\nLatitude=35\r\nLongitude=139\r\n' \
+    "$value" >"$program/Zonescape.ini"
+  if [[ "${ZS_MEASURE_STAGES:-0}" == 1 ]]; then
+    export ZS_STAGE_TIMES=stage-times.txt
+  fi
+  (cd "$program" && wine Zonescape.exe </dev/null >"$program/wine.log" 2>&1) &
+  app=$!
+  wine "$probe" wait Zonescape 60 </dev/null >/dev/null 2>&1
+  echo "projection=$projection"
+  wine "$probe" updates Zonescape "$count" </dev/null 2>&1 | tr -d '\r'
+  if [[ -f "$program/stage-times.txt" ]]; then
+    # One "order stage value" line per figure, sorted, then the middle value of each stage.
+    tr -d '\r' <"$program/stage-times.txt" |
+      awk '{ for (i = 1; i <= NF; i++) { split($i, kv, "="); print i, kv[1], kv[2] } }' |
+      sort -k1,1n -k3,3g |
+      awk '{ n[$2]++; v[$2, n[$2]] = $3; if (!($2 in first)) { first[$2] = ++stages; name[stages] = $2 } }
+           END { for (s = 1; s <= stages; s++) { k = name[s]; printf "stage.%s_ms=%s\n", k, v[k, int((n[k] + 1) / 2)] } }'
+  fi
+  wine "$probe" post Zonescape 16 0 0 </dev/null >/dev/null 2>&1 || true
+  for _ in $(seq 1 50); do
+    kill -0 "$app" 2>/dev/null || break
+    sleep 0.2
+  done
+  kill "$app" 2>/dev/null || true
+  wait "$app" 2>/dev/null || true
+done
