@@ -59,6 +59,8 @@ CConfigurePropertySheet::CConfigurePropertySheet(SettingsRecord& settings, CLoca
     locationPage_.DisplayLocations = settings.DisplayLocations;
     locationPage_.TextFont = settings.TextFont;
     locationPage_.locations = locations.Locations;
+    // The data files lie beside the program, as the settings file does.
+    locationPage_.dataDirectory = iniFile_.parent_path();
     AddPage(locationPage_);
 }
 

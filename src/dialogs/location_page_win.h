@@ -1,14 +1,21 @@
 // The Locations page: a working copy of the location list, whether markers and names are shown,
-// and the label font. Nothing here reaches the main window before the sheet ends with OK.
+// and the label font. Nothing here reaches the main window before the sheet ends with OK. The
+// rules live in dialogs::LocationEditor; the page moves texts, selections and marks between it
+// and the controls.
 #pragma once
 
 #include <windows.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string_view>
 #include <vector>
 
+#include "dialogs/location_editor.h"
 #include "settings/settings_record.h"
 #include "timezones/collections.h"
+#include "winui/check_list_box.h"
 #include "winui/property_sheet.h"
 
 namespace zs {
@@ -21,13 +28,49 @@ public:
     std::int32_t DisplayMarkers = 0;
     std::int32_t DisplayLocations = 0;
     FontSpec TextFont;
+    std::filesystem::path dataDirectory;  // where Revert finds the installed Location.dat
 
 protected:
+    BOOL OnInitDialog() override;
     void LoadControls() override;
     bool SaveControls() override;
+    bool OnCommand(WORD id, WORD notification, HWND control) override;
+    INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    // Filling the controls from the editor.
+    void Rebuild();
+    void FillFilter();
+    void FillList();
+    void FillZones();
+    void ShowFields(const dialogs::ShownFields& fields);
+    void ClearFields() { ShowFields({}); }
+    void SelectRecord(std::int64_t record);
+
+    // Reading the controls.
+    std::string FilterText() const;
+    std::vector<std::int64_t> SelectedRecords() const;
+    std::vector<dialogs::ItemCheck> ItemChecks() const;
+    dialogs::LocationFields Fields() const;
+    std::optional<std::int32_t> SelectedZone() const;
+
+    // The page's actions.
+    void TakeOverChecks();
+    void OnFilterChanged();
+    void OnListSelectionChanged();
+    void OnZoneChanged();
+    void Add();
+    void Modify();
+    void AfterEdit(const dialogs::EditOutcome& outcome);
+    void SetShown(bool shown);
+    void Delete();
+    void Revert();
+    void PickLabelFont();
+    void ShowError(std::string_view text) const;
+
     const CTimeZones& zones_;
+    std::optional<dialogs::LocationEditor> editor_;  // from the page's creation on
+    winui::CheckListBox list_;
 };
 
 }  // namespace zs

@@ -2,32 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cwchar>
 #include <string>
 
 #include "winui/text.h"
 
 namespace zs {
 namespace {
-
-LOGFONTW LogFontFromSpec(const FontSpec& spec) {
-    LOGFONTW font{};
-    font.lfHeight = spec.lfHeight;
-    font.lfWidth = spec.lfWidth;
-    font.lfEscapement = spec.lfEscapement;
-    font.lfOrientation = spec.lfOrientation;
-    font.lfWeight = spec.lfWeight;
-    font.lfItalic = spec.lfItalic;
-    font.lfUnderline = spec.lfUnderline;
-    font.lfStrikeOut = spec.lfStrikeOut;
-    font.lfCharSet = spec.lfCharSet;
-    font.lfOutPrecision = spec.lfOutPrecision;
-    font.lfClipPrecision = spec.lfClipPrecision;
-    font.lfQuality = spec.lfQuality;
-    font.lfPitchAndFamily = spec.lfPitchAndFamily;
-    const std::wstring face = winui::WideFromCp1252(std::string(spec.lfFaceName, ::strnlen(spec.lfFaceName, 31)));
-    face.copy(font.lfFaceName, LF_FACESIZE - 1);
-    return font;
-}
 
 // Labels are palette slots, not colours: blended edge pixels would have no slot to go to.
 winui::UniqueFont CreateMonochromeFont(LOGFONTW font) {
@@ -60,6 +41,46 @@ struct MonoBitmapInfo {
 };
 
 }  // namespace
+
+LOGFONTW LogFontFromSpec(const FontSpec& spec) {
+    LOGFONTW font{};
+    font.lfHeight = spec.lfHeight;
+    font.lfWidth = spec.lfWidth;
+    font.lfEscapement = spec.lfEscapement;
+    font.lfOrientation = spec.lfOrientation;
+    font.lfWeight = spec.lfWeight;
+    font.lfItalic = spec.lfItalic;
+    font.lfUnderline = spec.lfUnderline;
+    font.lfStrikeOut = spec.lfStrikeOut;
+    font.lfCharSet = spec.lfCharSet;
+    font.lfOutPrecision = spec.lfOutPrecision;
+    font.lfClipPrecision = spec.lfClipPrecision;
+    font.lfQuality = spec.lfQuality;
+    font.lfPitchAndFamily = spec.lfPitchAndFamily;
+    const std::wstring face = winui::WideFromCp1252(std::string(spec.lfFaceName, ::strnlen(spec.lfFaceName, 31)));
+    face.copy(font.lfFaceName, LF_FACESIZE - 1);
+    return font;
+}
+
+FontSpec SpecFromLogFont(const LOGFONTW& font) {
+    FontSpec spec;
+    spec.lfHeight = font.lfHeight;
+    spec.lfWidth = font.lfWidth;
+    spec.lfEscapement = font.lfEscapement;
+    spec.lfOrientation = font.lfOrientation;
+    spec.lfWeight = font.lfWeight;
+    spec.lfItalic = font.lfItalic;
+    spec.lfUnderline = font.lfUnderline;
+    spec.lfStrikeOut = font.lfStrikeOut;
+    spec.lfCharSet = font.lfCharSet;
+    spec.lfOutPrecision = font.lfOutPrecision;
+    spec.lfClipPrecision = font.lfClipPrecision;
+    spec.lfQuality = font.lfQuality;
+    spec.lfPitchAndFamily = font.lfPitchAndFamily;
+    const std::string face = winui::Cp1252FromWide(std::wstring_view(font.lfFaceName, ::wcsnlen(font.lfFaceName, LF_FACESIZE)));
+    face.copy(spec.lfFaceName, sizeof spec.lfFaceName - 1);
+    return spec;
+}
 
 std::unique_ptr<GdiTextPainter> GdiTextPainter::CreateLabelPainter(const FontSpec& textFont) {
     winui::UniqueFont font = CreateLabelFont(textFont);

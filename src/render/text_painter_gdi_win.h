@@ -13,6 +13,10 @@
 
 namespace zs {
 
+// The label font's settings as a LOGFONT and back; the face name is Windows-1252 in the settings.
+LOGFONTW LogFontFromSpec(const FontSpec& spec);
+FontSpec SpecFromLogFont(const LOGFONTW& font);
+
 class GdiTextPainter final : public TextPainter {
 public:
     // The label font: the settings' TextFont when it has a height and GDI makes a font of it,
