@@ -1,6 +1,7 @@
 #include "infowindow/info_window.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "timezones/location_text.h"
 #include "timezones/zone_time.h"
@@ -69,10 +70,16 @@ void CInfoWindow::Refresh() {
     }
     const TimeTextSettings textSettings{settings_->InfoWindowDisplayOptions, settings_->TimeFormat,
                                         settings_->CorrectForDST};
-    text_ = ComposeInfoText(locations_->Locations[static_cast<std::size_t>(currentIndex_)], offsetMinutes_,
-                            daylight_, textSettings, CurrentUtc());
+    std::string text = ComposeInfoText(locations_->Locations[static_cast<std::size_t>(currentIndex_)],
+                                       offsetMinutes_, daylight_, textSettings, CurrentUtc());
+    const bool changed = text != text_;
+    text_ = std::move(text);
     const SIZE extent = MeasureText();
     size_ = SIZE{extent.cx + kPadding, extent.cy + kPadding};
+    if (Handle() != nullptr && changed) {
+        // The window's own text is what it shows, for screen readers and tools that read windows.
+        ::SetWindowTextW(Handle(), ShownText(text_).c_str());
+    }
     if (Handle() != nullptr) {
         ::InvalidateRect(Handle(), nullptr, TRUE);
         ::UpdateWindow(Handle());

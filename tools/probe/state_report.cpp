@@ -213,6 +213,24 @@ void ReportListItems(Report& report, HWND control, const std::string& key, const
   }
 }
 
+// Each item's data (a check list keeps its mark there) and, in lists of several selections, whether
+// it is selected.
+void ReportListItemData(Report& report, HWND control, const std::string& key) {
+  const auto count = Send(control, LB_GETCOUNT, 0, 0);
+  if (!count || *count < 0) {
+    return;
+  }
+  for (LRESULT index = 0; index < std::min(*count, kMaxListItems); ++index) {
+    const std::string item = key + ".item." + std::to_string(index);
+    if (const auto data = Send(control, LB_GETITEMDATA, static_cast<WPARAM>(index), 0)) {
+      report.Add(item + ".data", Hex(static_cast<unsigned long long>(static_cast<ULONG_PTR>(*data))));
+    }
+    if (const auto selected = Send(control, LB_GETSEL, static_cast<WPARAM>(index), 0)) {
+      report.Add(item + ".selected", *selected > 0 ? 1 : 0);
+    }
+  }
+}
+
 void ReportControl(Report& report, HWND control) {
   const std::string key = "control." + std::to_string(GetDlgCtrlID(control));
   const std::wstring class_name = ClassName(control);
@@ -231,6 +249,7 @@ void ReportControl(Report& report, HWND control) {
     }
   } else if (_wcsicmp(class_name.c_str(), L"ListBox") == 0) {
     ReportListItems(report, control, key, {LB_GETCOUNT, LB_GETCURSEL, LB_GETTEXTLEN, LB_GETTEXT});
+    ReportListItemData(report, control, key);
   } else if (_wcsicmp(class_name.c_str(), L"ComboBox") == 0) {
     ReportListItems(report, control, key, {CB_GETCOUNT, CB_GETCURSEL, CB_GETLBTEXTLEN, CB_GETLBTEXT});
   } else if (_wcsicmp(class_name.c_str(), TRACKBAR_CLASSW) == 0) {
