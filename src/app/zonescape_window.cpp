@@ -60,14 +60,33 @@ bool CZonescapeWindow::CreateHidden() {
     owner_.SetMainWindow(Handle());
     ::ShowWindow(Handle(), SW_HIDE);
     ::UpdateWindow(Handle());
-    menu_.reset(::LoadMenuW(instance, MAKEINTRESOURCEW(IDR_MAINFRAME)));
-    ::SetMenu(Handle(), menu_.get());
+    BuildMenu();
     return true;
 }
 
-bool CZonescapeWindow::TranslateAccelerators(MSG& message) const {
+void CZonescapeWindow::BuildMenu() {
+    if (!iconMenu_.Load(IDR_MAINFRAME)) {
+        return;
+    }
+    iconMenu_.BindPictureToCommand(ID_SETTINGS, IDB_MENU_SETTINGS);
+    // The view items get their pictures each time they are inserted afresh, before each opening.
+    iconMenu_.BindPictureToCommand(ID_VIEW_FROM, -1);
+    iconMenu_.BindPictureToCommand(ID_VIEW_TYPE, -1);
+    iconMenu_.BindPictureToCommand(ID_UPDATE_NOW, IDB_MENU_UPDATE_NOW);
+    iconMenu_.BindPictureToCommand(ID_APP_EXIT, IDB_MENU_EXIT);
+    iconMenu_.BindPictureToCommand(ID_HELP_TOPICS, IDB_MENU_HELP);
+    iconMenu_.BindPictureToCommand(ID_APP_ABOUT, IDB_MENU_ABOUT);
+    iconMenu_.BindPictureToPopup(L"&Window Level", IDB_MENU_WINDOW_LEVEL);
+    menu_ = iconMenu_.Detach();
+    ::SetMenu(Handle(), menu_);
+}
+
+bool CZonescapeWindow::TranslateAccelerators(MSG& message) {
     if (accelerators_ == nullptr || Handle() == nullptr) {
         return false;
+    }
+    if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE && mouse_.CancelResize()) {
+        return true;
     }
     if (message.hwnd != Handle() && !::IsChild(Handle(), message.hwnd)) {
         return false;
@@ -130,13 +149,20 @@ LRESULT CZonescapeWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
         case WM_RBUTTONUP:
         case WM_MOUSEWHEEL:
             return RouteMouse(message, wParam, lParam);
-        case WM_INITMENUPOPUP: {
-            const LRESULT result = DefaultProcessing(message, wParam, lParam);
-            if (HIWORD(lParam) == 0 && reinterpret_cast<HMENU>(wParam) == ::GetSubMenu(menu_.get(), 0)) {
-                PrepareMenu(menu_.get(), settings_);
+        case WM_INITMENUPOPUP:
+        case WM_MEASUREITEM:
+        case WM_DRAWITEM:
+        case WM_MENUCHAR:
+            return RouteMenu(message, wParam, lParam);
+        case WM_NCLBUTTONDOWN:
+            return mouse_.OnNonClientLeftButtonDown(wParam) ? 0 : DefaultProcessing(message, wParam, lParam);
+        case WM_SETCURSOR:
+            return mouse_.OnSetCursor(wParam, lParam) ? TRUE : DefaultProcessing(message, wParam, lParam);
+        case WM_CAPTURECHANGED:
+            if (reinterpret_cast<HWND>(lParam) != Handle()) {
+                mouse_.CancelResize();
             }
-            return result;
-        }
+            return DefaultProcessing(message, wParam, lParam);
         case kNotifyIconMessage:
             notificationIcon_.OnCallback(static_cast<UINT>(lParam));
             return 0;
@@ -163,6 +189,41 @@ LRESULT CZonescapeWindow::RouteMouse(UINT message, WPARAM wParam, LPARAM lParam)
         case WM_RBUTTONUP: mouse_.OnRightButtonUp(wParam); break;
         case WM_MOUSEWHEEL: mouse_.OnMouseWheel(wParam); break;
         default: break;
+    }
+    return DefaultProcessing(message, wParam, lParam);
+}
+
+// The popup menu, the notification icon's menu and the Mercator menu bar's popups are the icon
+// menu's: it measures, draws and prepares them and finds their mnemonics.
+LRESULT CZonescapeWindow::RouteMenu(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_INITMENUPOPUP: {
+            const LRESULT result = DefaultProcessing(message, wParam, lParam);
+            const auto popup = reinterpret_cast<HMENU>(wParam);
+            if (HIWORD(lParam) == 0 && iconMenu_.IsOwnPopup(popup)) {
+                PrepareIconMenuPopup(iconMenu_, popup, settings_);
+            }
+            return result;
+        }
+        case WM_MEASUREITEM:
+            if (wParam == 0 && iconMenu_.MeasureItem(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam))) {
+                return TRUE;
+            }
+            break;
+        case WM_DRAWITEM:
+            if (wParam == 0 && iconMenu_.DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam))) {
+                return TRUE;
+            }
+            break;
+        case WM_MENUCHAR: {
+            const auto popup = reinterpret_cast<HMENU>(lParam);
+            if (iconMenu_.IsOwnPopup(popup)) {
+                return iconMenu_.FindMnemonic(static_cast<wchar_t>(LOWORD(wParam)), popup);
+            }
+            break;
+        }
+        default:
+            break;
     }
     return DefaultProcessing(message, wParam, lParam);
 }
@@ -245,7 +306,7 @@ void CZonescapeWindow::ShowHelp() {
 }
 
 void CZonescapeWindow::ShowPopupMenu(POINT screenPoint) {
-    zs::ShowPopupMenu(Handle(), menu_.get(), screenPoint);
+    zs::ShowPopupMenu(Handle(), menu_, screenPoint);
 }
 
 }  // namespace zs

@@ -9,6 +9,7 @@
 #include "app/owner_window.h"
 #include "app/program_paths.h"
 #include "app/settings_opener.h"
+#include "iconmenu/icon_menu_win.h"
 #include "infowindow/info_window.h"
 #include "interaction/command_handler_win.h"
 #include "interaction/main_window_host_win.h"
@@ -39,8 +40,9 @@ public:
     // Creates the window hidden; it shows itself once its first frame exists.
     bool CreateHidden();
 
-    // The accelerator table is translated before any other processing of a message.
-    bool TranslateAccelerators(MSG& message) const;
+    // The accelerator table is translated before any other processing of a message. Esc during a
+    // resize drops the resize instead.
+    bool TranslateAccelerators(MSG& message);
 
 protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -52,6 +54,8 @@ private:
     void LoadDataFiles();
     void SaveState() const;
     LRESULT RouteMouse(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT RouteMenu(UINT message, WPARAM wParam, LPARAM lParam);
+    void BuildMenu();
 
     // MainWindowHost
     HWND Window() const override { return Handle(); }
@@ -75,7 +79,8 @@ private:
     CNotificationIcon notificationIcon_{*this};
     CSettingsOpener settingsOpener_{*this, settings_, windowLevel_};
     OwnerWindow owner_;
-    winui::UniqueMenu menu_;
+    IconMenu iconMenu_{::GetModuleHandleW(nullptr)};
+    HMENU menu_ = nullptr;  // the icon menu's bar, the window's menu: destroyed with the window
     HACCEL accelerators_ = nullptr;  // a resource: freed with the module
     UINT_PTR timerId_ = 0;
 };

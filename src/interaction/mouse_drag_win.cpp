@@ -4,6 +4,7 @@
 
 #include "geo/projection.h"
 #include "interaction/navigation.h"
+#include "interaction/resize_geometry.h"
 #include "render/marker_hit_test.h"
 #include "resources/resource.h"
 
@@ -20,6 +21,7 @@ void CMouseDrag::LoadCursors() {
     cursors_ = {::LoadCursorW(nullptr, IDC_ARROW),  ::LoadCursorW(nullptr, IDC_SIZEALL),
                 ::LoadCursorW(nullptr, IDC_SIZENS), ::LoadCursorW(nullptr, IDC_SIZENWSE),
                 ::LoadCursorW(nullptr, IDC_SIZENESW), ::LoadCursorW(nullptr, IDC_SIZEWE)};
+    turnCursor_ = ::LoadCursorW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDC_CURSOR_TURN));
 }
 
 void CMouseDrag::OnLeftButtonDown(WPARAM keys, POINT client) {
@@ -35,6 +37,10 @@ void CMouseDrag::OnLeftButtonDown(WPARAM keys, POINT client) {
         if (StartTurn(client)) {
             drag_ = DragKind::Turn;
         }
+        return;
+    }
+    if (StartRimResize(client)) {
+        drag_ = DragKind::Resize;
         return;
     }
     presenter_.SetMoving(true);
@@ -69,6 +75,12 @@ void CMouseDrag::OnMouseMove(POINT client) {
             infoWindow_.Hide();
             TurnToCursor(client);
             return;
+        case DragKind::Resize: {
+            POINT cursor = client;
+            ::ClientToScreen(host_.Window(), &cursor);
+            band_.Follow(cursor);
+            return;
+        }
     }
 }
 
@@ -123,9 +135,114 @@ void CMouseDrag::OnLeftButtonUp() {
     if (drag_ == DragKind::Move) {
         presenter_.SetMoving(false);
     }
+    if (drag_ == DragKind::Resize) {
+        FinishResize();
+        return;
+    }
     ::SetCursor(cursors_[kArrow]);
     drag_ = DragKind::None;
     ::ReleaseCapture();
+}
+
+bool CMouseDrag::StartRimResize(POINT client) {
+    const CFrameRenderer* frame = presenter_.Frame();
+    const HRGN rim = presenter_.RimRegion();
+    if (!IsGlobe(settings_) || frame == nullptr || rim == nullptr || !::PtInRegion(rim, client.x, client.y)) {
+        return false;
+    }
+    const HWND window = host_.Window();
+    POINT origin{};
+    ::ClientToScreen(window, &origin);
+    const RECT picture = frame->PictureRect();
+    const BandRect disc{picture.left + origin.x, picture.top + origin.y, picture.right + origin.x,
+                        picture.bottom + origin.y};
+    // A layered window hides what is drawn on the screen under it: the band goes into its frame too.
+    const HDC frameDc = presenter_.LayeredWindowsAvailable() ? frame->DeviceContext() : nullptr;
+    band_.StartGlobe(window, disc, POINT{client.x + origin.x, client.y + origin.y}, frameDc, origin);
+    return true;
+}
+
+bool CMouseDrag::OnNonClientLeftButtonDown(WPARAM hitTest) {
+    const auto zone = GripZoneFromHitTest(static_cast<int>(hitTest));
+    if (IsGlobe(settings_) || InProgress() || !zone) {
+        return false;
+    }
+    drag_ = DragKind::Resize;
+    infoWindow_.Hide();
+    ::SetCapture(host_.Window());
+    band_.StartMercator(host_.Window(), *zone);
+    return true;
+}
+
+void CMouseDrag::FinishResize() {
+    const bool globe = band_.IsGlobe();
+    const BandRect band = band_.Finish();
+    drag_ = DragKind::None;
+    ::ReleaseCapture();
+    const CFrameRenderer* frame = presenter_.Frame();
+    if (frame == nullptr) {
+        return;
+    }
+    const HWND window = host_.Window();
+    const RECT picture = frame->PictureRect();
+    if (globe) {
+        // The disc's top-left lands on the band's; the window has the label margins around it.
+        ::SetWindowPos(window, nullptr, band.left - picture.left, band.top - picture.top, 0, 0,
+                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        settings_.Magnification =
+            MagnificationForGlobeBand(settings_.Magnification, band.Height(), picture.bottom - picture.top);
+    } else {
+        ::SetWindowPos(window, nullptr, band.left, band.top, band.Width(), band.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+        settings_.Magnification = MagnificationForMercatorBand(settings_.Magnification, band.Width(),
+                                                               presenter_.FrameExtra().cx, picture.right - picture.left);
+    }
+    host_.UpdateDisplay(true);
+}
+
+bool CMouseDrag::CancelResize() {
+    if (drag_ != DragKind::Resize) {
+        return false;
+    }
+    const bool globe = band_.IsGlobe();
+    band_.Finish();
+    drag_ = DragKind::None;
+    ::ReleaseCapture();
+    if (globe) {
+        ::InvalidateRect(host_.Window(), nullptr, FALSE);
+    }
+    return true;
+}
+
+bool CMouseDrag::OnSetCursor(WPARAM wParam, LPARAM lParam) {
+    const HWND window = host_.Window();
+    const CFrameRenderer* frame = presenter_.Frame();
+    if (!IsGlobe(settings_) || reinterpret_cast<HWND>(wParam) != window || LOWORD(lParam) != HTCLIENT ||
+        frame == nullptr) {
+        return false;
+    }
+    POINT cursor{};
+    ::GetCursorPos(&cursor);
+    ::ScreenToClient(window, &cursor);
+    if (::GetKeyState(VK_CONTROL) < 0) {
+        // Where a Ctrl-press would turn the globe.
+        const bool onDisc = ScreenToLatLong(cursor.x, cursor.y, frame->Geometry(), frame->Rotation()).has_value();
+        ::SetCursor(onDisc && turnCursor_ != nullptr ? turnCursor_ : cursors_[kArrow]);
+        return true;
+    }
+    const HRGN rim = presenter_.RimRegion();
+    if (rim != nullptr && ::PtInRegion(rim, cursor.x, cursor.y)) {
+        const RECT picture = frame->PictureRect();
+        const BandRect disc{picture.left, picture.top, picture.right, picture.bottom};
+        switch (SizeCursorForRimPoint(disc, cursor.x, cursor.y)) {
+            case SizeCursor::kNorthSouth: ::SetCursor(cursors_[kSizeNorthSouth]); break;
+            case SizeCursor::kWestEast: ::SetCursor(cursors_[kSizeWestEast]); break;
+            case SizeCursor::kNorthWestSouthEast: ::SetCursor(cursors_[kSizeNorthWestSouthEast]); break;
+            case SizeCursor::kNorthEastSouthWest: ::SetCursor(cursors_[kSizeNorthEastSouthWest]); break;
+        }
+        return true;
+    }
+    ::SetCursor(cursors_[kArrow]);
+    return true;
 }
 
 void CMouseDrag::OnRightButtonDown() {

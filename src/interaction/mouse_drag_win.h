@@ -1,6 +1,7 @@
-// The main window's mouse: a left drag moves the window or, with Ctrl on the disc, turns the
-// globe; resting on a marker shows the information window; the right button opens the menu or
-// switches the view; the wheel turns the Earth.
+// The main window's mouse: a left drag moves the window, turns the globe (Ctrl on the disc) or
+// resizes it (on the globe's rim, or by the Mercator window's frame); resting on a marker shows the
+// information window; the right button opens the menu or switches the view; the wheel turns the
+// Earth; over the globe the cursor tells which of these a press would start.
 #pragma once
 
 #include <windows.h>
@@ -10,6 +11,7 @@
 #include "infowindow/info_window.h"
 #include "interaction/command_handler_win.h"
 #include "interaction/main_window_host_win.h"
+#include "interaction/resize_band_win.h"
 #include "render/frame_presenter_win.h"
 #include "settings/settings_record.h"
 
@@ -19,6 +21,7 @@ enum class DragKind {
     None,
     Move,  // the window follows the cursor
     Turn,  // the grabbed surface point follows the cursor
+    Resize,  // a rubber band follows the cursor; the window takes it at the release
 };
 
 class CMouseDrag {
@@ -37,11 +40,21 @@ public:
     void OnRightButtonDown();
     void OnRightButtonUp(WPARAM keys);
     void OnMouseWheel(WPARAM wParam);
+    // A press on the Mercator window's sizing border starts our own resize; true when it did (the
+    // press then gets no default processing, so the system's sizing never starts).
+    bool OnNonClientLeftButtonDown(WPARAM hitTest);
+    // WM_SETCURSOR over the globe: true when a cursor was set.
+    bool OnSetCursor(WPARAM wParam, LPARAM lParam);
+    // Esc, or the capture taken away, during a resize: the band goes and nothing changes. True
+    // when a resize was dropped.
+    bool CancelResize();
 
 private:
     enum Cursor : std::size_t { kArrow, kSizeAll, kSizeNorthSouth, kSizeNorthWestSouthEast, kSizeNorthEastSouthWest, kSizeWestEast };
 
     bool StartTurn(POINT client);
+    bool StartRimResize(POINT client);
+    void FinishResize();
     void MoveWindowTo(POINT client);
     void TurnToCursor(POINT cursor);
     void HoverAt(POINT client);
@@ -55,6 +68,8 @@ private:
     POINT pressPoint_{};
     POINT grabPoint_{};
     std::array<HCURSOR, 6> cursors_{};
+    HCURSOR turnCursor_ = nullptr;
+    CResizeBand band_;
 };
 
 }  // namespace zs

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The popup menu shows a picture beside its commands, stays the same size across openings (the
+# view items are replaced, never added), and typing an item's underlined letter runs it.
+source "$(dirname "$0")/lib.sh"
+
+zs_start_app
+IFS=, read -r left top right bottom <<<"$(zs_state_value "$ZS_CAPTION" rect)"
+cx=$(((left + right) / 2)) cy=$(((top + bottom) / 2))
+
+# A click at a point other than the last one: the pointer must move for xdotool's --sync to return.
+open_menu() {
+  zs_click $((cx + ${1:-0})) "$cy" 3
+  zs_wait_state "class:#32768" 10 visible=1
+}
+close_menu() {
+  xdotool key Escape
+  zs_wait_state "class:#32768" 10 exists=0
+}
+
+# The menu's size (it opens at the cursor).
+menu_size() {
+  local l t r b
+  IFS=, read -r l t r b <<<"$(zs_state_value "class:#32768" rect)"
+  echo "$((r - l))x$((b - t))"
+}
+
+open_menu
+IFS=, read -r m_left m_top m_right m_bottom <<<"$(zs_state_value "class:#32768" rect)"
+size="$(menu_size)"
+shot="$ZS_LOG_DIR/menu.png"
+zs_screenshot "$shot"
+# The picture column: the clock's red hand (Update Now) and the sea blue of the globe pictures.
+colours="$(convert "$shot" -crop "24x$((m_bottom - m_top))+$m_left+$m_top" +repage -unique-colors txt:- 2>/dev/null)"
+grep -qi '#FF0000' <<<"$colours" || zs_fail "no red picture pixels in the menu's picture column"
+grep -qi '#3C78F0' <<<"$colours" || zs_fail "no sea-blue picture pixels in the menu's picture column"
+close_menu
+
+for opening in 1 2 3 4 5; do
+  open_menu $((opening % 2 * 4 + 2))
+  [[ "$(menu_size)" == "$size" ]] || zs_fail "opening $opening: the menu is $(menu_size), was $size"
+  close_menu
+done
+
+# E&xit by its letter.
+open_menu 1
+xdotool key x
+zs_wait_exit "$ZS_APP_PID" 15
