@@ -1,8 +1,23 @@
 #include "app/settings_opener.h"
 
+#include "app/help.h"
 #include "winui/handles.h"
 
 namespace zs {
+namespace {
+
+// The sheet's help goes to the program's help file.
+class ProgramHelp final : public SheetHelp {
+public:
+    explicit ProgramHelp(const std::filesystem::path& helpFile) : helpFile_(helpFile) {}
+    void ShowContents(HWND owner) override { ShowHelpContents(owner, helpFile_); }
+    void ShowTopic(HWND owner, unsigned topic) override { ShowHelpTopic(owner, helpFile_, topic); }
+
+private:
+    const std::filesystem::path& helpFile_;
+};
+
+}  // namespace
 
 void CSettingsOpener::Open() {
     const HWND window = host_.Window();
@@ -10,9 +25,9 @@ void CSettingsOpener::Open() {
         ::ShowWindow(window, SW_RESTORE);
     }
     if (open_) {
-        if (sheetWindow_ != nullptr && ::IsWindow(sheetWindow_)) {
-            ::SetForegroundWindow(sheetWindow_);
-            ::BringWindowToTop(sheetWindow_);
+        if (sheet_ != nullptr && sheet_->Handle() != nullptr) {
+            ::SetForegroundWindow(sheet_->Handle());
+            ::BringWindowToTop(sheet_->Handle());
         }
         return;
     }
@@ -20,7 +35,6 @@ void CSettingsOpener::Open() {
     {
         const winui::ScopedFlag open(open_);
         result = RunSheet();
-        sheetWindow_ = nullptr;
     }
     switch (result) {
         case SheetResult::Accepted:
@@ -35,8 +49,15 @@ void CSettingsOpener::Open() {
 }
 
 SheetResult CSettingsOpener::RunSheet() {
-    // The settings sheet is not part of the program yet: opening it only brings the window forward.
-    return SheetResult::Cancelled;
+    ProgramHelp help(paths_.helpFile);
+    CConfigurePropertySheet sheet(settings_, locations_, zones_, paths_.settingsFile, help);
+    sheet_ = &sheet;
+    const INT_PTR result = sheet.Run(host_.Window());
+    sheet_ = nullptr;
+    if (result == IDOK) {
+        return SheetResult::Accepted;
+    }
+    return result == CConfigurePropertySheet::kExitResult ? SheetResult::Exit : SheetResult::Cancelled;
 }
 
 void CSettingsOpener::ApplyAccepted() {

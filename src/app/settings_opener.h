@@ -4,11 +4,12 @@
 
 #include <windows.h>
 
-#include <functional>
-
-#include "interaction/window_level_win.h"
+#include "app/program_paths.h"
+#include "dialogs/configure_sheet_win.h"
 #include "interaction/main_window_host_win.h"
+#include "interaction/window_level_win.h"
 #include "settings/settings_record.h"
+#include "timezones/collections.h"
 
 namespace zs {
 
@@ -21,8 +22,10 @@ enum class SheetResult {
 
 class CSettingsOpener {
 public:
-    CSettingsOpener(MainWindowHost& host, SettingsRecord& settings, const CWindowLevel& windowLevel)
-        : host_(host), settings_(settings), windowLevel_(windowLevel) {}
+    CSettingsOpener(MainWindowHost& host, SettingsRecord& settings, CLocations& locations, const CTimeZones& zones,
+                    const ProgramPaths& paths, const CWindowLevel& windowLevel)
+        : host_(host), settings_(settings), locations_(locations), zones_(zones), paths_(paths),
+          windowLevel_(windowLevel) {}
 
     bool IsOpen() const { return open_; }
     // Restores a minimised window; brings an open sheet forward, or runs the sheet modally.
@@ -34,8 +37,11 @@ private:
 
     MainWindowHost& host_;
     SettingsRecord& settings_;
+    CLocations& locations_;
+    const CTimeZones& zones_;
+    const ProgramPaths& paths_;
     const CWindowLevel& windowLevel_;
-    HWND sheetWindow_ = nullptr;
+    const CConfigurePropertySheet* sheet_ = nullptr;  // the running sheet, owned by RunSheet
     bool open_ = false;
 };
 
