@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# A city added on the Locations page with its zone is on the Earth as soon as the sheet closes with
+# OK, is in Location.usr before the program ends, and is still there after a restart. The view is
+# fixed on the new city, far out in the South Pacific, so its marker is the one at the centre of the
+# globe; the information window there (found through the probe, its text read as its window text)
+# names it with its zone's offset and the local time.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/locations_lib.sh"
+
+readonly INFO_WINDOW="class:ZonescapeInfoWindow" NEW_ITEM="Testville"
+
+# The information window over the centre of the globe, as text.
+zs_centre_text() {
+  local left top right bottom
+  IFS=, read -r left top right bottom <<<"$(zs_state_value "$ZS_CAPTION" rect)"
+  xdotool mousemove --sync $(((left + right) / 2 + 60)) $(((top + bottom) / 2 + 60))
+  zs_wait_state "$INFO_WINDOW" 5 visible=0
+  xdotool mousemove --sync $(((left + right) / 2)) $(((top + bottom) / 2))
+  zs_probe until "$INFO_WINDOW" 5 visible=1 >/dev/null || zs_fail "no information window over the new city"
+  zs_state_value "$INFO_WINDOW" caption
+}
+
+# "Testville Pacific (UTC -8:00) HH:MM" at the time of now or of the minute before.
+zs_expect_city_text() {
+  local text="$1" now before
+  now="$(date -u -d '-8 hours' +%H:%M)"
+  before="$(date -u -d '-8 hours -1 minute' +%H:%M)"
+  [[ "$text" == "Testville Pacific (UTC -8:00) $now" || "$text" == "Testville Pacific (UTC -8:00) $before" ]] ||
+    zs_fail "the information window reads '$text', not Testville's time $now"
+}
+
+zs_prepare_program
+zs_put_ini <<'INI'
+[View]
+Latitude=-50
+Longitude=-120
+[Orientation]
+ViewFrom=0
+INI
+zs_start_app
+zs_open_locations_page
+# Adding under another country's filter refills the filter, which then offers the new country.
+zs_choose_filter "Australia"
+
+zs_set_field "$LOCATIONS_CITY" "Testville"
+zs_set_field "$LOCATIONS_COUNTRY" "Pacific"
+zs_set_field "$LOCATIONS_LATITUDE" "-50"
+zs_set_field "$LOCATIONS_LONGITUDE" "-120"
+zs_probe pick "$SHEET" "$LOCATIONS_ZONE" "UTC-08" >/dev/null || zs_fail "no zone UTC-08 to choose"
+zs_zone_label_shown() { [[ "$(zs_page_value "control.1066.text")" == "Time Zone (UTC -8:00)" ]]; }
+zs_wait_until 5 "the zone label showing UTC -8:00" zs_zone_label_shown
+zs_probe click "$SHEET" "$LOCATIONS_ADD" >/dev/null
+zs_wait_until 10 "the filter refilled and back on <All>" zs_filter_is "<All>"
+zs_choose_filter "Pacific"
+zs_wait_for_item "$NEW_ITEM"
+index="$(zs_list_index "$NEW_ITEM")"
+zs_list_ticked "$index" || zs_fail "the new city is not ticked"
+
+# A click on its box unticks it, a second ticks it again. The clicks are input the program handles
+# in its own time: wait for the mark.
+zs_new_city_ticked() { zs_list_ticked "$index"; }
+zs_new_city_unticked() { ! zs_list_ticked "$index"; }
+read -r box_x _ item_y <<<"$(zs_list_item_point "$index")"
+zs_click "$box_x" "$item_y"
+zs_wait_until 5 "the new city unticked by a click on its box" zs_new_city_unticked
+zs_click "$box_x" "$item_y"
+zs_wait_until 5 "the new city ticked again by a second click" zs_new_city_ticked
+
+zs_probe click "$SHEET" "$SHEET_OK" >/dev/null
+zs_wait_state "$SHEET" 10 exists=0
+
+# Written at OK, before the program ends.
+grep -qa "Testville" "$ZS_PROGRAM_DIR/Location.usr" || zs_fail "Location.usr does not hold the new city after OK"
+zs_expect_city_text "$(zs_centre_text)"
+
+zs_close_app
+zs_start_app
+zs_expect_city_text "$(zs_centre_text)"
+zs_close_app
+grep -qa "Testville" "$ZS_PROGRAM_DIR/Location.usr" || zs_fail "the new city is gone from Location.usr"

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Names typed with characters outside Windows-1252 are stored by the program's one rule (a letter
+# loses the accent it lacks there, anything else becomes "?"), and what is stored is what the list
+# shows; a 40-character name is cut to 31.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/locations_lib.sh"
+
+zs_add_city() {
+  zs_set_field "$LOCATIONS_CITY" "$1"
+  zs_set_field "$LOCATIONS_COUNTRY" "$2"
+  zs_set_field "$LOCATIONS_LATITUDE" "51.1"
+  zs_set_field "$LOCATIONS_LONGITUDE" "17.0"
+  zs_probe pick "$SHEET" "$LOCATIONS_ZONE" "UTC" >/dev/null || zs_fail "no zone UTC to choose"
+  zs_probe click "$SHEET" "$LOCATIONS_ADD" >/dev/null
+}
+
+zs_prepare_program
+zs_start_app
+zs_open_locations_page
+
+zs_add_city "Wrocław Łódź 東京" "Polska"
+zs_wait_for_item " Wroclaw Lódz ??, Polska"  # ó is a Windows-1252 letter, Ł and ź are not
+zs_add_city "Abcdefghijklmnopqrstuvwxyz0123456789ABCD" "Long"
+zs_wait_for_item " Abcdefghijklmnopqrstuvwxyz01234, Long"
+zs_probe click "$SHEET" "$SHEET_OK" >/dev/null
+zs_wait_state "$SHEET" 10 exists=0
+
+usr="$ZS_PROGRAM_DIR/Location.usr"
+LC_ALL=C grep -qa $'Wroclaw L\xf3dz ??' "$usr" || zs_fail "Location.usr does not hold the converted name"
+grep -qa "Abcdefghijklmnopqrstuvwxyz01234" "$usr" || zs_fail "Location.usr does not hold the cut name"
+grep -qa "Abcdefghijklmnopqrstuvwxyz012345" "$usr" && zs_fail "the 40-character name was stored longer than 31"
+zs_close_app
