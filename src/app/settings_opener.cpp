@@ -32,13 +32,14 @@ void CSettingsOpener::Open() {
         return;
     }
     SheetResult result = SheetResult::Cancelled;
+    const CLocations before = locations_;
     {
         const winui::ScopedFlag open(open_);
         result = RunSheet();
     }
     switch (result) {
         case SheetResult::Accepted:
-            ApplyAccepted();
+            ApplyAccepted(locations_.Locations != before.Locations || locations_.DataFileId != before.DataFileId);
             break;
         case SheetResult::Exit:
             ::PostMessageW(window, WM_CLOSE, 0, 0);
@@ -60,7 +61,9 @@ SheetResult CSettingsOpener::RunSheet() {
     return result == CConfigurePropertySheet::kExitResult ? SheetResult::Exit : SheetResult::Cancelled;
 }
 
-void CSettingsOpener::ApplyAccepted() {
+void CSettingsOpener::ApplyAccepted(bool locationsChanged) {
+    // What the user confirmed is on disk at once: a crash or a power cut later loses nothing.
+    host_.SaveUserData(locationsChanged);
     host_.UpdateDisplay(true);
     windowLevel_.Apply(settings_);
 }

@@ -33,7 +33,7 @@ public:
 
 private:
     SheetResult RunSheet();
-    void ApplyAccepted();
+    void ApplyAccepted(bool locationsChanged);
 
     MainWindowHost& host_;
     SettingsRecord& settings_;

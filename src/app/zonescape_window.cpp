@@ -277,6 +277,14 @@ void CZonescapeWindow::SaveState() const {
     }
 }
 
+void CZonescapeWindow::SaveUserData(bool locationsChanged) {
+    if (locationsChanged) {
+        // The list is the user's own now, even where the one at start-up never loaded.
+        locationsLoaded_ = true;
+    }
+    SaveState();
+}
+
 void CZonescapeWindow::OnTimer(UINT_PTR id) {
     if (id != timerId_ || settingsOpener_.IsOpen()) {
         return;

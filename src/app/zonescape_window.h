@@ -65,6 +65,7 @@ private:
     void ShowAbout() override;
     void ShowHelp() override;
     void ShowPopupMenu(POINT screenPoint) override;
+    void SaveUserData(bool locationsChanged) override;
 
     ProgramPaths paths_;
     SettingsRecord settings_;

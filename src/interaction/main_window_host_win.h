@@ -17,6 +17,9 @@ public:
     virtual void ShowAbout() = 0;
     virtual void ShowHelp() = 0;
     virtual void ShowPopupMenu(POINT screenPoint) = 0;
+    // Writes the settings and the user's locations now; locationsChanged: the user handed back a
+    // list of their own, to be kept even where the list at start-up did not load.
+    virtual void SaveUserData(bool locationsChanged) = 0;
 
 protected:
     ~MainWindowHost() = default;

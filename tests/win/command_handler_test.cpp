@@ -21,6 +21,7 @@ public:
     void ShowAbout() override { calls += "about "; }
     void ShowHelp() override { calls += "help "; }
     void ShowPopupMenu(POINT) override { calls += "menu "; }
+    void SaveUserData(bool) override { calls += "save "; }
 
     std::string calls;
 
