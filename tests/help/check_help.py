@@ -78,7 +78,9 @@ def system_entries(folder):
     position = 4
     while position + 4 <= len(system):
         code, length = struct.unpack_from("<HH", system, position)
-        entries[code] = system[position + 4:position + 4 + length].rstrip(b"\0").decode("cp1252")
+        # Some records are binary (a time stamp among them): latin-1 reads any byte, and the names
+        # compared here are ASCII.
+        entries[code] = system[position + 4:position + 4 + length].rstrip(b"\0").decode("latin-1")
         position += 4 + length
     return entries
 
