@@ -120,6 +120,9 @@ IndexedImage JoinSideBySide(const std::vector<SourcePicture>& pictures, const st
         }
         images.push_back(&found->bitmap);
     }
+    if (images.empty()) {
+        Fail(line, "a strip without parts");
+    }
     IndexedImage joined{0, images.front()->height, {}};
     for (const IndexedImage* image : images) {
         joined.width += image->width;
