@@ -8,6 +8,7 @@
 #include "app/help.h"
 #include "app/single_instance.h"
 #include "interaction/popup_menu_win.h"
+#include "interaction/screen_placement_win.h"
 #include "resources/resource.h"
 #include "timezones/data_files.h"
 #include "winui/text.h"
@@ -122,6 +123,9 @@ LRESULT CZonescapeWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
         case WM_NCACTIVATE:
             return IsGlobe(settings_) ? TRUE : DefaultProcessing(message, wParam, lParam);
         case WM_DISPLAYCHANGE:
+            UpdateDisplay(true);
+            KeepReachable();  // the monitor it was on may be gone
+            return 0;
         case WM_SETTINGCHANGE:
             UpdateDisplay(true);
             return 0;
@@ -232,6 +236,7 @@ LRESULT CZonescapeWindow::OnCreate() {
     settings_.LoadSettings(paths_.settingsFile);
     presenter_.Attach(Handle());
     presenter_.SetBeforeUpdate([this] { infoWindow_.Hide(); });
+    presenter_.SetBeforeFirstShow([this] { KeepReachable(); });
     if (!presenter_.LayeredWindowsAvailable()) {
         settings_.DisplayEarthShadow = 0;
     }
@@ -247,6 +252,32 @@ LRESULT CZonescapeWindow::OnCreate() {
     ::PostMessageW(Handle(), kFullUpdateMessage, 0, 0);
     timerId_ = ::SetTimer(Handle(), kUpdateTimer, kUpdateTimerPeriodMs, nullptr);
     return 0;
+}
+
+// The saved place may lie off every monitor now (one unplugged, a laptop undocked): such a window
+// comes back onto the nearest one. The globe is taken by its disc (the square inside it), not by
+// the transparent room around it for labels; the map by its whole window.
+void CZonescapeWindow::KeepReachable() {
+    const CFrameRenderer* frame = presenter_.Frame();
+    if (frame == nullptr) {
+        return;
+    }
+    RECT grab{};
+    if (frame->IsGlobe()) {
+        const RECT disc = frame->PictureRect();
+        const int inset = (disc.right - disc.left) * 3 / 20;  // about half of 1 - 1/sqrt(2)
+        grab = RECT{disc.left + inset, disc.top + inset, disc.right - inset, disc.bottom - inset};
+    } else {
+        RECT window{};
+        ::GetWindowRect(Handle(), &window);
+        grab = RECT{0, 0, window.right - window.left, window.bottom - window.top};
+    }
+    if (KeepWindowReachable(Handle(), grab, kUsablePart)) {
+        RECT window{};
+        ::GetWindowRect(Handle(), &window);
+        settings_.XOffset = window.left;
+        settings_.YOffset = window.top;
+    }
 }
 
 void CZonescapeWindow::LoadDataFiles() {

@@ -56,6 +56,7 @@ private:
     LRESULT RouteMouse(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT RouteMenu(UINT message, WPARAM wParam, LPARAM lParam);
     void BuildMenu();
+    void KeepReachable();
 
     // MainWindowHost
     HWND Window() const override { return Handle(); }

@@ -82,6 +82,9 @@ void CFramePresenter::Present() {
     // Sized before it is first shown, so it appears already shaped at its place.
     FitWindowToFrame();
     if (firstFramePending_) {
+        if (beforeFirstShow_) {
+            beforeFirstShow_();
+        }
         ::ShowWindow(window_, SW_SHOW);
         firstFramePending_ = false;
         // Paint at once: Wine presents a colour-keyed window only once it is painted after being

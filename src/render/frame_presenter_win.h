@@ -29,6 +29,8 @@ public:
     void Attach(HWND window) { window_ = window; }
     // Called at the start of every update (the information window goes away).
     void SetBeforeUpdate(std::function<void()> beforeUpdate) { beforeUpdate_ = std::move(beforeUpdate); }
+    // Called once the first frame is fitted, before the window is first shown (it may move it).
+    void SetBeforeFirstShow(std::function<void()> beforeFirstShow) { beforeFirstShow_ = std::move(beforeFirstShow); }
     // For tests: where frames come from and where failures are told.
     void SetRendererFactory(RendererFactory factory) { rendererFactory_ = std::move(factory); }
     void SetErrorReporter(winui::ErrorReporter reporter) { reportError_ = std::move(reporter); }
@@ -72,6 +74,7 @@ private:
     HWND window_ = nullptr;
     SetLayeredWindowAttributesFunction setLayeredWindowAttributes_ = nullptr;
     std::function<void()> beforeUpdate_;
+    std::function<void()> beforeFirstShow_;
     RendererFactory rendererFactory_;
     winui::ErrorReporter reportError_ = winui::ShowErrorBox;
     std::unique_ptr<CFrameRenderer> renderer_;

@@ -1,0 +1,76 @@
+#include "interaction/screen_placement.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace zs {
+namespace {
+
+ScreenRect Intersection(const ScreenRect& a, const ScreenRect& b) {
+    return ScreenRect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                      std::min(a.bottom, b.bottom)};
+}
+
+std::int64_t OverlapArea(const ScreenRect& a, const ScreenRect& b) {
+    const ScreenRect common = Intersection(a, b);
+    if (common.Width() <= 0 || common.Height() <= 0) {
+        return 0;
+    }
+    return static_cast<std::int64_t>(common.Width()) * common.Height();
+}
+
+// The squared length of the shortest step between two rectangles that do not overlap.
+std::int64_t GapSquared(const ScreenRect& a, const ScreenRect& b) {
+    const std::int64_t dx = std::max({0, b.left - a.right, a.left - b.right});
+    const std::int64_t dy = std::max({0, b.top - a.bottom, a.top - b.bottom});
+    return dx * dx + dy * dy;
+}
+
+// The least move of [start, start + length) into [low, high); centred or at low when it is longer.
+int FitSpan(int start, int length, int low, int high, bool centreWhenLonger) {
+    if (length > high - low) {
+        return centreWhenLonger ? low + (high - low - length) / 2 : low;
+    }
+    return std::clamp(start, low, high - length);
+}
+
+}  // namespace
+
+bool IsUsablyVisible(const ScreenRect& grab, std::span<const ScreenRect> workAreas, int part) {
+    const int needWidth = std::max(1, std::min(part, grab.Width()));
+    const int needHeight = std::max(1, std::min(part, grab.Height()));
+    return std::any_of(workAreas.begin(), workAreas.end(), [&](const ScreenRect& area) {
+        const ScreenRect shown = Intersection(grab, area);
+        return shown.Width() >= needWidth && shown.Height() >= needHeight;
+    });
+}
+
+std::size_t NearestWorkArea(const ScreenRect& rect, std::span<const ScreenRect> workAreas) {
+    std::size_t best = 0;
+    std::int64_t bestOverlap = -1;
+    std::int64_t bestGap = 0;
+    for (std::size_t i = 0; i < workAreas.size(); ++i) {
+        const std::int64_t overlap = OverlapArea(rect, workAreas[i]);
+        const std::int64_t gap = overlap > 0 ? 0 : GapSquared(rect, workAreas[i]);
+        const bool better = bestOverlap < 0 || overlap > bestOverlap || (overlap == 0 && bestOverlap == 0 && gap < bestGap);
+        if (better) {
+            best = i;
+            bestOverlap = overlap;
+            bestGap = gap;
+        }
+    }
+    return best;
+}
+
+ScreenPoint ReachablePlace(const ScreenRect& window, const ScreenRect& grab, std::span<const ScreenRect> workAreas,
+                           int part) {
+    const ScreenPoint saved{window.left, window.top};
+    if (workAreas.empty() || IsUsablyVisible(grab, workAreas, part)) {
+        return saved;
+    }
+    const ScreenRect& area = workAreas[NearestWorkArea(window, workAreas)];
+    return ScreenPoint{FitSpan(window.left, window.Width(), area.left, area.right, true),
+                       FitSpan(window.top, window.Height(), area.top, area.bottom, false)};
+}
+
+}  // namespace zs

@@ -1,0 +1,48 @@
+// Keeping the window where the user can reach it: a saved place can lie off every monitor after a
+// monitor is unplugged or the layout changes, and a globe there would be invisible with no way to
+// drag it back. A place that shows a usable part stays exactly as saved; any other is moved onto
+// the nearest monitor's work area.
+#pragma once
+
+#include <cstddef>
+#include <span>
+
+namespace zs {
+
+// A rectangle in screen pixels, right and bottom exclusive.
+struct ScreenRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+    friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
+};
+
+struct ScreenPoint {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
+};
+
+// How much of the window's grab area must show, each way, to be usable: enough to take hold of it
+// with the mouse. Device-independent pixels; the window scales it to its monitor.
+inline constexpr int kUsablePart = 48;
+
+// True when one work area shows at least part x part of grab (all of a side shorter than part).
+bool IsUsablyVisible(const ScreenRect& grab, std::span<const ScreenRect> workAreas, int part);
+
+// The index of the work area nearest to rect: the one it overlaps most, else the one at the
+// smallest distance; the first on ties. Not called with no areas.
+std::size_t NearestWorkArea(const ScreenRect& rect, std::span<const ScreenRect> workAreas);
+
+// Where the window's top-left corner goes. window is its screen rectangle, grab the part the user
+// takes hold of (the disc of the globe, the whole framed map), inside window. A usably visible
+// place (or no known work area) stays as it is. Otherwise the window keeps its size and moves the
+// least that puts it wholly inside the nearest work area; along a side longer than the area it is
+// centred horizontally and put at the top vertically, so its caption stays reachable.
+ScreenPoint ReachablePlace(const ScreenRect& window, const ScreenRect& grab, std::span<const ScreenRect> workAreas,
+                           int part);
+
+}  // namespace zs

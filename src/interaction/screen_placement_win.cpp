@@ -1,0 +1,43 @@
+#include "interaction/screen_placement_win.h"
+
+namespace zs {
+namespace {
+
+ScreenRect FromRect(const RECT& rect) {
+    return ScreenRect{rect.left, rect.top, rect.right, rect.bottom};
+}
+
+BOOL CALLBACK AddWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM areas) {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (::GetMonitorInfoW(monitor, &info)) {
+        reinterpret_cast<std::vector<ScreenRect>*>(areas)->push_back(FromRect(info.rcWork));
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+std::vector<ScreenRect> MonitorWorkAreas() {
+    std::vector<ScreenRect> areas;
+    ::EnumDisplayMonitors(nullptr, nullptr, AddWorkArea, reinterpret_cast<LPARAM>(&areas));
+    return areas;
+}
+
+bool KeepWindowReachable(HWND window, const RECT& grabInWindow, int part) {
+    RECT rect{};
+    if (!::GetWindowRect(window, &rect)) {
+        return false;
+    }
+    const ScreenRect grab{rect.left + grabInWindow.left, rect.top + grabInWindow.top, rect.left + grabInWindow.right,
+                          rect.top + grabInWindow.bottom};
+    const std::vector<ScreenRect> areas = MonitorWorkAreas();
+    const ScreenPoint place = ReachablePlace(FromRect(rect), grab, areas, part);
+    if (place.x == rect.left && place.y == rect.top) {
+        return false;
+    }
+    ::SetWindowPos(window, nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return true;
+}
+
+}  // namespace zs

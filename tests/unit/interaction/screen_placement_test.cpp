@@ -1,0 +1,98 @@
+#include "interaction/screen_placement.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
+
+namespace zs {
+
+std::ostream& operator<<(std::ostream& out, const ScreenPoint& p) {
+    return out << '(' << p.x << ',' << p.y << ')';
+}
+
+namespace {
+
+// A 1024 x 768 screen with a 30-pixel taskbar at the bottom.
+const std::vector<ScreenRect> kOneScreen{{0, 0, 1024, 738}};
+
+ScreenRect Sized(int left, int top, int width, int height) {
+    return ScreenRect{left, top, left + width, top + height};
+}
+
+TEST(ScreenPlacement, AUsablePlaceStaysExactlyAsSavedAndAnyOtherMovesTheLeastOntoTheScreen) {
+    struct Case {
+        const char* name;
+        ScreenRect window;
+        ScreenPoint place;
+    };
+    const Case cases[] = {
+        {"wholly visible", Sized(100, 100, 300, 300), {100, 100}},
+        {"at the corner", Sized(0, 0, 300, 300), {0, 0}},
+        {"48 pixels show at the left", Sized(-252, 100, 300, 300), {-252, 100}},
+        {"47 pixels show at the left", Sized(-253, 100, 300, 300), {0, 100}},
+        {"48 pixels show at the right", Sized(976, 100, 300, 300), {976, 100}},
+        {"47 pixels show at the right", Sized(977, 100, 300, 300), {724, 100}},
+        {"47 pixels show at the top", Sized(100, -253, 300, 300), {100, 0}},
+        {"only under the taskbar", Sized(100, 720, 300, 300), {100, 438}},
+        {"a corner of 47 by 300", Sized(-253, -100, 300, 300), {0, 0}},
+        {"far off to the left", Sized(-5000, 100, 300, 300), {0, 100}},
+        {"far off to the right", Sized(5000, 100, 300, 300), {724, 100}},
+        {"far off above", Sized(100, -5000, 300, 300), {100, 0}},
+        {"far off below", Sized(100, 5000, 300, 300), {100, 438}},
+        {"off below and to the right", Sized(3000, 3000, 300, 300), {724, 438}},
+        {"wider and taller than the area: centred, at the top", Sized(3000, 3000, 1200, 900), {-88, 0}},
+        {"a small window wholly visible", Sized(10, 10, 20, 20), {10, 10}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReachablePlace(c.window, c.window, kOneScreen, kUsablePart), c.place) << c.name;
+    }
+}
+
+TEST(ScreenPlacement, OnlyTheGrabAreaCountsNotTheTransparentMarginAroundTheGlobe) {
+    // 100 pixels of the window show, but they are the label margin left of the disc.
+    const ScreenRect window = Sized(-400, 100, 500, 300);
+    const ScreenRect disc = Sized(-300, 100, 300, 300);
+    EXPECT_EQ(ReachablePlace(window, disc, kOneScreen, kUsablePart), (ScreenPoint{0, 100}));
+    const ScreenRect discShowing = Sized(-252, 100, 300, 300);
+    const ScreenRect wider = Sized(-352, 100, 500, 300);
+    EXPECT_EQ(ReachablePlace(wider, discShowing, kOneScreen, kUsablePart), (ScreenPoint{-352, 100}));
+}
+
+TEST(ScreenPlacement, TheWindowGoesToTheNearestOfSeveralMonitors) {
+    // A wide monitor and a shorter one to its right; a third to the left of the first.
+    const std::vector<ScreenRect> areas{{0, 0, 1920, 1050}, {1920, 0, 3200, 800}, {-1280, 0, 0, 1024}};
+    struct Case {
+        const char* name;
+        ScreenRect window;
+        ScreenPoint place;
+    };
+    const Case cases[] = {
+        {"on the right monitor", Sized(2000, 100, 300, 300), {2000, 100}},
+        {"spanning two monitors", Sized(1800, 100, 300, 300), {1800, 100}},
+        {"far off to the left: the left monitor", Sized(-3000, 200, 300, 300), {-1280, 200}},
+        {"far off to the right: the right monitor", Sized(9000, 200, 300, 300), {2900, 200}},
+        {"below the shorter monitor, nearer the wide one", Sized(2000, 900, 300, 300), {1620, 750}},
+        {"just below the shorter monitor", Sized(2500, 810, 300, 300), {2500, 500}},
+        {"above everything, over the left monitor", Sized(-600, -2000, 300, 300), {-600, 0}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReachablePlace(c.window, c.window, areas, kUsablePart), c.place) << c.name;
+    }
+}
+
+TEST(ScreenPlacement, TheNearestAreaIsTheOneOverlappedMostThenTheClosestThenTheFirst) {
+    const std::vector<ScreenRect> areas{{0, 0, 100, 100}, {100, 0, 200, 100}};
+    EXPECT_EQ(NearestWorkArea(Sized(90, 10, 60, 10), areas), 1u);
+    EXPECT_EQ(NearestWorkArea(Sized(30, 10, 60, 10), areas), 0u);
+    EXPECT_EQ(NearestWorkArea(Sized(250, 10, 10, 10), areas), 1u);
+    EXPECT_EQ(NearestWorkArea(Sized(70, 200, 60, 10), areas), 0u);
+}
+
+TEST(ScreenPlacement, WithoutAnyKnownWorkAreaNothingMoves) {
+    const ScreenRect window = Sized(-5000, -5000, 300, 300);
+    EXPECT_EQ(ReachablePlace(window, window, {}, kUsablePart), (ScreenPoint{-5000, -5000}));
+}
+
+}  // namespace
+}  // namespace zs
