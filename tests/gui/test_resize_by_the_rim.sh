@@ -5,12 +5,6 @@
 # nothing.
 source "$(dirname "$0")/lib.sh"
 
-# Not yet reliable under Wine on a fresh prefix: Esc during the drag ended the program in a clean
-# run (bringing the window forward took the capture away first), and the outward drag did not
-# always reach the expected size. Skipped, so that it cannot reject good work at random, until the
-# drag is driven so that it holds in every run; the rules are covered by the resize geometry tests.
-zs_skip "the rim-resize drag is not yet reliable under Wine"
-
 zs_start_app
 read -r screen_width screen_height <<<"$(xdotool getdisplaygeometry)"
 side=$((screen_width < screen_height ? screen_width : screen_height))
@@ -31,8 +25,11 @@ height_is() {
   IFS=, read -r _ top _ bottom <<<"$(rect)"
   ((bottom - top == $1))
 }
-# Presses at X Y. The pointer first goes one pixel aside: xdotool's --sync waits for a movement.
+# Presses at X Y. The window is made the foreground first: activation during the drag (a click on an
+# inactive window, or asking for the focus) would take the mouse capture and end the drag. The
+# pointer first goes one pixel aside: xdotool's --sync waits for a movement.
 press_at() {
+  zs_focus "$ZS_CAPTION"
   xdotool mousemove --sync $(($1 - 1)) "$2"
   xdotool mousemove --sync "$1" "$2" mousedown 1
 }
@@ -59,7 +56,8 @@ rect_is "$before" || zs_fail "a click on the rim changed the window: $(rect), wa
 # Esc while dragging drops the band: nothing changes and the program goes on.
 press_at "$x" "$y"
 xdotool mousemove --sync $((x + 60)) "$y"
-zs_key "$ZS_CAPTION" Escape
+# The X focus is already on the window (press_at): asking for it again would end the drag first.
+xdotool key Escape
 xdotool mouseup 1
 zs_is_running "$ZS_APP_PID" || zs_fail "Esc during a resize ended the program"
 rect_is "$before" || zs_fail "Esc during a resize changed the window: $(rect), was $before"
