@@ -55,4 +55,19 @@ void CDibSurface::SetColourTable(const Palette& palette) {
     ::SetDIBColorTable(dc_.get(), 0, 256, colours);
 }
 
+std::unique_ptr<CDibSurface> CSurfacePool::Take(int width, int height) {
+    std::unique_ptr<CDibSurface> kept = std::move(kept_);
+    if (kept && kept->IsUsable() && kept->Width() == width && kept->Height() == height) {
+        return kept;
+    }
+    kept.reset();  // freed before the new one is made: the two need not exist at once
+    return std::make_unique<CDibSurface>(width, height);
+}
+
+void CSurfacePool::Give(std::unique_ptr<CDibSurface> surface) {
+    if (surface && surface->IsUsable()) {
+        kept_ = std::move(surface);
+    }
+}
+
 }  // namespace zs

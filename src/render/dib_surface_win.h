@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <optional>
 
 #include "render/palette.h"
@@ -38,6 +39,20 @@ private:
     int width_ = 0;
     int height_ = 0;
     int colourCount_ = 0;
+};
+
+// Keeps the surface of the frame last shown for the next frame of the same size: a new DIB section
+// costs the first touch of every page of its memory (more than the rest of the frame's background
+// under Wine), while one kept is drawn over from its first byte.
+class CSurfacePool {
+public:
+    // The kept surface when it has that size, otherwise a new one (check IsUsable()).
+    std::unique_ptr<CDibSurface> Take(int width, int height);
+    // Keeps a surface a finished frame no longer needs.
+    void Give(std::unique_ptr<CDibSurface> surface);
+
+private:
+    std::unique_ptr<CDibSurface> kept_;
 };
 
 }  // namespace zs

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <fstream>
 #include <new>
 #include <string>
 
@@ -20,6 +21,12 @@ std::int64_t MinuteOf(UtcSeconds t) {
     return t >= 0 ? t / 60 : (t - 59) / 60;
 }
 
+std::wstring StageTimesFile() {
+    wchar_t path[MAX_PATH];
+    const DWORD length = ::GetEnvironmentVariableW(L"ZS_STAGE_TIMES", path, MAX_PATH);
+    return length > 0 && length < MAX_PATH ? std::wstring(path, length) : std::wstring();
+}
+
 std::unique_ptr<CFrameRenderer> MakeRenderer(const SettingsRecord& settings, const RenderEnvironment& environment) {
     return std::make_unique<CFrameRenderer>(settings, environment);
 }
@@ -27,7 +34,11 @@ std::unique_ptr<CFrameRenderer> MakeRenderer(const SettingsRecord& settings, con
 }  // namespace
 
 CFramePresenter::CFramePresenter(SettingsRecord& settings, const CLocations& locations, const CTimeZones& zones)
-    : settings_(settings), locations_(locations), zones_(zones), rendererFactory_(MakeRenderer) {
+    : settings_(settings),
+      locations_(locations),
+      zones_(zones),
+      rendererFactory_(MakeRenderer),
+      stageTimesFile_(StageTimesFile()) {
     setLayeredWindowAttributes_ =
         winui::LookUpFunction<SetLayeredWindowAttributesFunction>(L"user32.dll", "SetLayeredWindowAttributes");
 }
@@ -59,6 +70,10 @@ void CFramePresenter::Update(bool waitCursor) {
         beforeUpdate_();
     }
     const winui::ScopedCursor cursor(waitCursor ? ::LoadCursorW(nullptr, IDC_WAIT) : nullptr);
+    stageTimes_.reset();
+    if (!stageTimesFile_.empty()) {
+        stageTimes_.emplace();
+    }
     try {
         Present();
         failureReported_ = false;
@@ -72,15 +87,25 @@ void CFramePresenter::Update(bool waitCursor) {
         renderer_.reset();
         ReportUpdateFailure(error.what());
     }
+    if (stageTimes_ && Frame() != nullptr) {
+        WriteStageTimes();
+    }
+}
+
+void CFramePresenter::WriteStageTimes() const {
+    std::ofstream(stageTimesFile_.c_str(), std::ios::app) << stageTimes_->Line() << '\n';
 }
 
 void CFramePresenter::Present() {
     if (!RecreateRenderer()) {
         return;
     }
+    StageClock clock(stageTimes_ ? &*stageTimes_ : nullptr);
     ApplyFrameShape();
+    clock.Mark("shape");
     // Sized before it is first shown, so it appears already shaped at its place.
     FitWindowToFrame();
+    clock.Mark("fit");
     if (firstFramePending_) {
         if (beforeFirstShow_) {
             beforeFirstShow_();
@@ -97,7 +122,8 @@ void CFramePresenter::Present() {
 bool CFramePresenter::RecreateRenderer() {
     renderer_.reset();
     const RenderEnvironment environment{::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN),
-                                        LayeredWindowsAvailable(), locations_.Locations, &zones_};
+                                        LayeredWindowsAvailable(), locations_.Locations, &zones_, &surfaces_,
+                                        stageTimes_ ? &*stageTimes_ : nullptr};
     renderer_ = rendererFactory_(settings_, environment);
     return Frame() != nullptr;
 }
@@ -105,6 +131,10 @@ bool CFramePresenter::RecreateRenderer() {
 void CFramePresenter::ApplyFrameShape() {
     const bool globe = settings_.Projection != 0;
     if (LayeredWindowsAvailable()) {
+        const Shape wanted = globe ? Shape::ColourKey : Shape::Plain;
+        if (shape_ == wanted) {
+            return;
+        }
         const LONG_PTR exStyle = ::GetWindowLongPtrW(window_, GWL_EXSTYLE);
         if (globe) {
             ::SetWindowLongPtrW(window_, GWL_EXSTYLE, exStyle | WS_EX_LAYERED);
@@ -112,8 +142,10 @@ void CFramePresenter::ApplyFrameShape() {
         } else {
             ::SetWindowLongPtrW(window_, GWL_EXSTYLE, exStyle & ~static_cast<LONG_PTR>(WS_EX_LAYERED));
         }
+        shape_ = wanted;
         return;
     }
+    // Without layered windows the region follows the labels, so it is set with every frame.
     if (!globe) {
         ::SetWindowRgn(window_, nullptr, TRUE);
         return;
@@ -135,23 +167,44 @@ void CFramePresenter::FitWindowToFrame() {
     }
     const bool globe = settings_.Projection != 0;
     const RECT picture = frame->PictureRect();
-    rimRegion_.reset();
-    if (globe) {
-        const int rim = ::GetSystemMetrics(SM_CXFRAME);
-        winui::UniqueRegion outer(::CreateEllipticRgn(picture.left, picture.top, picture.right, picture.bottom));
-        const winui::UniqueRegion inner(
-            ::CreateEllipticRgn(picture.left + rim, picture.top + rim, picture.right - rim, picture.bottom - rim));
-        if (outer && inner) {
-            ::CombineRgn(outer.get(), outer.get(), inner.get(), RGN_DIFF);
-            rimRegion_ = std::move(outer);
-        }
+    const SIZE size = globe ? SIZE{frame->BitmapWidth(), frame->BitmapHeight()}
+                            : SIZE{frameExtra_.cx + (picture.right - picture.left),
+                                   frameExtra_.cy + (picture.bottom - picture.top)};
+    const Fit fit{globe, picture, size};
+    if (!IsFittedTo(fit)) {
+        RebuildRimRegion(picture);
+        // The non-client area differs between the globe and the map, so it is recomputed too.
+        ::SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy,
+                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        fitted_ = fit;
     }
-    const int width = globe ? frame->BitmapWidth() : frameExtra_.cx + (picture.right - picture.left);
-    const int height = globe ? frame->BitmapHeight() : frameExtra_.cy + (picture.bottom - picture.top);
-    // The non-client area differs between the globe and the map, so it is recomputed too.
-    ::SetWindowPos(window_, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     ::InvalidateRect(window_, nullptr, FALSE);
     RecordWindowPosition();
+}
+
+bool CFramePresenter::IsFittedTo(const Fit& fit) const {
+    if (!fitted_ || fitted_->globe != fit.globe || !::EqualRect(&fitted_->picture, &fit.picture)) {
+        return false;
+    }
+    // The window may have been sized since (maximised, restored): then it is fitted again.
+    RECT window{};
+    ::GetWindowRect(window_, &window);
+    return window.right - window.left == fit.size.cx && window.bottom - window.top == fit.size.cy;
+}
+
+void CFramePresenter::RebuildRimRegion(const RECT& picture) {
+    rimRegion_.reset();
+    if (settings_.Projection == 0) {
+        return;
+    }
+    const int rim = ::GetSystemMetrics(SM_CXFRAME);
+    winui::UniqueRegion outer(::CreateEllipticRgn(picture.left, picture.top, picture.right, picture.bottom));
+    const winui::UniqueRegion inner(
+        ::CreateEllipticRgn(picture.left + rim, picture.top + rim, picture.right - rim, picture.bottom - rim));
+    if (outer && inner) {
+        ::CombineRgn(outer.get(), outer.get(), inner.get(), RGN_DIFF);
+        rimRegion_ = std::move(outer);
+    }
 }
 
 void CFramePresenter::RecordWindowPosition() {

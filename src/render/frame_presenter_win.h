@@ -7,6 +7,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "clock/civil_time.h"
 #include "render/frame_renderer_win.h"
@@ -60,9 +62,19 @@ public:
     void SetMoving(bool moving);
 
 private:
+    enum class Shape { Unknown, ColourKey, Plain };
+    struct Fit {
+        bool globe = false;
+        RECT picture{};
+        SIZE size{};
+    };
+
     void Present();
+    void WriteStageTimes() const;
     void ApplyFrameShape();
     void RecordWindowPosition();
+    void RebuildRimRegion(const RECT& picture);
+    bool IsFittedTo(const Fit& fit) const;
     void ReportFatalError(int number);
     void ReportUpdateFailure(const char* what);
 
@@ -77,8 +89,18 @@ private:
     std::function<void()> beforeFirstShow_;
     RendererFactory rendererFactory_;
     winui::ErrorReporter reportError_ = winui::ShowErrorBox;
+    // Declared before the renderer: a frame gives its surface back when it is destroyed.
+    CSurfacePool surfaces_;
     std::unique_ptr<CFrameRenderer> renderer_;
     winui::UniqueRegion rimRegion_;
+    // What the window was last given, so that an update of the same size and projection sets
+    // neither again (each costs Wine a new window surface and a full repaint).
+    Shape shape_ = Shape::Unknown;
+    std::optional<Fit> fitted_;
+    // Measuring the program: with ZS_STAGE_TIMES naming a file, each update that draws a frame
+    // appends one line with the time of each of its stages (StageTimes::Line).
+    std::wstring stageTimesFile_;
+    std::optional<StageTimes> stageTimes_;
     SIZE frameExtra_{};
     bool updating_ = false;
     // After a numbered drawing error nothing more is drawn: the window is closing.

@@ -1,33 +1,21 @@
 #include "render/frame_renderer_win.h"
 
 #include <cstring>
-#include <fstream>
 #include <vector>
 
 #include "render/region_runs.h"
 
 namespace zs {
-namespace {
-
-// Measuring the program: with ZS_STAGE_TIMES naming a file, each frame appends one line with the
-// time of each of its stages (StageTimes::Line). Unset, nothing is timed.
-std::wstring StageTimesFile() {
-    wchar_t path[MAX_PATH];
-    const DWORD length = ::GetEnvironmentVariableW(L"ZS_STAGE_TIMES", path, MAX_PATH);
-    return length > 0 && length < MAX_PATH ? std::wstring(path, length) : std::wstring();
-}
-
-}  // namespace
 
 CFrameRenderer::CFrameRenderer(const SettingsRecord& settings, const RenderEnvironment& environment)
-    : settings_(settings), frameTime_(CurrentUtc()) {
-    const std::wstring timesFile = StageTimesFile();
-    StageTimes times;
-    StageTimes* const measured = timesFile.empty() ? nullptr : &times;
-    StageClock clock(measured);
-    Draw(environment, measured, clock);
-    if (measured != nullptr) {
-        std::ofstream(timesFile.c_str(), std::ios::app) << times.Line() << '\n';
+    : settings_(settings), frameTime_(CurrentUtc()), surfaces_(environment.surfaces) {
+    StageClock clock(environment.stageTimes);
+    Draw(environment, environment.stageTimes, clock);
+}
+
+CFrameRenderer::~CFrameRenderer() {
+    if (surfaces_ != nullptr) {
+        surfaces_->Give(std::move(surface_));
     }
 }
 
@@ -40,7 +28,8 @@ void CFrameRenderer::Draw(const RenderEnvironment& environment, StageTimes* time
     if (!layout_) {
         return;  // too large for any bitmap: an unusable frame
     }
-    surface_ = std::make_unique<CDibSurface>(layout_->width, layout_->height);
+    surface_ = surfaces_ != nullptr ? surfaces_->Take(layout_->width, layout_->height)
+                                    : std::make_unique<CDibSurface>(layout_->width, layout_->height);
     if (!surface_->IsUsable()) {
         return;
     }

@@ -27,11 +27,16 @@ struct RenderEnvironment {
     // The locations to mark and their zones, owned by the main window.
     std::span<const LocationRecord> locations = {};
     const CTimeZones* zones = nullptr;
+    // Where the frame takes its surface from and gives it back when destroyed; none: a new one.
+    CSurfacePool* surfaces = nullptr;
+    // Filled with the time of each stage when someone measures the program.
+    StageTimes* stageTimes = nullptr;
 };
 
 class CFrameRenderer {
 public:
     CFrameRenderer(const SettingsRecord& settings, const RenderEnvironment& environment);
+    ~CFrameRenderer();
     CFrameRenderer(const CFrameRenderer&) = delete;
     CFrameRenderer& operator=(const CFrameRenderer&) = delete;
 
@@ -71,6 +76,7 @@ private:
 
     SettingsRecord settings_;
     UtcSeconds frameTime_ = 0;
+    CSurfacePool* surfaces_ = nullptr;
     std::unique_ptr<GdiTextPainter> labelPainter_;
     std::optional<FrameLayout> layout_;
     std::unique_ptr<CDibSurface> surface_;

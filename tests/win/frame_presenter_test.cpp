@@ -116,6 +116,42 @@ TEST_F(FramePresenterTest, AnUpdateStartedDuringAnUpdateReturnsAtOnce) {
     EXPECT_NE(presenter.Frame(), nullptr);
 }
 
+HBITMAP FrameBitmap(const CFrameRenderer* frame) {
+    return static_cast<HBITMAP>(::GetCurrentObject(frame->DeviceContext(), OBJ_BITMAP));
+}
+
+TEST_F(FramePresenterTest, AFrameOfTheSameSizeDrawsIntoTheLastOnesBitmapAndAnotherSizeTakesANewOne) {
+    DrawRealFrames();
+    presenter.Update(true);
+    ASSERT_NE(presenter.Frame(), nullptr);
+    const HBITMAP first = FrameBitmap(presenter.Frame());
+
+    settings.Longitude += 30.0;  // another picture of the same size
+    presenter.Update(true);
+    ASSERT_NE(presenter.Frame(), nullptr);
+    EXPECT_EQ(FrameBitmap(presenter.Frame()), first);
+
+    settings.Magnification = 12.0;
+    presenter.Update(true);
+    ASSERT_NE(presenter.Frame(), nullptr);
+    EXPECT_NE(presenter.Frame()->BitmapWidth(), 0);
+    RECT rect{};
+    ::GetWindowRect(window.get(), &rect);
+    EXPECT_EQ(rect.right - rect.left, presenter.Frame()->BitmapWidth()) << "the window did not follow a new size";
+}
+
+TEST_F(FramePresenterTest, AWindowSizedByOthersIsFittedAgainAtTheNextUpdate) {
+    DrawRealFrames();
+    presenter.Update(true);
+    ASSERT_NE(presenter.Frame(), nullptr);
+    ::SetWindowPos(window.get(), nullptr, 0, 0, 31, 17, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    presenter.Update(true);
+    RECT rect{};
+    ::GetWindowRect(window.get(), &rect);
+    EXPECT_EQ(rect.right - rect.left, presenter.Frame()->BitmapWidth());
+    EXPECT_EQ(rect.bottom - rect.top, presenter.Frame()->BitmapHeight());
+}
+
 TEST_F(FramePresenterTest, TheWindowStaysHiddenUntilTheFirstFrameAndTakesItsSize) {
     FailWith([] { throw std::bad_alloc(); });
     presenter.Update(true);
