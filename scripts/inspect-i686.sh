@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks what can be checked of the i686 build without running it: 32-bit PE images (the program,
-# the CLI and the installer) that import only system DLLs.
+# the CLI and the installer) that import only system DLLs, and only functions every supported
+# Windows has.
 set -euo pipefail
 build="${1:-build/win32}"
 system_dlls='^(kernel32|user32|gdi32|shell32|comctl32|comdlg32|advapi32|ole32|msvcrt|version)\.dll$'
@@ -19,6 +20,9 @@ for image in "$build/src/app/Zonescape.exe" "$build/src/cli/zonescape-cli.exe" "
   ((foreign)) && status=1 || echo "$image: $format, imports only system DLLs"
 done
 shopt -u nocasematch nullglob
+# Nothing newer than the oldest Windows they are for (the DPI functions are looked up at run time).
+"$(dirname "$0")/check-imports.sh" i686-w64-mingw32-objdump "$build/src/app/Zonescape.exe" "$build/src/cli/zonescape-cli.exe" ||
+  status=1
 # The installer's library: a 32-bit DLL named setupaid.dll exporting exactly the two undecorated names.
 dll="$build/src/setupaid/setupaid.dll"
 if [[ -f $dll ]]; then

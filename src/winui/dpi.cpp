@@ -1,0 +1,87 @@
+#include "winui/dpi.h"
+
+#include "winui/module_path.h"
+
+namespace zs::winui {
+namespace {
+
+using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
+using GetDpiForMonitorFunction = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
+using GetSystemMetricsForDpiFunction = int(WINAPI*)(int, UINT);
+using SystemParametersInfoForDpiFunction = BOOL(WINAPI*)(UINT, UINT, void*, UINT, UINT);
+
+constexpr int kEffectiveDpi = 0;  // MDT_EFFECTIVE_DPI
+
+GetDpiForMonitorFunction LookUpGetDpiForMonitor() {
+    // Loaded on first use and kept for the rest of the run, like user32 itself.
+    static const HMODULE module = ::LoadLibraryW(L"shcore.dll");
+    if (module == nullptr) {
+        return nullptr;
+    }
+    return reinterpret_cast<GetDpiForMonitorFunction>(
+        reinterpret_cast<void*>(::GetProcAddress(module, "GetDpiForMonitor")));
+}
+
+int Plausible(UINT dpi) {
+    return dpi >= 48 && dpi <= 960 ? static_cast<int>(dpi) : 0;
+}
+
+}  // namespace
+
+int SystemDpi() {
+    const HDC screen = ::GetDC(nullptr);
+    const int dpi = screen != nullptr ? ::GetDeviceCaps(screen, LOGPIXELSY) : 0;
+    if (screen != nullptr) {
+        ::ReleaseDC(nullptr, screen);
+    }
+    return dpi > 0 ? dpi : kStandardDpi;
+}
+
+int WindowDpi(HWND window) {
+    if (window != nullptr) {
+        if (const auto getDpiForWindow = LookUpFunction<GetDpiForWindowFunction>(L"user32.dll", "GetDpiForWindow")) {
+            if (const int dpi = Plausible(getDpiForWindow(window))) {
+                return dpi;
+            }
+        }
+        if (const auto getDpiForMonitor = LookUpGetDpiForMonitor()) {
+            UINT x = 0;
+            UINT y = 0;
+            const HMONITOR monitor = ::MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST);
+            if (monitor != nullptr && SUCCEEDED(getDpiForMonitor(monitor, kEffectiveDpi, &x, &y))) {
+                if (const int dpi = Plausible(y)) {
+                    return dpi;
+                }
+            }
+        }
+    }
+    return SystemDpi();
+}
+
+int SystemMetricForDpi(int index, int dpi) {
+    if (const auto forDpi =
+            LookUpFunction<GetSystemMetricsForDpiFunction>(L"user32.dll", "GetSystemMetricsForDpi")) {
+        return forDpi(index, static_cast<UINT>(dpi));
+    }
+    return ::MulDiv(::GetSystemMetrics(index), dpi, SystemDpi());
+}
+
+bool MessageFontForDpi(int dpi, LOGFONTW& font) {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    if (const auto forDpi =
+            LookUpFunction<SystemParametersInfoForDpiFunction>(L"user32.dll", "SystemParametersInfoForDpi")) {
+        if (forDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, static_cast<UINT>(dpi))) {
+            font = metrics.lfMessageFont;
+            return true;
+        }
+    }
+    if (!::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
+        return false;
+    }
+    font = metrics.lfMessageFont;
+    font.lfHeight = ::MulDiv(font.lfHeight, dpi, SystemDpi());
+    return true;
+}
+
+}  // namespace zs::winui

@@ -1,0 +1,25 @@
+// The dots per inch of the monitor a window is on. Windows 8.1 and 10 tell it per monitor; their
+// functions are looked up at run time so the program still starts on older systems, where the
+// system's own DPI stands for every monitor.
+#pragma once
+
+#include <windows.h>
+
+namespace zs::winui {
+
+// The DPI every size in the program is given at.
+inline constexpr int kStandardDpi = 96;
+
+// The system DPI: the screen's logical pixels per inch (96 when it cannot be read).
+int SystemDpi();
+// The DPI of the window's monitor: GetDpiForWindow (Windows 10), else GetDpiForMonitor of the
+// monitor nearest the window (shcore, Windows 8.1), else the system DPI.
+int WindowDpi(HWND window);
+// A system metric at a DPI: GetSystemMetricsForDpi (Windows 10), else the system's own value
+// scaled from the system DPI.
+int SystemMetricForDpi(int index, int dpi);
+// The message-box font of the non-client metrics at a DPI: SystemParametersInfoForDpi
+// (Windows 10), else the system's own scaled from the system DPI. False when neither answers.
+bool MessageFontForDpi(int dpi, LOGFONTW& font);
+
+}  // namespace zs::winui
