@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks that a Windows program still starts on the oldest Windows it is built for: it imports only
 # from long-standing system DLLs, none of the functions later Windows added (those are looked up
-# at run time, with a fall-back), and its PE header asks for subsystem 5.2.
+# at run time, with a fall-back), and its PE header asks for no newer subsystem than 5.2 (the
+# x86-64 build asks for 5.2, the i686 build for 4.0).
 # usage: scripts/check-imports.sh OBJDUMP IMAGE...
 set -euo pipefail
 objdump="$1"
@@ -27,12 +28,12 @@ for image in "$@"; do
     in_dll && NF >= 2 && $1 ~ /^([0-9a-f]+|<none>)$/ { print $NF }' <<<"$dump")
   major="$(sed -n 's/^MajorSubsystemVersion\s*//p' <<<"$dump")"
   minor="$(sed -n 's/^MinorSubsystemVersion\s*//p' <<<"$dump")"
-  [[ $major.$minor == 5.2 ]] || problems+=("asks for subsystem $major.$minor, not 5.2")
+  ((major < 5 || (major == 5 && minor <= 2))) || problems+=("asks for subsystem $major.$minor, newer than 5.2")
   if ((${#problems[@]})); then
     printf '%s: %s\n' "$image" "${problems[@]}" >&2
     status=1
   else
-    echo "$image: imports only long-standing functions of system DLLs, subsystem 5.2"
+    echo "$image: imports only long-standing functions of system DLLs, subsystem $major.$minor"
   fi
 done
 exit "$status"

@@ -21,7 +21,8 @@ for image in "$build/src/app/Zonescape.exe" "$build/src/cli/zonescape-cli.exe" "
 done
 shopt -u nocasematch nullglob
 # Nothing newer than the oldest Windows they are for (the DPI functions are looked up at run time).
-"$(dirname "$0")/check-imports.sh" i686-w64-mingw32-objdump "$build/src/app/Zonescape.exe" "$build/src/cli/zonescape-cli.exe" ||
+"$(dirname "$0")/check-imports.sh" i686-w64-mingw32-objdump "$build/src/app/Zonescape.exe" "$build/src/cli/zonescape-cli.exe" \
+  "$build/src/setupaid/setupaid.dll" ||
   status=1
 # The installer's library: a 32-bit DLL named setupaid.dll exporting exactly the two undecorated names.
 dll="$build/src/setupaid/setupaid.dll"
