@@ -50,6 +50,11 @@ for projection in globe mercator; do
       sort -k1,1n -k3,3g |
       awk '{ n[$2]++; v[$2, n[$2]] = $3; if (!($2 in first)) { first[$2] = ++stages; name[stages] = $2 } }
            END { for (s = 1; s <= stages; s++) { k = name[s]; printf "stage.%s_ms=%s\n", k, v[k, int((n[k] + 1) / 2)] } }'
+    # The frame alone (every stage but the window's shape, fit and paint), per update: its median and
+    # tenth percentile, to set against the whole update's.
+    tr -d '\r' <"$program/stage-times.txt" |
+      awk '{ t = 0; for (i = 1; i <= NF; i++) { split($i, kv, "="); if (kv[1] != "shape" && kv[1] != "fit" && kv[1] != "paint") t += kv[2] } print t }' |
+      sort -g | awk '{ v[NR] = $1 } END { printf "frame_median_ms=%.2f\nframe_p10_ms=%.2f\n", v[int((NR + 1) / 2)], v[int(NR / 10) + 1] }'
   fi
   wine "$probe" post Zonescape 16 0 0 </dev/null >/dev/null 2>&1 || true
   for _ in $(seq 1 50); do

@@ -70,7 +70,9 @@ void CFramePresenter::Update(bool waitCursor) {
         beforeUpdate_();
     }
     const winui::ScopedCursor cursor(waitCursor ? ::LoadCursorW(nullptr, IDC_WAIT) : nullptr);
-    stageTimes_.reset();
+    if (stageTimes_) {
+        WriteStageTimes();  // an update that was never painted
+    }
     if (!stageTimesFile_.empty()) {
         stageTimes_.emplace();
     }
@@ -87,13 +89,14 @@ void CFramePresenter::Update(bool waitCursor) {
         renderer_.reset();
         ReportUpdateFailure(error.what());
     }
-    if (stageTimes_ && Frame() != nullptr) {
-        WriteStageTimes();
+    if (Frame() == nullptr) {
+        stageTimes_.reset();  // no frame, nothing measured
     }
 }
 
-void CFramePresenter::WriteStageTimes() const {
+void CFramePresenter::WriteStageTimes() {
     std::ofstream(stageTimesFile_.c_str(), std::ios::app) << stageTimes_->Line() << '\n';
+    stageTimes_.reset();
 }
 
 void CFramePresenter::Present() {
@@ -170,26 +173,33 @@ void CFramePresenter::FitWindowToFrame() {
     const SIZE size = globe ? SIZE{frame->BitmapWidth(), frame->BitmapHeight()}
                             : SIZE{frameExtra_.cx + (picture.right - picture.left),
                                    frameExtra_.cy + (picture.bottom - picture.top)};
-    const Fit fit{globe, picture, size};
-    if (!IsFittedTo(fit)) {
+    const Fit wanted{globe, picture, size, size};
+    if (!IsFittedTo(wanted)) {
         RebuildRimRegion(picture);
         // The non-client area differs between the globe and the map, so it is recomputed too.
         ::SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy,
                        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-        fitted_ = fit;
+        // The size the window took: the system keeps a map taller than the screen to the screen.
+        fitted_ = Fit{globe, picture, size, WindowSize()};
     }
     ::InvalidateRect(window_, nullptr, FALSE);
     RecordWindowPosition();
 }
 
-bool CFramePresenter::IsFittedTo(const Fit& fit) const {
-    if (!fitted_ || fitted_->globe != fit.globe || !::EqualRect(&fitted_->picture, &fit.picture)) {
+SIZE CFramePresenter::WindowSize() const {
+    RECT window{};
+    ::GetWindowRect(window_, &window);
+    return SIZE{window.right - window.left, window.bottom - window.top};
+}
+
+bool CFramePresenter::IsFittedTo(const Fit& wanted) const {
+    if (!fitted_ || fitted_->globe != wanted.globe || !::EqualRect(&fitted_->picture, &wanted.picture) ||
+        fitted_->requested.cx != wanted.requested.cx || fitted_->requested.cy != wanted.requested.cy) {
         return false;
     }
     // The window may have been sized since (maximised, restored): then it is fitted again.
-    RECT window{};
-    ::GetWindowRect(window_, &window);
-    return window.right - window.left == fit.size.cx && window.bottom - window.top == fit.size.cy;
+    const SIZE now = WindowSize();
+    return now.cx == fitted_->taken.cx && now.cy == fitted_->taken.cy;
 }
 
 void CFramePresenter::RebuildRimRegion(const RECT& picture) {
@@ -226,8 +236,14 @@ void CFramePresenter::Paint() {
         ::FillRect(paint.get(), &client, ::GetSysColorBrush(COLOR_WINDOW));
         return;
     }
+    StageClock clock(stageTimes_ ? &*stageTimes_ : nullptr);
     ::BitBlt(paint.get(), 0, 0, frame->BitmapWidth(), frame->BitmapHeight(), frame->DeviceContext(), frame->SourceX(),
              0, SRCCOPY);
+    if (stageTimes_) {
+        ::GdiFlush();
+        clock.Mark("paint");
+        WriteStageTimes();
+    }
 }
 
 void CFramePresenter::SetMoving(bool moving) {

@@ -66,15 +66,17 @@ private:
     struct Fit {
         bool globe = false;
         RECT picture{};
-        SIZE size{};
+        SIZE requested{};
+        SIZE taken{};  // the size the window took, which the system may have limited
     };
 
     void Present();
-    void WriteStageTimes() const;
+    void WriteStageTimes();
     void ApplyFrameShape();
     void RecordWindowPosition();
     void RebuildRimRegion(const RECT& picture);
-    bool IsFittedTo(const Fit& fit) const;
+    bool IsFittedTo(const Fit& wanted) const;
+    SIZE WindowSize() const;
     void ReportFatalError(int number);
     void ReportUpdateFailure(const char* what);
 
@@ -98,7 +100,7 @@ private:
     Shape shape_ = Shape::Unknown;
     std::optional<Fit> fitted_;
     // Measuring the program: with ZS_STAGE_TIMES naming a file, each update that draws a frame
-    // appends one line with the time of each of its stages (StageTimes::Line).
+    // appends one line with the time of each of its stages (StageTimes::Line), once it is painted.
     std::wstring stageTimesFile_;
     std::optional<StageTimes> stageTimes_;
     SIZE frameExtra_{};
