@@ -153,6 +153,12 @@ LRESULT CZonescapeWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
         case WM_RBUTTONUP:
         case WM_MOUSEWHEEL:
             return RouteMouse(message, wParam, lParam);
+        case WM_SYSKEYDOWN:
+        case WM_SYSKEYUP:
+            if (wParam == VK_MENU && OnAltKey(message, lParam)) {
+                return 0;
+            }
+            return DefaultProcessing(message, wParam, lParam);
         case WM_INITMENUPOPUP:
         case WM_MEASUREITEM:
         case WM_DRAWITEM:
@@ -205,7 +211,7 @@ LRESULT CZonescapeWindow::RouteMenu(UINT message, WPARAM wParam, LPARAM lParam) 
             const LRESULT result = DefaultProcessing(message, wParam, lParam);
             const auto popup = reinterpret_cast<HMENU>(wParam);
             if (HIWORD(lParam) == 0 && iconMenu_.IsOwnPopup(popup)) {
-                PrepareIconMenuPopup(iconMenu_, popup, settings_);
+                PrepareIconMenuPopup(iconMenu_, popup, settings_, moment_.IsPresent());
             }
             return result;
         }
@@ -232,9 +238,24 @@ LRESULT CZonescapeWindow::RouteMenu(UINT message, WPARAM wParam, LPARAM lParam) 
     return DefaultProcessing(message, wParam, lParam);
 }
 
+// Alt with the wheel steps the time; the release of that Alt must not then open the menu, as a
+// release of Alt alone does. A new press of Alt forgets an earlier wheel.
+bool CZonescapeWindow::OnAltKey(UINT message, LPARAM lParam) {
+    const bool repeat = (lParam & (LPARAM{1} << 30)) != 0;
+    if (message == WM_SYSKEYDOWN) {
+        if (!repeat) {
+            mouse_.TakeAltWheelRelease();
+        }
+        return false;
+    }
+    return mouse_.TakeAltWheelRelease();
+}
+
 LRESULT CZonescapeWindow::OnCreate() {
     settings_.LoadSettings(paths_.settingsFile);
     presenter_.Attach(Handle());
+    presenter_.SetMoment(&moment_);
+    infoWindow_.SetClock([this] { return moment_.At(CurrentUtc()); });
     presenter_.SetBeforeUpdate([this] { infoWindow_.Hide(); });
     presenter_.SetBeforeFirstShow([this] { KeepReachable(); });
     if (!presenter_.LayeredWindowsAvailable()) {
@@ -333,6 +354,9 @@ void CZonescapeWindow::UpdateDisplay(bool waitCursor) {
         return;
     }
     presenter_.Update(waitCursor);
+    // The icon's tool tip tells the moment too, for a window out of sight; empty at the present.
+    const std::string sign = moment_.SignText(CurrentUtc());
+    notificationIcon_.SetTip(sign.empty() ? std::wstring() : L"Zonescape: " + winui::WideFromCp1252(sign));
 }
 
 void CZonescapeWindow::ShowAbout() {

@@ -9,6 +9,7 @@
 #include "app/owner_window.h"
 #include "app/program_paths.h"
 #include "app/settings_opener.h"
+#include "clock/displayed_moment.h"
 #include "iconmenu/icon_menu_win.h"
 #include "infowindow/info_window.h"
 #include "interaction/command_handler_win.h"
@@ -55,6 +56,7 @@ private:
     void SaveState() const;
     LRESULT RouteMouse(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT RouteMenu(UINT message, WPARAM wParam, LPARAM lParam);
+    bool OnAltKey(UINT message, LPARAM lParam);
     void BuildMenu();
     void KeepReachable();
 
@@ -74,9 +76,11 @@ private:
     CLocations locations_;
     bool locationsLoaded_ = false;
     CInfoWindow infoWindow_;
+    // The moment shown: the present unless the user stepped away from it; never saved.
+    DisplayedMoment moment_;
     CFramePresenter presenter_{settings_, locations_, timeZones_};
     CWindowLevel windowLevel_;
-    CCommandHandler commands_{*this, settings_, presenter_, windowLevel_};
+    CCommandHandler commands_{*this, settings_, moment_, presenter_, windowLevel_};
     CMouseDrag mouse_{*this, settings_, presenter_, infoWindow_, commands_};
     CNotificationIcon notificationIcon_{*this};
     CSettingsOpener settingsOpener_{*this, settings_, locations_, timeZones_, paths_, windowLevel_};

@@ -57,7 +57,7 @@ bool CInfoWindow::SelectLocation(int index) {
     const LocationRecord& location = locations_->Locations[static_cast<std::size_t>(index)];
     const TimeZoneRecord* zone = zones_ != nullptr ? ZoneOf(*zones_, location) : nullptr;
     const bool correct = settings_ != nullptr && settings_->CorrectForDST != 0;
-    const ZoneOffset offset = zone != nullptr ? ZoneLocalTime(*zone, correct).offset : ZoneOffset{};
+    const ZoneOffset offset = zone != nullptr ? ZoneLocalTime(clock_(), *zone, correct).offset : ZoneOffset{};
     offsetMinutes_ = offset.minutes;
     daylight_ = offset.daylight;
     return true;
@@ -71,7 +71,7 @@ void CInfoWindow::Refresh() {
     const TimeTextSettings textSettings{settings_->InfoWindowDisplayOptions, settings_->TimeFormat,
                                         settings_->CorrectForDST};
     std::string text = ComposeInfoText(locations_->Locations[static_cast<std::size_t>(currentIndex_)],
-                                       offsetMinutes_, daylight_, textSettings, CurrentUtc());
+                                       offsetMinutes_, daylight_, textSettings, clock_());
     const bool changed = text != text_;
     text_ = std::move(text);
     const SIZE extent = MeasureText();

@@ -5,8 +5,10 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
+#include "clock/civil_time.h"
 #include "settings/settings_record.h"
 #include "timezones/collections.h"
 #include "winui/handles.h"
@@ -19,6 +21,8 @@ public:
     CInfoWindow();
 
     void Bind(const SettingsRecord* settings, const CLocations* locations, const CTimeZones* zones);
+    // The moment the text tells (the main window's shown moment); the present unless set.
+    void SetClock(std::function<UtcSeconds()> clock) { clock_ = std::move(clock); }
     // A hidden popup owned by the main window.
     bool Create(HWND owner);
 
@@ -46,6 +50,7 @@ private:
     const SettingsRecord* settings_ = nullptr;
     const CLocations* locations_ = nullptr;
     const CTimeZones* zones_ = nullptr;
+    std::function<UtcSeconds()> clock_ = CurrentUtc;
     HWND owner_ = nullptr;
     int currentIndex_ = -1;
     std::int64_t offsetMinutes_ = 0;

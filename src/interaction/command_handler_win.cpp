@@ -12,6 +12,9 @@ bool CCommandHandler::Execute(UINT command) {
             ::PostMessageW(host_.Window(), WM_CLOSE, 0, 0);
             return true;
         case ID_UPDATE_NOW:
+        case ID_TIME_NOW:
+            // "Update Now" means the present too.
+            moment_.BackToNow();
             host_.UpdateDisplay(true);
             return true;
         case ID_SETTINGS:
@@ -39,6 +42,10 @@ bool CCommandHandler::Execute(UINT command) {
         default:
             break;
     }
+    if (const auto step = TimeStepOfCommand(command)) {
+        StepTime(*step);
+        return true;
+    }
     if (const auto level = WindowLevelOfCommand(command)) {
         // The Earth itself does not change: no redraw.
         settings_.WindowLevel = static_cast<std::int32_t>(*level);
@@ -62,6 +69,11 @@ void CCommandHandler::AfterSystemCommand(WPARAM command) {
         settings_.Magnification = savedMagnification_;
         host_.UpdateDisplay(true);
     }
+}
+
+void CCommandHandler::StepTime(std::int64_t seconds) {
+    moment_.Step(seconds);
+    host_.UpdateDisplay(true);
 }
 
 void CCommandHandler::ChangeMagnificationBy(double step) {

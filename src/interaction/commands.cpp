@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "clock/displayed_moment.h"
 #include "interaction/navigation.h"
 #include "resources/resource.h"
 
@@ -42,6 +43,18 @@ bool ApplySettingCommand(SettingsRecord& settings, unsigned command) {
         field ^= 1;
     }
     return true;
+}
+
+std::optional<std::int64_t> TimeStepOfCommand(unsigned command) {
+    switch (command) {
+        case ID_TIME_LATER_QUARTER: return kQuarterHourStep;
+        case ID_TIME_LATER_HOUR: return kHourStep;
+        case ID_TIME_LATER_DAY: return kDayStep;
+        case ID_TIME_EARLIER_QUARTER: return -kQuarterHourStep;
+        case ID_TIME_EARLIER_HOUR: return -kHourStep;
+        case ID_TIME_EARLIER_DAY: return -kDayStep;
+        default: return std::nullopt;
+    }
 }
 
 std::optional<WindowLevel> WindowLevelOfCommand(unsigned command) {

@@ -27,6 +27,10 @@ std::span<const SettingCommand> SettingCommands();
 // Applies the command's change; false (nothing changed) for a command not in the table.
 bool ApplySettingCommand(SettingsRecord& settings, unsigned command);
 
+// How far a command of the Time popup moves the shown moment (seconds, negative: back), or
+// nothing for any other command. "Back to Now" is not a step.
+std::optional<std::int64_t> TimeStepOfCommand(unsigned command);
+
 // The window level a window-level command selects, or nothing for any other command.
 std::optional<WindowLevel> WindowLevelOfCommand(unsigned command);
 

@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 
+#include "clock/displayed_moment.h"
 #include "geo/projection.h"
 #include "interaction/navigation.h"
 #include "interaction/resize_geometry.h"
@@ -266,6 +267,17 @@ void CMouseDrag::OnRightButtonUp(WPARAM keys) {
 }
 
 void CMouseDrag::OnMouseWheel(WPARAM wParam) {
+    if (::GetKeyState(VK_MENU) < 0) {
+        // 15 minutes a notch, later when turned forward.
+        altWheelUsed_ = true;
+        timeWheelDelta_ += GET_WHEEL_DELTA_WPARAM(wParam);
+        const int notches = timeWheelDelta_ / WHEEL_DELTA;
+        timeWheelDelta_ -= notches * WHEEL_DELTA;
+        if (notches != 0) {
+            commands_.StepTime(notches * kQuarterHourStep);
+        }
+        return;
+    }
     const WORD keys = GET_KEYSTATE_WPARAM(wParam);
     if ((keys & MK_CONTROL) != 0) {
         ::MessageBeep(MB_ICONERROR);
@@ -281,6 +293,12 @@ void CMouseDrag::OnMouseWheel(WPARAM wParam) {
     const bool shift = (keys & MK_SHIFT) != 0;
     NudgeView(settings_, ViewCentre{drawn.Latitude, drawn.Longitude}, shift ? step : 0.0, shift ? 0.0 : step);
     host_.UpdateDisplay(true);
+}
+
+bool CMouseDrag::TakeAltWheelRelease() {
+    const bool used = altWheelUsed_;
+    altWheelUsed_ = false;
+    return used;
 }
 
 }  // namespace zs

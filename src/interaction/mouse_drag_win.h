@@ -1,7 +1,7 @@
 // The main window's mouse: a left drag moves the window, turns the globe (Ctrl on the disc) or
 // resizes it (on the globe's rim, or by the Mercator window's frame); resting on a marker shows the
 // information window; the right button opens the menu or switches the view; the wheel turns the
-// Earth; over the globe the cursor tells which of these a press would start.
+// Earth, or with Alt steps the shown moment; over the globe the cursor tells which of these a press would start.
 #pragma once
 
 #include <windows.h>
@@ -40,6 +40,9 @@ public:
     void OnRightButtonDown();
     void OnRightButtonUp(WPARAM keys);
     void OnMouseWheel(WPARAM wParam);
+    // The release of Alt after Alt with the wheel: true (once) when the wheel stepped the time
+    // while Alt was down, so the release does not open the menu.
+    bool TakeAltWheelRelease();
     // A press on the Mercator window's sizing border starts our own resize; true when it did (the
     // press then gets no default processing, so the system's sizing never starts).
     bool OnNonClientLeftButtonDown(WPARAM hitTest);
@@ -70,6 +73,9 @@ private:
     std::array<HCURSOR, 6> cursors_{};
     HCURSOR turnCursor_ = nullptr;
     CResizeBand band_;
+    // Wheel movement with Alt not yet a whole notch (high-resolution wheels send less).
+    int timeWheelDelta_ = 0;
+    bool altWheelUsed_ = false;
 };
 
 }  // namespace zs

@@ -2,6 +2,8 @@
 
 #include <shellapi.h>
 
+#include <iterator>
+
 #include "resources/resource.h"
 #include "winui/handles.h"
 
@@ -25,6 +27,23 @@ void CNotificationIcon::Add(UINT callbackMessage) {
     if (::Shell_NotifyIconW(NIM_ADD, &data) != 0) {
         window_ = data.hWnd;
     }
+}
+
+void CNotificationIcon::SetTip(const std::wstring& tip) {
+    if (tip == tip_) {
+        return;
+    }
+    tip_ = tip;
+    if (window_ == nullptr) {
+        return;
+    }
+    NOTIFYICONDATAW data{};
+    data.cbSize = sizeof data;
+    data.hWnd = window_;
+    data.uID = kIconId;
+    data.uFlags = NIF_TIP;
+    tip.copy(data.szTip, std::size(data.szTip) - 1);
+    ::Shell_NotifyIconW(NIM_MODIFY, &data);
 }
 
 void CNotificationIcon::Remove() {

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "interaction/main_window_host_win.h"
 
 namespace zs {
@@ -18,12 +20,16 @@ public:
     // Adds the icon with the program's icon resource; its clicks arrive as callbackMessage.
     void Add(UINT callbackMessage);
     void Remove();
+    // The icon's tool tip, cut to the shell's 63 characters; the shell is told only of a change.
+    void SetTip(const std::wstring& tip);
+    const std::wstring& Tip() const { return tip_; }
     // lParam of the callback: the mouse message that happened over the icon.
     void OnCallback(UINT mouseMessage);
 
 private:
     MainWindowHost& host_;
     HWND window_ = nullptr;
+    std::wstring tip_;
 };
 
 }  // namespace zs

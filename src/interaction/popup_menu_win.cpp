@@ -18,6 +18,12 @@ void CheckWindowLevel(HMENU popup, const SettingsRecord& settings) {
     }
 }
 
+// "Back to Now" carries the mark while the present is shown.
+void CheckPresent(HMENU popup, bool presentShown) {
+    const auto state = static_cast<UINT>(MF_BYCOMMAND | (presentShown ? MF_CHECKED : MF_UNCHECKED));
+    ::CheckMenuItem(popup, ID_TIME_NOW, state);
+}
+
 }  // namespace
 
 void ShowPopupMenu(HWND owner, HMENU menu, POINT screenPoint) {
@@ -31,7 +37,7 @@ void ShowPopupMenu(HWND owner, HMENU menu, POINT screenPoint) {
     ::PostMessageW(owner, WM_USER, 0, 0);
 }
 
-void PrepareMenu(HMENU menu, const SettingsRecord& settings) {
+void PrepareMenu(HMENU menu, const SettingsRecord& settings, bool presentShown) {
     const HMENU popup = ::GetSubMenu(menu, 0);
     if (popup == nullptr) {
         return;
@@ -41,9 +47,10 @@ void PrepareMenu(HMENU menu, const SettingsRecord& settings) {
     ReplaceItem(popup, ID_VIEW_FROM, ID_VIEW_TYPE,
                 settings.ViewFrom == 1 ? L"&View from Fixed Position" : L"&View from Sun");
     CheckWindowLevel(popup, settings);
+    CheckPresent(popup, presentShown);
 }
 
-void PrepareIconMenuPopup(IconMenu& menu, HMENU popup, const SettingsRecord& settings) {
+void PrepareIconMenuPopup(IconMenu& menu, HMENU popup, const SettingsRecord& settings, bool presentShown) {
     menu.PreparePopup(popup);
     if (popup != ::GetSubMenu(menu.Handle(), 0)) {
         return;
@@ -62,6 +69,7 @@ void PrepareIconMenuPopup(IconMenu& menu, HMENU popup, const SettingsRecord& set
         menu.InsertItem(ID_VIEW_TYPE, MF_STRING, ID_VIEW_FROM, L"&View from Sun", IDB_MENU_VIEW_SUN);
     }
     CheckWindowLevel(popup, settings);
+    CheckPresent(popup, presentShown);
 }
 
 }  // namespace zs

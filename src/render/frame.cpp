@@ -8,6 +8,7 @@
 #include "geo/projection.h"
 #include "render/dither.h"
 #include "render/earth_shadow.h"
+#include "render/moment_sign.h"
 #include "render/polylines.h"
 #include "render/shading.h"
 
@@ -191,6 +192,9 @@ Frame DrawFrame(const FrameRequest& request, const Raster8& raster) {
     DrawLinesAfterShading(frame.settings, layout.globe, canvas);
     clock.Mark("lines");
     DrawMarkersAndLabels(request, frame, raster);
+    if (request.labelPainter != nullptr) {
+        DrawMomentSign(raster, layout, *request.labelPainter, request.momentSign);
+    }
     clock.Mark("labels");
 
     frame.finalPalette = FinalPalette(frame.settings, tables, frame.drawingPalette);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <vector>
 
 #include "clock/civil_time.h"
@@ -35,6 +36,8 @@ struct FrameRequest {
     std::span<const LocationRecord> locations = {};
     const CTimeZones* zones = nullptr;
     const TextPainter* labelPainter = nullptr;
+    // Drawn in a corner when the frame shows another moment than the present; empty: none.
+    std::string momentSign = {};
     // When measuring: receives the time of each stage of the frame.
     StageTimes* stageTimes = nullptr;
 };

@@ -52,7 +52,9 @@ bool CFramePresenter::NeedsRedraw(UtcSeconds now) const {
         return false;
     }
     if (renderer_) {
-        return MinuteOf(now) != MinuteOf(renderer_->FrameTime());
+        // The frame shows the moment the user stepped to, which runs on with the clock.
+        const UtcSeconds shown = moment_ != nullptr ? moment_->At(now) : now;
+        return MinuteOf(shown) != MinuteOf(renderer_->FrameTime());
     }
     // After a failed update, try again once a minute.
     return failureReported_ && MinuteOf(now) != MinuteOf(failureTime_);
@@ -124,9 +126,14 @@ void CFramePresenter::Present() {
 
 bool CFramePresenter::RecreateRenderer() {
     renderer_.reset();
-    const RenderEnvironment environment{::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN),
-                                        LayeredWindowsAvailable(), locations_.Locations, &zones_, &surfaces_,
-                                        stageTimes_ ? &*stageTimes_ : nullptr};
+    RenderEnvironment environment{::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN),
+                                  LayeredWindowsAvailable(), locations_.Locations, &zones_, &surfaces_,
+                                  stageTimes_ ? &*stageTimes_ : nullptr};
+    if (moment_ != nullptr) {
+        const UtcSeconds now = CurrentUtc();
+        environment.time = moment_->At(now);
+        environment.momentSign = moment_->SignText(now);
+    }
     renderer_ = rendererFactory_(settings_, environment);
     return Frame() != nullptr;
 }

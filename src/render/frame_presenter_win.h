@@ -11,6 +11,7 @@
 #include <string>
 
 #include "clock/civil_time.h"
+#include "clock/displayed_moment.h"
 #include "render/frame_renderer_win.h"
 #include "settings/settings_record.h"
 #include "timezones/collections.h"
@@ -33,6 +34,8 @@ public:
     void SetBeforeUpdate(std::function<void()> beforeUpdate) { beforeUpdate_ = std::move(beforeUpdate); }
     // Called once the first frame is fitted, before the window is first shown (it may move it).
     void SetBeforeFirstShow(std::function<void()> beforeFirstShow) { beforeFirstShow_ = std::move(beforeFirstShow); }
+    // The moment frames show (the present without one); owned by the main window.
+    void SetMoment(const DisplayedMoment* moment) { moment_ = moment; }
     // For tests: where frames come from and where failures are told.
     void SetRendererFactory(RendererFactory factory) { rendererFactory_ = std::move(factory); }
     void SetErrorReporter(winui::ErrorReporter reporter) { reportError_ = std::move(reporter); }
@@ -50,8 +53,8 @@ public:
     // The frame on screen, or null before the first usable frame and after a failed update.
     const CFrameRenderer* Frame() const;
     bool IsUpdating() const { return updating_; }
-    // True when the picture is out of date at now: another minute than the frame's, or no frame
-    // because the last update failed.
+    // True when the picture is out of date at now (the real clock): the moment shown is in another
+    // minute than the frame's, or there is no frame because the last update failed.
     bool NeedsRedraw(UtcSeconds now) const;
 
     // The ring along the globe's rim where a drag resizes (null for the map).
@@ -86,6 +89,7 @@ private:
     const CLocations& locations_;
     const CTimeZones& zones_;
     HWND window_ = nullptr;
+    const DisplayedMoment* moment_ = nullptr;
     SetLayeredWindowAttributesFunction setLayeredWindowAttributes_ = nullptr;
     std::function<void()> beforeUpdate_;
     std::function<void()> beforeFirstShow_;

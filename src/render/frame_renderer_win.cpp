@@ -8,7 +8,7 @@
 namespace zs {
 
 CFrameRenderer::CFrameRenderer(const SettingsRecord& settings, const RenderEnvironment& environment)
-    : settings_(settings), frameTime_(CurrentUtc()), surfaces_(environment.surfaces) {
+    : settings_(settings), frameTime_(environment.time.value_or(CurrentUtc())), surfaces_(environment.surfaces) {
     StageClock clock(environment.stageTimes);
     Draw(environment, environment.stageTimes, clock);
 }
@@ -40,6 +40,7 @@ void CFrameRenderer::Draw(const RenderEnvironment& environment, StageTimes* time
     request.locations = environment.locations;
     request.zones = environment.zones;
     request.labelPainter = labelPainter_.get();
+    request.momentSign = environment.momentSign;
     request.stageTimes = times;
     frame_ = DrawFrame(request, surface_->Raster());
     clock.Restart();  // the frame charged its own stages

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "clock/civil_time.h"
 #include "render/dib_surface_win.h"
@@ -31,6 +32,10 @@ struct RenderEnvironment {
     CSurfacePool* surfaces = nullptr;
     // Filled with the time of each stage when someone measures the program.
     StageTimes* stageTimes = nullptr;
+    // The moment to draw (the present when not given) and the sign that it is not the present
+    // (empty: none).
+    std::optional<UtcSeconds> time = std::nullopt;
+    std::string momentSign = {};
 };
 
 class CFrameRenderer {

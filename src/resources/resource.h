@@ -32,6 +32,14 @@
 #define ID_TOGGLE_ZONES_LAND 32818
 #define ID_TOGGLE_EQUATOR 32819
 #define ID_TOGGLE_24_HOUR 32820
+// The Time popup: the shown moment stepped forward and back, and back to the present.
+#define ID_TIME_NOW 32821
+#define ID_TIME_LATER_QUARTER 32822
+#define ID_TIME_LATER_HOUR 32823
+#define ID_TIME_LATER_DAY 32824
+#define ID_TIME_EARLIER_QUARTER 32825
+#define ID_TIME_EARLIER_HOUR 32826
+#define ID_TIME_EARLIER_DAY 32827
 #define ID_APP_ABOUT 57664
 #define ID_APP_EXIT 57665
 #define ID_HELP 57670

@@ -40,7 +40,8 @@ protected:
     CTimeZones zones;
     CFramePresenter presenter{settings, locations, zones};
     CWindowLevel windowLevel;
-    CCommandHandler handler{host, settings, presenter, windowLevel};
+    DisplayedMoment moment;
+    CCommandHandler handler{host, settings, moment, presenter, windowLevel};
 };
 
 TEST_F(CommandHandlerTest, EachCommandAsksForWhatItNeeds) {
@@ -79,6 +80,37 @@ TEST_F(CommandHandlerTest, WindowLevelCommandsStoreTheirLevel) {
         handler.Execute(command);
         EXPECT_EQ(settings.WindowLevel, level) << command;
     }
+}
+
+TEST_F(CommandHandlerTest, TimeCommandsStepTheShownMomentAndUpdateNowReturnsToThePresent) {
+    const SettingsRecord before = settings;
+    const std::pair<UINT, std::int64_t> steps[] = {
+        {ID_TIME_LATER_DAY, kDayStep},
+        {ID_TIME_LATER_HOUR, kDayStep + kHourStep},
+        {ID_TIME_LATER_QUARTER, kDayStep + kHourStep + kQuarterHourStep},
+        {ID_TIME_EARLIER_HOUR, kDayStep + kQuarterHourStep},
+        {ID_TIME_EARLIER_QUARTER, kDayStep},
+        {ID_TIME_EARLIER_DAY, 0},
+        {ID_TIME_EARLIER_DAY, -kDayStep},
+    };
+    for (const auto& [command, offset] : steps) {
+        host.calls.clear();
+        EXPECT_TRUE(handler.Execute(command));
+        EXPECT_EQ(moment.Offset(), offset) << command;
+        EXPECT_EQ(host.calls, "update ") << command;
+    }
+    for (const UINT backToNow : {UINT{ID_TIME_NOW}, UINT{ID_UPDATE_NOW}}) {
+        handler.StepTime(3 * kHourStep);
+        host.calls.clear();
+        EXPECT_TRUE(handler.Execute(backToNow));
+        EXPECT_TRUE(moment.IsPresent()) << backToNow;
+        EXPECT_EQ(host.calls, "update ") << backToNow;
+    }
+    // The moment is no setting: the view stays where it was.
+    EXPECT_EQ(settings.ViewFrom, before.ViewFrom);
+    EXPECT_EQ(settings.Latitude, before.Latitude);
+    EXPECT_EQ(settings.Longitude, before.Longitude);
+    EXPECT_EQ(settings.Magnification, before.Magnification);
 }
 
 TEST_F(CommandHandlerTest, ExitClosesTheWindowThroughItsOrdinaryClose) {

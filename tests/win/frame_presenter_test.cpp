@@ -168,5 +168,39 @@ TEST_F(FramePresenterTest, TheWindowStaysHiddenUntilTheFirstFrameAndTakesItsSize
     EXPECT_NE(presenter.RimRegion(), nullptr);
 }
 
+TEST_F(FramePresenterTest, FramesShowTheSteppedMomentWithItsSignAndRedrawByItsMinute) {
+    DisplayedMoment moment;
+    presenter.SetMoment(&moment);
+    std::vector<RenderEnvironment> seen;
+    presenter.SetRendererFactory([&seen](const SettingsRecord& s, const RenderEnvironment& environment) {
+        seen.push_back(environment);
+        return std::make_unique<CFrameRenderer>(s, environment);
+    });
+    presenter.Update(true);
+    moment.Step(3 * kHourStep);
+    const UtcSeconds before = CurrentUtc();
+    presenter.Update(true);
+    const UtcSeconds after = CurrentUtc();
+    moment.BackToNow();
+    presenter.Update(true);
+
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].momentSign, "") << "no sign at the present";
+    ASSERT_TRUE(seen[1].time.has_value());
+    EXPECT_GE(*seen[1].time, before + 3 * kHourStep);
+    EXPECT_LE(*seen[1].time, after + 3 * kHourStep);
+    EXPECT_EQ(seen[1].momentSign, FormatMomentSign(*seen[1].time, 3 * kHourStep));
+    EXPECT_EQ(seen[2].momentSign, "") << "the sign goes at once on return to the present";
+    ASSERT_TRUE(seen[2].time.has_value());
+    EXPECT_LE(*seen[2].time, CurrentUtc());
+
+    moment.Step(3 * kHourStep);
+    presenter.Update(true);
+    ASSERT_NE(presenter.Frame(), nullptr);
+    const UtcSeconds now = presenter.Frame()->FrameTime() - 3 * kHourStep;
+    EXPECT_FALSE(presenter.NeedsRedraw(now)) << "three hours ahead is not another minute";
+    EXPECT_TRUE(presenter.NeedsRedraw(now + 60));
+}
+
 }  // namespace
 }  // namespace zs

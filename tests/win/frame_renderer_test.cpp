@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "clock/displayed_moment.h"
+#include "render/moment_sign.h"
 #include "render/palette.h"
 #include "render/region_runs.h"
 
@@ -71,6 +73,55 @@ TEST(FrameRenderer, AMagnificationTooLargeForAnyBitmapGivesAnUnusableFrame) {
         const CFrameRenderer renderer(settings, kScreen1024);
         EXPECT_FALSE(renderer.IsUsable()) << magnification;
         EXPECT_EQ(renderer.DeviceContext(), nullptr);
+    }
+}
+
+// The window's frame of another moment is the command line's frame of that moment (the same
+// pipeline and font), with only the sign added in its corner.
+TEST(FrameRenderer, AFrameOfAnotherMomentIsThatMomentsFrameWithTheSignInItsCorner) {
+    const UtcSeconds moment = *ParseIsoUtc("2026-12-16T09:00:00Z");
+    const std::string sign = FormatMomentSign(moment, 3 * kHourStep);
+    for (const int projection : {1, 0}) {
+        SettingsRecord settings = SettingsRecord::Defaults();
+        settings.Projection = projection;
+        RenderEnvironment environment = kScreen1024;
+        environment.time = moment;
+        environment.momentSign = sign;
+        const CFrameRenderer renderer(settings, environment);
+        ASSERT_TRUE(renderer.IsUsable());
+        EXPECT_EQ(renderer.FrameTime(), moment);
+
+        const auto painter = GdiTextPainter::CreateLabelPainter(settings.TextFont);
+        const auto layout = ComputeFrameLayout(settings, 1024, 768, LabelMetricsOf(painter.get()));
+        ASSERT_TRUE(layout);
+        ASSERT_EQ(layout->width, renderer.BitmapWidth());
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(Raster8::StrideFor(layout->width)) *
+                                         static_cast<std::size_t>(layout->height));
+        const Raster8 plain{layout->width, layout->height, Raster8::StrideFor(layout->width), pixels.data()};
+        FrameRequest request{settings, *layout, moment};
+        request.labelPainter = painter.get();
+        DrawFrame(request, plain);
+
+        // The renderer's raster is its DIB section's memory.
+        DIBSECTION section{};
+        ASSERT_EQ(::GetObjectW(::GetCurrentObject(renderer.DeviceContext(), OBJ_BITMAP), sizeof section, &section),
+                  static_cast<int>(sizeof section));
+        ::GdiFlush();
+        const Raster8 drawnRaster{layout->width, layout->height, Raster8::StrideFor(layout->width),
+                                  static_cast<std::uint8_t*>(section.dsBm.bmBits)};
+        const PixelRect rect = MomentSignRect(*layout, painter->Measure(sign));
+        int signPixels = 0;
+        for (int y = 0; y < layout->height; ++y) {
+            for (int x = 0; x < layout->width; ++x) {
+                const std::uint8_t drawn = drawnRaster.Row(y)[x];
+                if (x >= rect.left && x <= rect.right && y >= rect.top && y <= rect.bottom) {
+                    signPixels += drawn == kSlotLabelText && plain.Row(y)[x] != kSlotLabelText ? 1 : 0;
+                } else {
+                    ASSERT_EQ(drawn, plain.Row(y)[x]) << projection << " " << x << "," << y;
+                }
+            }
+        }
+        EXPECT_GT(signPixels, 50) << projection;
     }
 }
 

@@ -52,8 +52,8 @@ protected:
 TEST_F(IconMenuTest, PopupItemsAreOwnerDrawnAndTheMenuBarIsNot) {
     ASSERT_EQ(::GetMenuItemCount(menu.Handle()), 1);
     EXPECT_EQ(TypeOf(menu.Handle(), 0) & MFT_OWNERDRAW, 0u);
-    ASSERT_EQ(::GetMenuItemCount(popup), 10);
-    for (UINT i = 0; i < 10; ++i) {
+    ASSERT_EQ(::GetMenuItemCount(popup), 11);
+    for (UINT i = 0; i < 11; ++i) {
         EXPECT_NE(TypeOf(popup, i) & MFT_OWNERDRAW, 0u) << i;
     }
     const HMENU level = ::GetSubMenu(popup, 6);
@@ -86,10 +86,10 @@ TEST_F(IconMenuTest, ViewItemsKeepOneEntryEachAcrossManyOpenings) {
     for (int opening = 0; opening < 25; ++opening) {
         settings.Projection = opening % 2;
         settings.ViewFrom = (opening / 2) % 2;
-        PrepareIconMenuPopup(menu, popup, settings);
-        ASSERT_EQ(::GetMenuItemCount(popup), 10) << opening;
+        PrepareIconMenuPopup(menu, popup, settings, opening % 3 != 0);
+        ASSERT_EQ(::GetMenuItemCount(popup), 11) << opening;
         const auto view = menu.ViewOfPopup(popup);
-        ASSERT_EQ(view.size(), 10u);
+        ASSERT_EQ(view.size(), 11u);
         EXPECT_EQ(view[1].text, settings.ViewFrom == 1 ? L"&View from Fixed Position" : L"&View from Sun");
         EXPECT_EQ(view[1].pictureId, settings.ViewFrom == 1 ? IDB_MENU_VIEW_FIXED : IDB_MENU_VIEW_SUN);
         EXPECT_EQ(view[2].text, settings.Projection != 0 ? L"View type &Mercator (flat)"
@@ -107,7 +107,7 @@ TEST_F(IconMenuTest, ExactlyOneWindowLevelIsChecked) {
     const HMENU level = ::GetSubMenu(popup, 6);
     for (const int chosen : {0, 1, 2}) {
         settings.WindowLevel = chosen;
-        PrepareIconMenuPopup(menu, popup, settings);
+        PrepareIconMenuPopup(menu, popup, settings, true);
         for (const int id : {ID_LEVEL_TOP, ID_LEVEL_BOTTOM, ID_LEVEL_NORMAL}) {
             const bool checked = (::GetMenuState(level, static_cast<UINT>(id), MF_BYCOMMAND) & MF_CHECKED) != 0;
             EXPECT_EQ(checked, id - ID_LEVEL_TOP == chosen) << chosen << " " << id;
@@ -140,6 +140,7 @@ TEST_F(IconMenuTest, TypedLettersChooseTheItemOfTheirMnemonic) {
         {L'x', MAKELRESULT(4, MNC_EXECUTE)},  // E&xit
         {L'U', MAKELRESULT(3, MNC_EXECUTE)},  // &Update Now, typed in upper case
         {L'w', MAKELRESULT(6, MNC_EXECUTE)},  // the popup &Window Level
+        {L't', MAKELRESULT(7, MNC_EXECUTE)},  // the popup &Time
         {L'e', MAKELRESULT(0, MNC_EXECUTE)},  // S&ettings... comes first
         {L'z', 0},
     };
@@ -148,7 +149,7 @@ TEST_F(IconMenuTest, TypedLettersChooseTheItemOfTheirMnemonic) {
     }
     // An item added behind the menu's back is found too.
     ::AppendMenuW(popup, MF_STRING, 40000, L"&Zoom");
-    EXPECT_EQ(menu.FindMnemonic(L'z', popup), MAKELRESULT(10, MNC_EXECUTE));
+    EXPECT_EQ(menu.FindMnemonic(L'z', popup), MAKELRESULT(11, MNC_EXECUTE));
     EXPECT_EQ(menu.FindMnemonic(L'x', ::GetSubMenu(popup, 6)), 0);
 }
 

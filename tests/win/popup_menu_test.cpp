@@ -51,15 +51,66 @@ TEST(PopupMenu, ViewItemsOfferTheOtherChoiceAndOneLevelIsChecked) {
             settings.Projection = c.projection;
             settings.ViewFrom = c.viewFrom;
             settings.WindowLevel = c.level;
-            PrepareMenu(menu.get(), settings);
+            const bool presentShown = round != 1;
+            PrepareMenu(menu.get(), settings, presentShown);
             const std::vector<std::wstring> expected{
                 L"S&ettings...", c.viewFromText, c.viewTypeText, L"&Update Now", L"E&xit", L"",
-                L"&Window Level", L"", L"&Help", L"&About Zonescape..."};
+                L"&Window Level", L"&Time", L"", L"&Help", L"&About Zonescape..."};
             EXPECT_EQ(ItemTexts(popup), expected) << c.projection << c.viewFrom;
             EXPECT_EQ(IsChecked(popup, ID_LEVEL_TOP), c.level == 0);
             EXPECT_EQ(IsChecked(popup, ID_LEVEL_BOTTOM), c.level == 1);
             EXPECT_EQ(IsChecked(popup, ID_LEVEL_NORMAL), c.level == 2);
+            EXPECT_EQ(IsChecked(popup, ID_TIME_NOW), presentShown) << "Back to Now marks the present";
         }
+    }
+}
+
+TEST(PopupMenu, TheTimePopupStepsBothWaysAndReturnsToNow) {
+    const winui::UniqueMenu menu(::LoadMenuW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME)));
+    ASSERT_TRUE(menu);
+    const HMENU time = ::GetSubMenu(::GetSubMenu(menu.get(), 0), 7);
+    ASSERT_NE(time, nullptr);
+    const std::vector<std::wstring> expected{
+        L"&Back to Now\tHome", L"", L"&15 Minutes Later\tCtrl+.", L"1 &Hour Later\t.", L"1 &Day Later\tShift+.", L"",
+        L"15 &Minutes Earlier\tCtrl+,", L"1 H&our Earlier\t,", L"1 D&ay Earlier\tShift+,"};
+    EXPECT_EQ(ItemTexts(time), expected);
+    const UINT commands[] = {ID_TIME_NOW, 0, ID_TIME_LATER_QUARTER, ID_TIME_LATER_HOUR, ID_TIME_LATER_DAY, 0,
+                             ID_TIME_EARLIER_QUARTER, ID_TIME_EARLIER_HOUR, ID_TIME_EARLIER_DAY};
+    for (int i = 0; i < ::GetMenuItemCount(time); ++i) {
+        EXPECT_EQ(::GetMenuItemID(time, i), commands[i] == 0 ? 0u : commands[i]) << i;
+    }
+}
+
+// The keys the Time popup names are the accelerator table's, and no other key reaches them.
+TEST(PopupMenu, TheTimeKeysAreInTheAcceleratorTable) {
+    const HACCEL table = ::LoadAcceleratorsW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME));
+    ASSERT_NE(table, nullptr);
+    std::vector<ACCEL> entries(static_cast<std::size_t>(::CopyAcceleratorTableW(table, nullptr, 0)));
+    ::CopyAcceleratorTableW(table, entries.data(), static_cast<int>(entries.size()));
+    struct Case {
+        WORD key;
+        BYTE modifiers;
+        WORD command;
+    };
+    const Case cases[] = {
+        {VK_HOME, 0, ID_TIME_NOW},
+        {VK_OEM_PERIOD, FCONTROL, ID_TIME_LATER_QUARTER},
+        {VK_OEM_PERIOD, 0, ID_TIME_LATER_HOUR},
+        {VK_OEM_PERIOD, FSHIFT, ID_TIME_LATER_DAY},
+        {VK_OEM_COMMA, FCONTROL, ID_TIME_EARLIER_QUARTER},
+        {VK_OEM_COMMA, 0, ID_TIME_EARLIER_HOUR},
+        {VK_OEM_COMMA, FSHIFT, ID_TIME_EARLIER_DAY},
+    };
+    for (const Case& c : cases) {
+        int found = 0;
+        for (const ACCEL& entry : entries) {
+            if (entry.key == c.key && (entry.fVirt & (FSHIFT | FCONTROL | FALT)) == c.modifiers) {
+                ++found;
+                EXPECT_EQ(entry.cmd, c.command) << c.key << " " << int{c.modifiers};
+                EXPECT_NE(entry.fVirt & FVIRTKEY, 0);
+            }
+        }
+        EXPECT_EQ(found, 1) << "one entry for key " << c.key << " " << int{c.modifiers};
     }
 }
 

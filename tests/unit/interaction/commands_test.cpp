@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -94,6 +95,31 @@ TEST(Commands, WindowLevelCommandsSelectTheirLevel) {
     EXPECT_EQ(WindowLevelOfCommand(ID_LEVEL_BOTTOM), WindowLevel::AlwaysOnBottom);
     EXPECT_EQ(WindowLevelOfCommand(ID_LEVEL_NORMAL), WindowLevel::Normal);
     EXPECT_FALSE(WindowLevelOfCommand(ID_VIEW_FROM).has_value());
+}
+
+TEST(Commands, TimeCommandsStepTheShownMomentAndChangeNoSetting) {
+    struct Case {
+        unsigned command;
+        std::optional<std::int64_t> step;
+    };
+    const Case cases[] = {
+        {ID_TIME_LATER_QUARTER, 15 * 60},
+        {ID_TIME_LATER_HOUR, 60 * 60},
+        {ID_TIME_LATER_DAY, 24 * 60 * 60},
+        {ID_TIME_EARLIER_QUARTER, -15 * 60},
+        {ID_TIME_EARLIER_HOUR, -60 * 60},
+        {ID_TIME_EARLIER_DAY, -24 * 60 * 60},
+        {ID_TIME_NOW, std::nullopt},  // not a step: back to the present
+        {ID_UPDATE_NOW, std::nullopt},
+        {ID_LONGITUDE_RIGHT, std::nullopt},
+    };
+    const SettingsRecord defaults = SettingsRecord::Defaults();
+    for (const Case& c : cases) {
+        EXPECT_EQ(TimeStepOfCommand(c.command), c.step) << c.command;
+        SettingsRecord settings = defaults;
+        EXPECT_FALSE(ApplySettingCommand(settings, c.command)) << c.command;
+        EXPECT_FALSE(WindowLevelOfCommand(c.command).has_value()) << c.command;
+    }
 }
 
 }  // namespace
