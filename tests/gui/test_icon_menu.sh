@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
 # The popup menu shows a picture beside its commands, stays the same size across openings (the
-# view items are replaced, never added), and typing an item's underlined letter runs it.
+# view items are replaced, never added), and typing an item's underlined letter runs it. The
+# notification icon's right button opens the same menu with its pictures; while the settings sheet
+# is open it brings the sheet forward instead, and its left button opens the sheet.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/sheet_lib.sh"
+
+readonly NOTIFY_ICON_MESSAGE=$((WM_USER + 101)) WM_LBUTTONUP=514 WM_RBUTTONDOWN=516
 
 zs_start_app
 IFS=, read -r left top right bottom <<<"$(zs_state_value "$ZS_CAPTION" rect)"
@@ -40,6 +45,23 @@ for opening in 1 2 3 4 5; do
   [[ "$(menu_size)" == "$size" ]] || zs_fail "opening $opening: the menu is $(menu_size), was $size"
   close_menu
 done
+
+# The notification icon's menu: what the icon's right button sends.
+zs_post "$ZS_CAPTION" "$NOTIFY_ICON_MESSAGE" 0 "$WM_RBUTTONDOWN"
+zs_wait_state "class:#32768" 10 visible=1
+[[ "$(menu_size)" == "$size" ]] || zs_fail "the notification icon's menu is $(menu_size), the popup menu $size"
+IFS=, read -r m_left m_top _ m_bottom <<<"$(zs_state_value "class:#32768" rect)"
+zs_screenshot "$shot"
+colours="$(convert "$shot" -crop "24x$((m_bottom - m_top))+$m_left+$m_top" +repage -unique-colors txt:- 2>/dev/null)"
+grep -qi '#FF0000' <<<"$colours" || zs_fail "no picture pixels in the notification icon's menu"
+close_menu
+
+zs_post "$ZS_CAPTION" "$NOTIFY_ICON_MESSAGE" 0 "$WM_LBUTTONUP"
+zs_probe wait "$ZS_SHEET" 20 >/dev/null || zs_fail "the notification icon's left button opened no sheet"
+zs_post "$ZS_CAPTION" "$NOTIFY_ICON_MESSAGE" 0 "$WM_RBUTTONDOWN"
+zs_wait_state "$ZS_SHEET" 10 foreground=1
+zs_wait_state "class:#32768" 5 exists=0
+zs_close_sheet 2
 
 # E&xit by its letter.
 open_menu 1

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# How much processor time the program takes while it shows the globe and nothing happens: starts
+# it under Wine on a virtual screen, waits SECONDS (default 600) and prints the processor time its
+# process used (user and system, from /proc) as a share of one core.
+#   bench/measure-idle.sh [SECONDS]
+# ZS_BUILD_DIR as for measure-updates.sh (default build/win64).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+seconds="${1:-600}"
+build="${ZS_BUILD_DIR:-$root/build/win64}"
+cmake --build "$build" --target Zonescape zsprobe -j 2 >/dev/null
+
+work="$root/build/measure-idle"
+mkdir -p "$work"
+export ZS_WINEPREFIX="$work/wineprefix" ZS_WINE_REUSE_PREFIX=1
+export ZS_XVFB_SCREEN="${ZS_MEASURE_SCREEN:-1920x1080x24}"
+unset DISPLAY
+source "$root/scripts/wine-env.sh"
+zs_wine_begin_run
+trap zs_wine_end_run EXIT
+
+program="$work/program"
+rm -rf "$program"
+mkdir -p "$program"
+cp "$build/src/app/Zonescape.exe" "$program/"
+cp "$root/data/TimeZone.dat" "$root/data/Location.dat" "$program/"
+(cd "$program" && wine Zonescape.exe </dev/null >"$program/wine.log" 2>&1) &
+wine "$build/tools/probe/zsprobe.exe" wait Zonescape 60 </dev/null >/dev/null 2>&1
+sleep 5  # the start-up's own work is not idling
+pid=""
+for candidate in $(pgrep -f 'Zonescape.exe' || true); do
+  if [[ "$(cat "/proc/$candidate/comm" 2>/dev/null)" == Zonescape.exe ]]; then
+    pid="$candidate"
+    break
+  fi
+done
+[[ -n "$pid" ]] || { echo "the program's process was not found" >&2; exit 1; }
+ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
+hz="$(getconf CLK_TCK)"
+before="$(ticks)"
+sleep "$seconds"
+after="$(ticks)"
+wine "$build/tools/probe/zsprobe.exe" post Zonescape 16 0 0 </dev/null >/dev/null 2>&1 || true
+awk -v t=$((after - before)) -v hz="$hz" -v s="$seconds" \
+  'BEGIN { printf "seconds=%d\ncpu_seconds=%.2f\nshare_of_one_core_percent=%.3f\n", s, t / hz, 100 * t / hz / s }'
