@@ -1,69 +1,15 @@
 #!/usr/bin/env bash
 # Stepping the shown moment: period and comma move it by an hour, with Shift by a day, with Ctrl by
 # 15 minutes, Alt with the wheel by 15 minutes a notch; the information window tells London's time
-# at that moment; a sign in the frame's bottom-left corner says that the picture is not the present;
-# Home and Enter (Update Now) return to the present and the sign goes with the next picture. The
-# clock is not pinned: every expected time is worked out from the clock before and after the
-# reading (London's own rules from the system's tz data), so a minute that turns in between is no
-# failure. The view is fixed on 0 N 0 E, where London lies straight above the centre
-# and no label reaches the bottom-left corner.
+# at that moment (time_lib.sh); a sign in the frame's bottom-left corner says that the picture is
+# not the present; Home and Enter (Update Now) return to the present and the sign goes with the
+# next picture. The clock is not pinned: every expected time is worked out from the clock before
+# and after the reading (London's own rules from the system's tz data), so a minute that turns in
+# between is no failure. With the view fixed on 0 N 0 E no label reaches the bottom-left corner.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/time_lib.sh"
 
-readonly INFO_WINDOW="class:ZonescapeInfoWindow"
-
-zs_prepare_program
-zs_put_ini <<'INI'
-[View]
-Latitude=0
-Longitude=0
-[Orientation]
-ViewFrom=0
-[General]
-InfoWindowDisplayOptions=9
-TimeFormat=3
-INI
-zs_start_app
-IFS=, read -r left top right bottom <<<"$(zs_state_value "$ZS_CAPTION" rect)"
-cx=$(((left + right) / 2)) cy=$(((top + bottom) / 2))
-radius=$(((bottom - top) / 2))
-width=$((right - left))
-
-# The information window over London, found once (a row or two either side absorbs the rounding
-# of the globe's size); afterwards the pointer leaves and comes back to show it again.
-london=""
-show_london() {
-  local dy x y
-  xdotool mousemove --sync "$cx" "$cy"
-  zs_wait_state "$INFO_WINDOW" 5 visible=0
-  if [[ -n $london ]]; then
-    IFS=, read -r x y <<<"$london"
-    xdotool mousemove --sync "$x" "$y"
-    zs_probe until "$INFO_WINDOW" 5 visible=1 >/dev/null || zs_fail "no information window over London at $london"
-    return
-  fi
-  for dy in 0 1 -1 2 -2 3; do
-    x=$cx y=$((cy - radius * 7826 / 10000 + dy))
-    xdotool mousemove --sync "$x" "$y"
-    if zs_probe until "$INFO_WINDOW" 3 visible=1 >/dev/null; then
-      london="$x,$y"
-      return
-    fi
-  done
-  zs_fail "no information window over London"
-}
-
-london_at() { TZ=Europe/London date -d "@$(($(date +%s) + $1))" '+%a %H:%M'; }
-
-# expect_london OFFSET: the information window tells London's time OFFSET seconds from now.
-expect_london() {
-  local before after text
-  before="London $(london_at "$1")"
-  show_london
-  text="$(zs_state_value "$INFO_WINDOW" caption)"
-  after="London $(london_at "$1")"
-  [[ $text == "$before" || $text == "$after" ]] ||
-    zs_fail "at $1 s from now the information window reads '$text', not '$before'"
-}
+zs_start_london_view
 
 # The white pixels (the label colour) in the bottom-left corner where the sign goes: as wide as the
 # window allows, up to 300 pixels. Nothing else there is white: the desktop shows through around

@@ -1,0 +1,67 @@
+# shellcheck shell=bash
+# Helpers for the tests of the shown moment, sourced after lib.sh: the program started with the
+# view fixed on 0 N 0 E, where London lies straight above the centre of the globe, and the
+# information window over London telling its name and its day and time ("London Tue 10:45").
+readonly INFO_WINDOW="class:ZonescapeInfoWindow"
+
+# Starts the program; sets left, top, right, bottom, width (the window), cx, cy, radius (the globe).
+zs_start_london_view() {
+  zs_prepare_program
+  zs_put_ini <<'INI'
+[View]
+Latitude=0
+Longitude=0
+[Orientation]
+ViewFrom=0
+[General]
+InfoWindowDisplayOptions=9
+TimeFormat=3
+INI
+  zs_start_app
+  IFS=, read -r left top right bottom <<<"$(zs_state_value "$ZS_CAPTION" rect)"
+  cx=$(((left + right) / 2)) cy=$(((top + bottom) / 2))
+  radius=$(((bottom - top) / 2))
+  width=$((right - left))
+}
+
+# Shows the information window over London, waiting up to SECONDS (default 5) for the updates
+# before it. London's marker is found once (a row or two either side absorbs the rounding of the
+# globe's size); afterwards the pointer leaves and comes back to show the window again.
+london=""
+show_london() {
+  local seconds="${1:-5}" dy x y
+  xdotool mousemove --sync "$cx" "$cy"
+  zs_wait_state "$INFO_WINDOW" "$seconds" visible=0
+  if [[ -n $london ]]; then
+    IFS=, read -r x y <<<"$london"
+    xdotool mousemove --sync "$x" "$y"
+    zs_probe until "$INFO_WINDOW" "$seconds" visible=1 >/dev/null ||
+      zs_fail "no information window over London at $london"
+    return
+  fi
+  for dy in 0 1 -1 2 -2 3; do
+    x=$cx y=$((cy - radius * 7826 / 10000 + dy))
+    xdotool mousemove --sync "$x" "$y"
+    if zs_probe until "$INFO_WINDOW" 3 visible=1 >/dev/null; then
+      london="$x,$y"
+      return
+    fi
+  done
+  zs_fail "no information window over London"
+}
+
+# London's day and time OFFSET seconds from now, by the system's tz data.
+london_at() { TZ=Europe/London date -d "@$(($(date +%s) + $1))" '+%a %H:%M'; }
+
+# expect_london OFFSET [SECONDS]: the information window tells London's time OFFSET seconds from
+# now. The clock is read before and after, so a minute that turns in between is no failure. Sets
+# LONDON_TEXT to what the window reads.
+expect_london() {
+  local before after
+  before="London $(london_at "$1")"
+  show_london "${2:-5}"
+  LONDON_TEXT="$(zs_state_value "$INFO_WINDOW" caption)"
+  after="London $(london_at "$1")"
+  [[ $LONDON_TEXT == "$before" || $LONDON_TEXT == "$after" ]] ||
+    zs_fail "at $1 s from now the information window reads '$LONDON_TEXT', not '$before'"
+}
