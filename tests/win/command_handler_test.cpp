@@ -5,36 +5,18 @@
 #include <string>
 
 #include "resources/resource.h"
+#include "fake_host.h"
 #include "test_window.h"
 
 namespace zs {
 namespace {
-
-// Records what the handler asks of the main window.
-class FakeHost final : public MainWindowHost {
-public:
-    explicit FakeHost(HWND window) : window_(window) {}
-    HWND Window() const override { return window_; }
-    void UpdateDisplay(bool waitCursor) override { calls += waitCursor ? "update " : "update-no-cursor "; }
-    void OpenSettings() override { calls += "settings "; }
-    bool SettingsOpen() const override { return false; }
-    void ShowAbout() override { calls += "about "; }
-    void ShowHelp() override { calls += "help "; }
-    void ShowPopupMenu(POINT) override { calls += "menu "; }
-    void SaveUserData(bool) override { calls += "save "; }
-
-    std::string calls;
-
-private:
-    HWND window_;
-};
 
 class CommandHandlerTest : public ::testing::Test {
 protected:
     CommandHandlerTest() { windowLevel.Attach(window.get(), false); }
 
     test::TestWindow window;
-    FakeHost host{window.get()};
+    test::FakeHost host{window.get()};
     SettingsRecord settings = SettingsRecord::Defaults();
     CLocations locations;
     CTimeZones zones;

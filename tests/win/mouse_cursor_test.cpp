@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "fake_host.h"
+#include "interaction/mouse_drag_win.h"
+#include "test_window.h"
+
+namespace zs {
+namespace {
+
+// The cursor the main window shows over each part of a real globe frame: the size cursor of the
+// rim's sector, the turn cursor on the disc while Ctrl is down, the arrow elsewhere.
+class MouseCursorTest : public ::testing::Test {
+protected:
+    MouseCursorTest() {
+        settings.Magnification = 20.0;
+        settings.Projection = 1;
+        windowLevel.Attach(window.get(), false);
+        presenter.Attach(window.get());
+        presenter.Update(false);
+        drag.LoadCursors();
+    }
+    ~MouseCursorTest() override { SetControl(false); }
+
+    static void SetControl(bool down) {
+        BYTE keys[256]{};
+        ::GetKeyboardState(keys);
+        keys[VK_CONTROL] = down ? 0x80 : 0;
+        ::SetKeyboardState(keys);
+    }
+
+    // The cursor set for the point at ANGLE degrees (counter-clockwise from east) on the circle of
+    // RADIUS (a share of the disc's) around the disc's centre.
+    HCURSOR CursorAt(double angle, double radius) {
+        const RECT disc = presenter.Frame()->PictureRect();
+        const double half = (disc.right - disc.left) / 2.0;
+        const double radians = angle * std::numbers::pi / 180.0;
+        POINT point{static_cast<LONG>(std::lround((disc.left + disc.right) / 2.0 + radius * half * std::cos(radians))),
+                    static_cast<LONG>(std::lround((disc.top + disc.bottom) / 2.0 - radius * half * std::sin(radians)))};
+        ::ClientToScreen(window.get(), &point);
+        ::SetCursorPos(point.x, point.y);
+        ::SetCursor(nullptr);
+        EXPECT_TRUE(drag.OnSetCursor(reinterpret_cast<WPARAM>(window.get()), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)));
+        return ::GetCursor();
+    }
+
+    // Just inside the disc's edge, well within the rim.
+    double RimRadius() const {
+        const RECT disc = presenter.Frame()->PictureRect();
+        return 1.0 - 2.0 / ((disc.right - disc.left) / 2.0);
+    }
+
+    test::TestWindow window{nullptr, WS_POPUP | WS_VISIBLE};
+    test::FakeHost host{window.get()};
+    SettingsRecord settings = SettingsRecord::Defaults();
+    CLocations locations;
+    CTimeZones zones;
+    CFramePresenter presenter{settings, locations, zones};
+    CWindowLevel windowLevel;
+    DisplayedMoment moment;
+    CCommandHandler handler{host, settings, moment, presenter, windowLevel};
+    CInfoWindow infoWindow;
+    CMouseDrag drag{host, settings, presenter, infoWindow, handler};
+};
+
+TEST_F(MouseCursorTest, TheRimShowsTheSizeCursorOfItsSector) {
+    ASSERT_NE(presenter.Frame(), nullptr);
+    ASSERT_NE(presenter.RimRegion(), nullptr);
+    struct Case {
+        double angle;
+        LPCWSTR cursor;
+    };
+    const Case cases[] = {
+        {0, IDC_SIZEWE},     {180, IDC_SIZEWE},     {90, IDC_SIZENS},      {270, IDC_SIZENS},
+        {45, IDC_SIZENESW},  {225, IDC_SIZENESW},   {135, IDC_SIZENWSE},   {315, IDC_SIZENWSE},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CursorAt(c.angle, RimRadius()), ::LoadCursorW(nullptr, c.cursor)) << "at " << c.angle << " degrees";
+    }
+}
+
+TEST_F(MouseCursorTest, InsideTheDiscTheArrowOrWithCtrlTheTurnCursor) {
+    ASSERT_NE(presenter.Frame(), nullptr);
+    const HCURSOR arrow = ::LoadCursorW(nullptr, IDC_ARROW);
+    EXPECT_EQ(CursorAt(30, 0.5), arrow);
+    SetControl(true);
+    const HCURSOR turn = CursorAt(30, 0.5);
+    EXPECT_NE(turn, arrow);
+    EXPECT_NE(turn, nullptr);
+    // Outside the disc (the corner of its square) a Ctrl-press would move the window: the arrow.
+    EXPECT_EQ(CursorAt(45, 1.2), arrow);
+}
+
+}  // namespace
+}  // namespace zs
