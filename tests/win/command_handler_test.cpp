@@ -5,26 +5,12 @@
 #include <string>
 
 #include "resources/resource.h"
-#include "fake_host.h"
-#include "test_window.h"
+#include "main_window_parts.h"
 
 namespace zs {
 namespace {
 
-class CommandHandlerTest : public ::testing::Test {
-protected:
-    CommandHandlerTest() { windowLevel.Attach(window.get(), false); }
-
-    test::TestWindow window;
-    test::FakeHost host{window.get()};
-    SettingsRecord settings = SettingsRecord::Defaults();
-    CLocations locations;
-    CTimeZones zones;
-    CFramePresenter presenter{settings, locations, zones};
-    CWindowLevel windowLevel;
-    DisplayedMoment moment;
-    CCommandHandler handler{host, settings, moment, presenter, windowLevel};
-};
+using CommandHandlerTest = test::MainWindowPartsTest;
 
 TEST_F(CommandHandlerTest, EachCommandAsksForWhatItNeeds) {
     struct Case {

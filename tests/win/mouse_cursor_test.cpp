@@ -3,21 +3,19 @@
 #include <cmath>
 #include <numbers>
 
-#include "fake_host.h"
 #include "interaction/mouse_drag_win.h"
-#include "test_window.h"
+#include "main_window_parts.h"
 
 namespace zs {
 namespace {
 
 // The cursor the main window shows over each part of a real globe frame: the size cursor of the
 // rim's sector, the turn cursor on the disc while Ctrl is down, the arrow elsewhere.
-class MouseCursorTest : public ::testing::Test {
+class MouseCursorTest : public test::MainWindowPartsTest {
 protected:
-    MouseCursorTest() {
+    MouseCursorTest() : MainWindowPartsTest(WS_POPUP | WS_VISIBLE) {
         settings.Magnification = 20.0;
         settings.Projection = 1;
-        windowLevel.Attach(window.get(), false);
         presenter.Attach(window.get());
         presenter.Update(false);
         drag.LoadCursors();
@@ -52,15 +50,6 @@ protected:
         return 1.0 - 2.0 / ((disc.right - disc.left) / 2.0);
     }
 
-    test::TestWindow window{nullptr, WS_POPUP | WS_VISIBLE};
-    test::FakeHost host{window.get()};
-    SettingsRecord settings = SettingsRecord::Defaults();
-    CLocations locations;
-    CTimeZones zones;
-    CFramePresenter presenter{settings, locations, zones};
-    CWindowLevel windowLevel;
-    DisplayedMoment moment;
-    CCommandHandler handler{host, settings, moment, presenter, windowLevel};
     CInfoWindow infoWindow;
     CMouseDrag drag{host, settings, presenter, infoWindow, handler};
 };
