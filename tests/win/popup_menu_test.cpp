@@ -71,8 +71,15 @@ TEST(PopupMenu, TheTimePopupStepsBothWaysAndReturnsToNow) {
     const HMENU time = ::GetSubMenu(::GetSubMenu(menu.get(), 0), 7);
     ASSERT_NE(time, nullptr);
     const std::vector<std::wstring> expected{
-        L"&Back to Now\tHome", L"", L"&15 Minutes Later\tCtrl+.", L"1 &Hour Later\t.", L"1 &Day Later\tShift+.", L"",
-        L"15 &Minutes Earlier\tCtrl+,", L"1 H&our Earlier\t,", L"1 D&ay Earlier\tShift+,"};
+        L"&Back to Now\tHome",
+        L"",
+        L"&15 Minutes Later\tCtrl+Period",
+        L"1 &Hour Later\tPeriod",
+        L"1 &Day Later\tShift+Period",
+        L"",
+        L"15 &Minutes Earlier\tCtrl+Comma",
+        L"1 H&our Earlier\tComma",
+        L"1 D&ay Earlier\tShift+Comma"};
     EXPECT_EQ(ItemTexts(time), expected);
     const UINT commands[] = {ID_TIME_NOW, 0, ID_TIME_LATER_QUARTER, ID_TIME_LATER_HOUR, ID_TIME_LATER_DAY, 0,
                              ID_TIME_EARLIER_QUARTER, ID_TIME_EARLIER_HOUR, ID_TIME_EARLIER_DAY};
