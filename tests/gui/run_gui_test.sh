@@ -2,11 +2,11 @@
 # Runs one GUI test script with a display, a Wine prefix and a fresh program folder, or begins or
 # ends the run that the tests share (ctest calls these as fixtures).
 #   run_gui_test.sh --build-dir DIR --begin-run | --end-run
-#   run_gui_test.sh --build-dir DIR --probe EXE [--app EXE] [--data DIR] [--installer EXE] TEST.sh
+#   run_gui_test.sh --build-dir DIR --probe EXE [--app EXE] [--cli EXE] [--data DIR] [--installer EXE] TEST.sh
 set -uo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-build_dir="" app="" probe="" data="" installer="" action="test" test_script=""
+build_dir="" app="" cli="" probe="" data="" installer="" action="test" test_script=""
 while (($#)); do
   case "$1" in
     --build-dir) build_dir="$2"; shift 2 ;;
@@ -14,6 +14,7 @@ while (($#)); do
     --probe) probe="$2"; shift 2 ;;
     --data) data="$2"; shift 2 ;;
     --installer) installer="$2"; shift 2 ;;
+    --cli) cli="$2"; shift 2 ;;
     --begin-run) action="begin"; shift ;;
     --end-run) action="end"; shift ;;
     -*) echo "run_gui_test.sh: unknown option $1" >&2; exit 2 ;;
@@ -45,6 +46,7 @@ export ZS_APP_EXE="$app"
 export ZS_PROBE_EXE="$probe"
 export ZS_DATA_DIR="$data"
 export ZS_INSTALLER_EXE="$installer"
+export ZS_CLI_EXE="$cli"
 export ZS_GUI_EXPECTED="$here/expected"
 export ZS_GUI_FAILURES="$build_dir/gui-failures"
 
