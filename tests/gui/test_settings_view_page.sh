@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The View page: each slider and its edit follow one another, and the up-down arrows step by the
-# half the cursor is in.
+# The View page: each slider and its edit follow one another (the slider moved by keys and dragged
+# with the mouse), and the up-down arrows step by the half the cursor is in.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/sheet_lib.sh"
 
@@ -16,6 +16,18 @@ zs_click $(((left + right) / 2)) $(((top + bottom) / 2))
 xdotool key --delay 20 Home $(printf 'Right %.0s' {1..40})
 zs_wait_page_value control.1044.pos 40
 zs_expect_page control.1037.text=40
+
+# Dragged with the mouse from its lowest position to the far end, it writes each position it passes.
+zs_click $(((left + right) / 2)) $(((top + bottom) / 2))
+xdotool key Home
+zs_wait_page_value control.1044.pos 0
+xdotool mousemove --sync $((left + 9)) $(((top + bottom) / 2)) mousedown 1
+for x in $((left + 40)) $(((left + right) / 2)) $((right + 20)); do
+  xdotool mousemove --sync "$x" $(((top + bottom) / 2))
+done
+zs_wait_page_value control.1037.text 100
+xdotool mouseup 1
+zs_wait_page_value control.1044.pos 100
 
 # Typing into the edit moves the slider.
 read -r left top right bottom <<<"$(zs_control_rect 1037)"
