@@ -244,8 +244,10 @@ void CFramePresenter::Paint() {
         return;
     }
     StageClock clock(stageTimes_ ? &*stageTimes_ : nullptr);
-    ::BitBlt(paint.get(), 0, 0, frame->BitmapWidth(), frame->BitmapHeight(), frame->DeviceContext(), frame->SourceX(),
-             0, SRCCOPY);
+    // Only the part asked for: a closed menu or information window uncovers a little of the picture.
+    const RECT& area = paint.Area();
+    ::BitBlt(paint.get(), area.left, area.top, area.right - area.left, area.bottom - area.top, frame->DeviceContext(),
+             frame->SourceX() + area.left, area.top, SRCCOPY);
     if (stageTimes_) {
         ::GdiFlush();
         clock.Mark("paint");

@@ -155,6 +155,8 @@ public:
     PaintDc(const PaintDc&) = delete;
     PaintDc& operator=(const PaintDc&) = delete;
     HDC get() const { return dc_; }
+    // The part of the window to paint.
+    const RECT& Area() const { return paint_.rcPaint; }
 
 private:
     HWND window_;
