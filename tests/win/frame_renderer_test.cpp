@@ -109,7 +109,7 @@ TEST(FrameRenderer, AFrameOfAnotherMomentIsThatMomentsFrameWithTheSignInItsCorne
         ::GdiFlush();
         const Raster8 drawnRaster{layout->width, layout->height, Raster8::StrideFor(layout->width),
                                   static_cast<std::uint8_t*>(section.dsBm.bmBits)};
-        const PixelRect rect = MomentSignRect(*layout, painter->Measure(sign));
+        const PixelRect rect = MomentSignRect(*layout, *painter, sign);
         int signPixels = 0;
         for (int y = 0; y < layout->height; ++y) {
             for (int x = 0; x < layout->width; ++x) {

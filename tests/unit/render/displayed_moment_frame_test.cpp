@@ -45,11 +45,11 @@ struct DrawnFrame {
     FrameLayout layout;
 };
 
-// On an 800 x 600 screen: the sign fits into the smallest default window, the map's one world width.
+// On an 800 x 600 screen unless told: the sign fits on one line into the map's one world width.
 DrawnFrame DrawAt(const SettingsRecord& settings, UtcSeconds time, const std::string& sign = {},
-                  std::span<const MapPolygon> polygons = MapPolygonTable()) {
+                  std::span<const MapPolygon> polygons = MapPolygonTable(), int screenHeight = 600) {
     static const BoxPainter painter;
-    const auto layout = ComputeFrameLayout(settings, 800, 600, LabelMetricsOf(&painter));
+    const auto layout = ComputeFrameLayout(settings, 800, screenHeight, LabelMetricsOf(&painter));
     EXPECT_TRUE(layout);
     OwnedRaster raster(layout->width, layout->height);
     FrameRequest request{settings, *layout, time};
@@ -61,20 +61,33 @@ DrawnFrame DrawAt(const SettingsRecord& settings, UtcSeconds time, const std::st
 }
 
 TEST(DisplayedMomentFrame, TheSignAddsItselfInTheCornerAndChangesNothingElse) {
-    for (const int projection : {1, 0}) {
+    struct Case {
+        int projection;
+        int screenHeight;
+        int lines;
+    };
+    const Case cases[] = {
+        {1, 600, 1},
+        {0, 600, 1},
+        {1, 150, 1},  // the globe's label margins leave room beside the smallest globe
+        {0, 360, 2},  // a map narrower than the sign: the offset goes below the moment
+    };
+    DisplayedMoment moment;
+    moment.Step(3 * kHourStep);
+    const UtcSeconds shown = moment.At(kDecemberMorning);
+    const std::string sign = moment.SignText(kDecemberMorning);
+    const std::size_t offsetAt = sign.rfind(" (");
+    for (const Case& c : cases) {
         SettingsRecord settings = SettingsRecord::Defaults();
-        settings.Projection = projection;
-        DisplayedMoment moment;
-        moment.Step(3 * kHourStep);
-        const UtcSeconds shown = moment.At(kDecemberMorning);
-        const std::string sign = moment.SignText(kDecemberMorning);
-        const DrawnFrame plain = DrawAt(settings, shown);
-        const DrawnFrame signed_ = DrawAt(settings, shown, sign);
-        const PixelRect rect = MomentSignRect(plain.layout, BoxPainter().Measure(sign));
+        settings.Projection = c.projection;
+        const DrawnFrame plain = DrawAt(settings, shown, {}, MapPolygonTable(), c.screenHeight);
+        const DrawnFrame signed_ = DrawAt(settings, shown, sign, MapPolygonTable(), c.screenHeight);
+        const PixelRect rect = MomentSignRect(plain.layout, BoxPainter(), sign);
+        EXPECT_EQ(rect.Height(), c.lines * BoxPainter::kHeight) << c.projection << " " << c.screenHeight;
         // Inside what the window shows: the globe's whole bitmap, the map's one world width.
-        const int shownWidth = projection != 0 ? plain.layout.width : plain.layout.PictureRect().Width();
-        EXPECT_GE(rect.left, plain.layout.SourceX()) << projection;
-        EXPECT_LE(rect.right + 1, plain.layout.SourceX() + shownWidth) << projection;
+        const int shownWidth = c.projection != 0 ? plain.layout.width : plain.layout.PictureRect().Width();
+        EXPECT_GE(rect.left, plain.layout.SourceX()) << c.projection;
+        EXPECT_LE(rect.right + 1, plain.layout.SourceX() + shownWidth) << c.projection << " " << c.screenHeight;
         EXPECT_GE(rect.top, 0);
         EXPECT_LE(rect.bottom + 1, plain.layout.height);
         int inside = 0;
@@ -84,11 +97,15 @@ TEST(DisplayedMomentFrame, TheSignAddsItselfInTheCornerAndChangesNothingElse) {
                 if (inSign) {
                     inside += signed_.raster.At(x, y) == kSlotLabelText ? 1 : 0;
                 } else {
-                    ASSERT_EQ(signed_.raster.At(x, y), plain.raster.At(x, y)) << projection << " " << x << "," << y;
+                    ASSERT_EQ(signed_.raster.At(x, y), plain.raster.At(x, y)) << c.projection << " " << x << "," << y;
                 }
             }
         }
-        EXPECT_EQ(inside, rect.Width() * rect.Height()) << "the sign is drawn in the label colour";
+        // Every character in the label colour: the sign's own, or on two lines without the space
+        // between moment and offset.
+        const std::size_t characters = c.lines == 1 ? sign.size() : offsetAt + (sign.size() - offsetAt - 1);
+        EXPECT_EQ(inside, static_cast<int>(characters) * BoxPainter::kCharWidth * BoxPainter::kHeight)
+            << c.projection << " " << c.screenHeight;
         EXPECT_EQ(signed_.frame.finalPalette, plain.frame.finalPalette);
         EXPECT_EQ(signed_.frame.markerHits, plain.frame.markerHits);
     }
