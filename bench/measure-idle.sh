@@ -29,7 +29,9 @@ wine "$build/tools/probe/zsprobe.exe" wait Zonescape 60 </dev/null >/dev/null 2>
 sleep 5  # the start-up's own work is not idling
 pid=""
 for candidate in $(pgrep -f 'Zonescape.exe' || true); do
-  if [[ "$(cat "/proc/$candidate/comm" 2>/dev/null)" == Zonescape.exe ]]; then
+  # Ours, not another run's: the process of this prefix.
+  if [[ "$(cat "/proc/$candidate/comm" 2>/dev/null)" == Zonescape.exe ]] &&
+    tr '\0' '\n' <"/proc/$candidate/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX"; then
     pid="$candidate"
     break
   fi
