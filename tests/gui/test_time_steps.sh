@@ -6,6 +6,7 @@
 # next picture. The clock is not pinned: every expected time is worked out from the clock before
 # and after the reading (London's own rules from the system's tz data), so a minute that turns in
 # between is no failure. With the view fixed on 0 N 0 E no label reaches the bottom-left corner.
+# The notification icon's tool tip tells the moment too, and is empty at the present.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/time_lib.sh"
 
@@ -32,6 +33,40 @@ step() {
   zs_key "$ZS_CAPTION" "$@"
 }
 
+# The notification icon's tool tip: Wine shows the icon in a window of its own at the top left,
+# where the pointer can rest on it. A tip as wide as the sign while another moment is shown, none
+# at the present (the tip is empty).
+readonly TRAY="Wine System Tray" TOOL_TIP="class:tooltips_class32"
+# Rests the pointer on the icon: it moves there, and one pixel on at every try, since the tip
+# follows the moves the tray window passes on to it.
+tray_wiggle=0
+tool_tip_shown() {
+  local l t
+  IFS=, read -r l t _ _ <<<"$(zs_state_value "$TRAY" client)"
+  tray_wiggle=$((1 - tray_wiggle))
+  xdotool mousemove --sync $((l + 12 + tray_wiggle)) $((t + 10))
+  zs_probe until "$TOOL_TIP" 1 visible=1 >/dev/null
+}
+leave_tray() { xdotool mousemove --sync "$cx" "$cy"; }
+expect_tool_tip() {
+  local tip_width
+  zs_probe find "$TRAY" >/dev/null || { zs_log "no '$TRAY' window: the tool tip is not checked"; return 0; }
+  leave_tray
+  zs_wait_until 10 "the notification icon's tool tip" tool_tip_shown
+  IFS=, read -r tip_width _ <<<"$(zs_state_value "$TOOL_TIP" size)"
+  ((tip_width > 150)) || zs_fail "the notification icon's tool tip is only $tip_width pixels wide"
+  leave_tray
+}
+expect_no_tool_tip() {
+  local try
+  zs_probe find "$TRAY" >/dev/null || return 0
+  leave_tray
+  for try in 1 2; do
+    ! tool_tip_shown || zs_fail "a tool tip on the notification icon at the present"
+  done
+  leave_tray
+}
+
 expect_london 0
 no_sign || zs_fail "a sign in the corner at the start: $(sign_pixels) white pixels"
 
@@ -39,6 +74,7 @@ no_sign || zs_fail "a sign in the corner at the start: $(sign_pixels) white pixe
 step period
 expect_london 3600
 expect_sign "an hour ahead"
+expect_tool_tip
 
 # A day later, then back an hour and 15 minutes, then 15 minutes on: a day ahead.
 step shift+period
@@ -65,5 +101,6 @@ expect_sign "a day back"
 step Return
 zs_wait_until 10 "the sign gone after Update Now" no_sign
 expect_london 0
+expect_no_tool_tip
 zs_close_app
 [[ $ZS_EXIT_CODE == 0 ]] || zs_fail "the program exited with $ZS_EXIT_CODE"

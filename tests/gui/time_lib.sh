@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # Helpers for the tests of the shown moment, sourced after lib.sh: the program started with the
 # view fixed on 0 N 0 E, where London lies straight above the centre of the globe, and the
-# information window over London telling its name and its day and time ("London Tue 10:45").
+# information window over London telling its name and its day and time ("London Tue 10:45"). The
+# window stands clear of Wine's notification area at the top left, so the pointer can reach both.
 readonly INFO_WINDOW="class:ZonescapeInfoWindow"
 
 # Starts the program; sets left, top, right, bottom, width (the window), cx, cy, radius (the globe).
@@ -13,6 +14,8 @@ Latitude=0
 Longitude=0
 [Orientation]
 ViewFrom=0
+XOffset=300
+YOffset=200
 [General]
 InfoWindowDisplayOptions=9
 TimeFormat=3
