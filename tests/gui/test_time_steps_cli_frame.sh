@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The window's picture is zonescape-cli's frame of the moment it shows: at the present, and an
-# hour and a day ahead, where only the sign in the bottom-left corner is added. The program's clock
+# The window's picture is zonescape-cli's frame of the moment it shows: an hour and a day ahead,
+# where only the sign in the bottom-left corner is added, and back at the present. The program's clock
 # is not pinned, so its frame time is known only to lie between two readings of the clock; the
 # command line draws each second in between, and one of them must be the picture on the screen.
 # Both are the same pipeline with the same GDI font, so they agree to the pixel; the colour key
@@ -18,7 +18,6 @@ INI
 ini="$(winepath -w "$ZS_PROGRAM_DIR/Zonescape.ini")"
 data="$(winepath -w "$ZS_PROGRAM_DIR")"
 
-t0=$(date +%s)
 zs_start_app
 IFS=, read -r left top right bottom <<<"$(zs_state_value "$ZS_CAPTION" rect)"
 width=$((right - left)) height=$((bottom - top))
@@ -56,9 +55,6 @@ matches_cli() {
   zs_fail "$name: the window differs from the command line's frames of its seconds in at least $fewest pixels"
 }
 
-zs_screenshot "$ZS_LOG_DIR/present.png"
-matches_cli present "$t0" "$(date +%s)" 0
-
 # An hour ahead, then a day more: the sign comes up, then grows ("+1 h", "+1 d 1 h").
 for step in period shift+period; do
   signed="$(sign_pixels)"
@@ -74,4 +70,13 @@ for step in period shift+period; do
   esac
   matches_cli "$step" "$t0" "$t1" "$offset"
 done
+
+# Home: the picture of the present again, as a fresh start would draw it.
+no_sign() { (($(sign_pixels) == 0)); }
+t0=$(date +%s)
+zs_key "$ZS_CAPTION" Home
+xdotool mousemove --sync 1000 700
+zs_wait_until 10 "the sign gone after Home" no_sign
+zs_screenshot "$ZS_LOG_DIR/back.png"
+matches_cli back "$t0" "$(date +%s)" 0
 zs_close_app
