@@ -7,10 +7,12 @@
 #include "about/about_dialog.h"
 #include "app/help.h"
 #include "app/single_instance.h"
+#include "iconmenu/menu_painter_win.h"
 #include "interaction/popup_menu_win.h"
 #include "interaction/screen_placement_win.h"
 #include "resources/resource.h"
 #include "timezones/data_files.h"
+#include "winui/dpi.h"
 #include "winui/text.h"
 
 namespace zs {
@@ -129,6 +131,11 @@ LRESULT CZonescapeWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
         case WM_SETTINGCHANGE:
             UpdateDisplay(true);
             return 0;
+        case WM_DPICHANGED:
+            // Moved onto a monitor of another DPI: labels and markers are drawn for it at once. The
+            // window keeps its place (not the rectangle offered) and the globe its share of the screen.
+            UpdateDisplay(true);
+            return 0;
         case kFullUpdateMessage:
             UpdateDisplay(true);
             windowLevel_.Apply(settings_);
@@ -211,6 +218,7 @@ LRESULT CZonescapeWindow::RouteMenu(UINT message, WPARAM wParam, LPARAM lParam) 
             const LRESULT result = DefaultProcessing(message, wParam, lParam);
             const auto popup = reinterpret_cast<HMENU>(wParam);
             if (HIWORD(lParam) == 0 && iconMenu_.IsOwnPopup(popup)) {
+                iconMenu_.SetPictureScale(PictureScaleForDpi(winui::WindowDpi(Handle())));
                 PrepareIconMenuPopup(iconMenu_, popup, settings_, moment_.IsPresent());
             }
             return result;
@@ -293,7 +301,8 @@ void CZonescapeWindow::KeepReachable() {
         ::GetWindowRect(Handle(), &window);
         grab = RECT{0, 0, window.right - window.left, window.bottom - window.top};
     }
-    if (KeepWindowReachable(Handle(), grab, kUsablePart)) {
+    const int part = ::MulDiv(kUsablePart, winui::WindowDpi(Handle()), winui::kStandardDpi);
+    if (KeepWindowReachable(Handle(), grab, part)) {
         RECT window{};
         ::GetWindowRect(Handle(), &window);
         settings_.XOffset = window.left;

@@ -1,10 +1,11 @@
 // zonescape-cli render --out FILE [--at TIME] [--ini FILE] [--data DIR] [--screen WxH]
 //                      [--projection globe|mercator] [--view sun|LAT,LON] [--magnification PCT]
-//                      [--hits]
+//                      [--dpi N] [--hits]
 // Draws one frame through the same pipeline as the window and writes it as an 8-bit BMP (exactly
 // the window's bitmap) or as an indexed PNG of the same pixels. The markers and labels are those of
 // the locations and zones in the data folder. --hits then prints the marker rectangles the
-// window's hover lookup would search, one per line: left top right bottom location-index.
+// window's hover lookup would search, one per line: left top right bottom location-index. --dpi
+// draws the labels and markers as the window does on a screen of that DPI (96 by default).
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -24,6 +25,7 @@
 #include "geo/error.h"
 #include "render/frame.h"
 #include "render/frame_layout.h"
+#include "render/device_scale.h"
 #include "render/image_file.h"
 #include "settings/settings_record.h"
 #include "timezones/data_files.h"
@@ -40,19 +42,22 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: zonescape-cli render --out FILE.bmp|FILE.png [--at YYYY-MM-DDTHH:MM:SSZ] [--ini FILE]\n"
     "       [--data DIR] [--screen WxH] [--projection globe|mercator] [--view sun|LAT,LON]\n"
-    "       [--magnification PCT] [--hits]";
+    "       [--magnification PCT] [--dpi N] [--hits]";
 constexpr std::string_view kCommand = "zonescape-cli render: ";
 constexpr int kFirstGregorianYear = 1583;
 constexpr int kMaxScreenSide = 100000;
 constexpr int kExitFrameError = 3;
+constexpr int kMinDpi = 48;
+constexpr int kMaxDpi = 960;
 
 constexpr std::string_view kHitsFlag = "--hits";
 
-std::unique_ptr<TextPainter> MakeLabelPainter(const FontSpec& textFont) {
+// A font height in the settings is taken as given for a 96-DPI screen.
+std::unique_ptr<TextPainter> MakeLabelPainter(const FontSpec& textFont, int dpi) {
 #ifdef _WIN32
-    return GdiTextPainter::CreateLabelPainter(textFont);
+    return GdiTextPainter::CreateLabelPainter(textFont, dpi, kStandardDpi);
 #else
-    return OpenLabelFont(textFont);
+    return OpenLabelFont(textFont, dpi);
 #endif
 }
 
@@ -156,8 +161,8 @@ std::optional<std::string> ApplyOptions(const Options& options, SettingsRecord& 
 }  // namespace
 
 int RunRenderCommand(std::span<const std::string_view> args, std::ostream& output, std::ostream& err) {
-    constexpr std::array<std::string_view, 8> kKnown{"out",  "at",   "ini",  "data", "screen", "projection",
-                                                     "view", "magnification"};
+    constexpr std::array<std::string_view, 9> kKnown{"out",  "at",   "ini",           "data", "screen",
+                                                     "projection", "view", "magnification", "dpi"};
     // --hits is a switch without a value; the shared option syntax takes only pairs.
     std::vector<std::string_view> pairs;
     bool printHits = false;
@@ -201,6 +206,15 @@ int RunRenderCommand(std::span<const std::string_view> args, std::ostream& outpu
         }
         screen = *parsed;
     }
+    int dpi = kStandardDpi;
+    if (const auto text = options.Get("dpi")) {
+        const auto parsed = ParseInt(*text);
+        if (!parsed || *parsed < kMinDpi || *parsed > kMaxDpi) {
+            return usageError("invalid DPI '" + std::string(*text) + "', expected " + std::to_string(kMinDpi) +
+                              " ... " + std::to_string(kMaxDpi));
+        }
+        dpi = *parsed;
+    }
     SettingsRecord settings = SettingsRecord::Defaults();
     if (const auto message = ApplyOptions(options, settings)) {
         return usageError(*message);
@@ -208,7 +222,7 @@ int RunRenderCommand(std::span<const std::string_view> args, std::ostream& outpu
     // Like the program at start-up: report a data file that did not load and go on with the rest.
     const DataFiles data = LoadDataFiles(options.Get("data"), err);
     const int status = data.complete ? kExitOk : kExitFailure;
-    const std::unique_ptr<TextPainter> painter = MakeLabelPainter(settings.TextFont);
+    const std::unique_ptr<TextPainter> painter = MakeLabelPainter(settings.TextFont, dpi);
     if (!painter) {
         err << kCommand << "no label font available; markers are drawn without labels\n";
     }
@@ -226,6 +240,7 @@ int RunRenderCommand(std::span<const std::string_view> args, std::ostream& outpu
         request.locations = data.locations.Locations;
         request.zones = &data.zones;
         request.labelPainter = painter.get();
+        request.markerSizes = MarkerSizesAt(dpi);
         frame = DrawFrame(request, raster);
     } catch (const CZonescapeException& error) {
         err << error.what() << '\n';

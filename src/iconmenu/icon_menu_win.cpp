@@ -408,7 +408,9 @@ bool IconMenu::MeasureItem(MEASUREITEMSTRUCT& measure) const {
     if (item == nullptr) {
         return false;
     }
-    const SIZE size = MeasureMenuItem(item->Look());
+    MenuItemLook look = item->Look();
+    look.scale = pictureScale_;
+    const SIZE size = MeasureMenuItem(look);
     measure.itemWidth = static_cast<UINT>(size.cx);
     measure.itemHeight = static_cast<UINT>(size.cy);
     return true;
@@ -422,7 +424,9 @@ bool IconMenu::DrawItem(const DRAWITEMSTRUCT& draw) const {
     if (item == nullptr) {
         return false;
     }
-    DrawMenuItem(draw, item->Look());
+    MenuItemLook look = item->Look();
+    look.scale = pictureScale_;
+    DrawMenuItem(draw, look);
     return true;
 }
 

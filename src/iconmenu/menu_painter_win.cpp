@@ -9,6 +9,7 @@
 namespace zs {
 namespace {
 
+// At a scale of 1; every one grows with the pictures.
 constexpr int kTextIndent = kPictureWidth + 9;
 constexpr int kHighlightIndent = kPictureWidth + 5;
 constexpr int kShortcutMargin = kPictureWidth;
@@ -37,10 +38,32 @@ struct PictureColumn {
     POINT picture{};
 };
 
-PictureColumn ColumnOf(const RECT& r) {
-    const int d = std::max(0, static_cast<int>((r.bottom - r.top - kPictureHeight - 4) / 2));
-    return {RECT{r.left + 1, r.top + d + 1, r.left + kPictureWidth + 3, r.top + d + kPictureHeight + 3},
-            POINT{r.left + 2, r.top + d + 2}};
+PictureColumn ColumnOf(const RECT& r, int s) {
+    const int d = std::max(0, static_cast<int>((r.bottom - r.top - s * (kPictureHeight + 4)) / 2));
+    return {RECT{r.left + s, r.top + d + s, r.left + s * (kPictureWidth + 3), r.top + d + s * (kPictureHeight + 3)},
+            POINT{r.left + 2 * s, r.top + d + 2 * s}};
+}
+
+// The picture on the given background, every pixel a square of scale x scale: drawn once at its
+// own size and stretched without blending, so its edges stay sharp.
+void DrawPicture(HDC dc, POINT at, const MenuItemLook& item, int background) {
+    if (item.scale <= 1) {
+        ImageList_Draw(item.pictures, item.pictureIndex, dc, at.x, at.y, ILD_TRANSPARENT);
+        return;
+    }
+    winui::UniqueMemoryDc memory{::CreateCompatibleDC(dc)};
+    winui::UniqueBitmap picture{::CreateCompatibleBitmap(dc, kPictureWidth, kPictureHeight)};
+    if (!memory || !picture) {
+        return;
+    }
+    winui::ScopedSelect select(memory.get(), picture.get());
+    const RECT all{0, 0, kPictureWidth, kPictureHeight};
+    Fill(memory.get(), all, background);
+    ImageList_Draw(item.pictures, item.pictureIndex, memory.get(), 0, 0, ILD_TRANSPARENT);
+    const int oldMode = ::SetStretchBltMode(dc, COLORONCOLOR);
+    ::StretchBlt(dc, at.x, at.y, kPictureWidth * item.scale, kPictureHeight * item.scale, memory.get(), 0, 0,
+                 kPictureWidth, kPictureHeight, SRCCOPY);
+    ::SetStretchBltMode(dc, oldMode);
 }
 
 // The dark pixels of the picture drawn on the menu colour, as a monochrome bitmap: 0 where dark.
@@ -89,19 +112,32 @@ void DrawEmbossedPicture(HDC dc, POINT at, const MenuItemLook& item) {
     const COLORREF oldBack = ::SetBkColor(dc, RGB(255, 255, 255));
     const std::array<std::pair<int, POINT>, 2> passes{{{COLOR_3DHILIGHT, POINT{at.x + 1, at.y + 1}},
                                                        {COLOR_3DSHADOW, at}}};
+    const int s = item.scale;
+    const int oldMode = ::SetStretchBltMode(dc, COLORONCOLOR);
     for (const auto& [colour, point] : passes) {
         winui::ScopedSelect selectBrush(dc, ::GetSysColorBrush(colour));
-        ::BitBlt(dc, point.x, point.y, kPictureWidth, kPictureHeight, memory.get(), 0, 0, kBrushWhereSourceIsBlack);
+        ::StretchBlt(dc, at.x + (point.x - at.x) * s, at.y + (point.y - at.y) * s, kPictureWidth * s,
+                     kPictureHeight * s, memory.get(), 0, 0, kPictureWidth, kPictureHeight, kBrushWhereSourceIsBlack);
     }
+    ::SetStretchBltMode(dc, oldMode);
     ::SetTextColor(dc, oldText);
     ::SetBkColor(dc, oldBack);
 }
 
-void DrawTick(HDC dc, POINT at, COLORREF colour) {
+void DrawTick(HDC dc, POINT at, COLORREF colour, int s) {
+    const winui::UniqueBrush brush{::CreateSolidBrush(colour)};
     for (std::size_t row = 0; row < kTick.size(); ++row) {
         for (int column = 0; kTick[row][column] != '\0'; ++column) {
-            if (kTick[row][column] == '#') {
-                ::SetPixelV(dc, at.x + column, at.y + static_cast<int>(row), colour);
+            if (kTick[row][column] != '#') {
+                continue;
+            }
+            const int x = at.x + column * s;
+            const int y = at.y + static_cast<int>(row) * s;
+            if (s == 1 || !brush) {
+                ::SetPixelV(dc, x, y, colour);
+            } else {
+                const RECT square{x, y, x + s, y + s};
+                ::FillRect(dc, &square, brush.get());
             }
         }
     }
@@ -112,7 +148,8 @@ void DrawPictureColumn(HDC dc, const RECT& r, const MenuItemLook& item, UINT sta
     const bool greyed = (state & ODS_GRAYED) != 0;
     const bool checked = (state & ODS_CHECKED) != 0;
     const bool hasPicture = item.pictures != nullptr && item.pictureIndex >= 0;
-    PictureColumn column = ColumnOf(r);
+    const int s = item.scale;
+    PictureColumn column = ColumnOf(r, s);
     if (hasPicture && greyed) {
         DrawEmbossedPicture(dc, column.picture, item);
         return;
@@ -124,13 +161,13 @@ void DrawPictureColumn(HDC dc, const RECT& r, const MenuItemLook& item, UINT sta
             Fill(dc, column.square, COLOR_3DLIGHT);
             ::DrawEdge(dc, &column.square, BDR_SUNKENOUTER, BF_RECT);
         }
-        ImageList_Draw(item.pictures, item.pictureIndex, dc, column.picture.x, column.picture.y, ILD_TRANSPARENT);
+        DrawPicture(dc, column.picture, item, checked && !selected ? COLOR_3DLIGHT : COLOR_MENU);
         return;
     }
     if (checked) {
         Fill(dc, column.square, selected ? COLOR_MENU : COLOR_3DLIGHT);
         ::DrawEdge(dc, &column.square, BDR_SUNKENOUTER, BF_RECT);
-        DrawTick(dc, POINT{r.left + 4, column.square.top + 3}, ::GetSysColor(COLOR_MENUTEXT));
+        DrawTick(dc, POINT{r.left + 4 * s, column.square.top + 3 * s}, ::GetSysColor(COLOR_MENUTEXT), s);
     }
 }
 
@@ -144,12 +181,12 @@ void DrawTexts(HDC dc, RECT area, std::wstring_view text, UINT format) {
     }
 }
 
-void DrawItemText(HDC dc, const RECT& r, std::wstring_view text, UINT state) {
+void DrawItemText(HDC dc, const RECT& r, std::wstring_view text, UINT state, int s) {
     const bool selected = (state & ODS_SELECTED) != 0;
     const bool greyed = (state & ODS_GRAYED) != 0;
-    RECT area{r.left + kTextIndent, r.top - 1, r.right, r.bottom - 1};
+    RECT area{r.left + s * kTextIndent, r.top - 1, r.right, r.bottom - 1};
     if (text.find(L'\t') != std::wstring_view::npos) {
-        area.right -= kShortcutMargin;
+        area.right -= s * kShortcutMargin;
     }
     const winui::UniqueFont font = MenuFont();
     winui::ScopedSelect selectFont(dc, font ? font.get() : ::GetStockObject(DEFAULT_GUI_FONT));
@@ -186,7 +223,8 @@ SIZE MeasureMenuItem(const MenuItemLook& item) {
         winui::ScopedSelect selectFont(screen.get(), font ? font.get() : ::GetStockObject(DEFAULT_GUI_FONT));
         ::GetTextExtentPoint32W(screen.get(), item.text.data(), static_cast<int>(item.text.size()), &extent);
     }
-    return SIZE{extent.cx + 2 * kPictureWidth + 1, std::max(menuHeight, kPictureHeight + 4)};
+    const int s = item.scale;
+    return SIZE{extent.cx + 2 * s * kPictureWidth + 1, std::max(menuHeight, s * (kPictureHeight + 4))};
 }
 
 void DrawMenuItem(const DRAWITEMSTRUCT& draw, const MenuItemLook& item) {
@@ -204,12 +242,16 @@ void DrawMenuItem(const DRAWITEMSTRUCT& draw, const MenuItemLook& item) {
     if ((state & ODS_SELECTED) != 0) {
         RECT highlight = r;
         if (hasPicture || (state & ODS_CHECKED) != 0) {
-            highlight.left += kHighlightIndent;
+            highlight.left += item.scale * kHighlightIndent;
         }
         Fill(dc, highlight, COLOR_HIGHLIGHT);
     }
     DrawPictureColumn(dc, r, item, state);
-    DrawItemText(dc, r, item.text, state);
+    DrawItemText(dc, r, item.text, state, item.scale);
+}
+
+int PictureScaleForDpi(int dpi) {
+    return std::max(1, (dpi + 48) / 96);
 }
 
 }  // namespace zs

@@ -18,7 +18,13 @@ struct MenuItemLook {
     bool separator = false;
     HIMAGELIST pictures = nullptr;  // none: no picture
     int pictureIndex = -1;
+    // Pictures, their column and the tick are drawn this many times their size, pixel for pixel
+    // (sharp on a denser screen; see PictureScaleForDpi).
+    int scale = 1;
 };
+
+// The whole-number scale of the 16 x 15 pictures on a screen of dpi: 1 up to 143 DPI, 2 from 144.
+int PictureScaleForDpi(int dpi);
 
 SIZE MeasureMenuItem(const MenuItemLook& item);
 void DrawMenuItem(const DRAWITEMSTRUCT& draw, const MenuItemLook& item);

@@ -5,6 +5,7 @@
 
 #include "timezones/location_text.h"
 #include "timezones/zone_time.h"
+#include "winui/dpi.h"
 #include "winui/text.h"
 
 namespace zs {
@@ -74,8 +75,9 @@ void CInfoWindow::Refresh() {
                                        offsetMinutes_, daylight_, textSettings, clock_());
     const bool changed = text != text_;
     text_ = std::move(text);
+    FollowDpi();
     const SIZE extent = MeasureText();
-    size_ = SIZE{extent.cx + kPadding, extent.cy + kPadding};
+    size_ = SIZE{extent.cx + Scaled(kPadding), extent.cy + Scaled(kPadding)};
     if (Handle() != nullptr && changed) {
         // The window's own text is what it shows, for screen readers and tools that read windows.
         ::SetWindowTextW(Handle(), ShownText(text_).c_str());
@@ -86,9 +88,39 @@ void CInfoWindow::Refresh() {
     }
 }
 
+// The stock ANSI variable font is a bitmap font of one size: on a denser screen the system's message
+// font stands in for it, as high as the stock font's lines grown by the DPI.
+void CInfoWindow::FollowDpi() {
+    const int dpi = winui::WindowDpi(owner_);
+    if (dpi == dpi_) {
+        return;
+    }
+    dpi_ = dpi;
+    font_.reset();
+    LOGFONTW message{};
+    if (dpi == winui::kStandardDpi || !winui::MessageFontForDpi(dpi, message)) {
+        return;
+    }
+    TEXTMETRICW stock{};
+    {
+        const winui::WindowDc screen(nullptr);
+        const winui::ScopedSelect font(screen.get(), ::GetStockObject(ANSI_VAR_FONT));
+        ::GetTextMetricsW(screen.get(), &stock);
+    }
+    if (stock.tmHeight > 0) {
+        message.lfHeight = ::MulDiv(stock.tmHeight, dpi, winui::kStandardDpi);  // a cell height
+        message.lfWidth = 0;
+    }
+    font_.reset(::CreateFontIndirectW(&message));
+}
+
+HGDIOBJ CInfoWindow::TextFont() const {
+    return font_ ? font_.get() : ::GetStockObject(ANSI_VAR_FONT);
+}
+
 SIZE CInfoWindow::MeasureText() const {
     const winui::WindowDc screen(nullptr);
-    const winui::ScopedSelect font(screen.get(), ::GetStockObject(ANSI_VAR_FONT));
+    const winui::ScopedSelect font(screen.get(), TextFont());
     const std::wstring shown = text_.empty() ? std::wstring(L"X") : ShownText(text_);
     SIZE extent{};
     ::GetTextExtentPoint32W(screen.get(), shown.c_str(), static_cast<int>(shown.size()), &extent);
@@ -136,11 +168,11 @@ void CInfoWindow::Place() {
     const int screenHeight = ::GetSystemMetrics(SM_CYSCREEN);
     POINT cursor{};
     ::GetCursorPos(&cursor);
-    int x = cursor.x + kCursorOffsetX;
+    int x = cursor.x + Scaled(kCursorOffsetX);
     if (x + size_.cx > screenWidth) {
         x -= size_.cx;
     }
-    int y = cursor.y + kCursorOffsetY;
+    int y = cursor.y + Scaled(kCursorOffsetY);
     if (y + size_.cy > screenHeight) {
         y = cursor.y - size_.cy;
     }
@@ -174,7 +206,7 @@ void CInfoWindow::OnPaint() {
     const winui::ScopedDcState state(paint.get());
     const winui::ScopedSelect pen(paint.get(), pen_.get());
     const winui::ScopedSelect brush(paint.get(), ::GetStockObject(NULL_BRUSH));
-    const winui::ScopedSelect font(paint.get(), ::GetStockObject(ANSI_VAR_FONT));
+    const winui::ScopedSelect font(paint.get(), TextFont());
     ::SetTextColor(paint.get(), textColour_);
     ::SetBkColor(paint.get(), ::GetSysColor(COLOR_INFOBK));
     ::SetBkMode(paint.get(), OPAQUE);

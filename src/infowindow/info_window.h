@@ -46,6 +46,10 @@ private:
     void OnTimer();
     void OnPaint();
     SIZE MeasureText() const;
+    // The font and sizes follow the DPI of the main window's monitor.
+    void FollowDpi();
+    HGDIOBJ TextFont() const;
+    int Scaled(int pixels) const { return ::MulDiv(pixels, dpi_, 96); }
 
     const SettingsRecord* settings_ = nullptr;
     const CLocations* locations_ = nullptr;
@@ -60,6 +64,8 @@ private:
     bool timerRunning_ = false;
     std::string text_;  // Windows-1252
     winui::UniquePen pen_;
+    int dpi_ = 96;
+    winui::UniqueFont font_;  // none at 96 DPI: the stock ANSI variable font
     COLORREF textColour_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "interaction/resize_band_win.h"
 
 #include "interaction/rubber_band_win.h"
+#include "winui/dpi.h"
 #include "winui/handles.h"
 
 namespace zs {
@@ -59,7 +60,7 @@ void CResizeBand::Draw() const {
         DrawFrameBand(screen.get(), band_);
         return;
     }
-    const int thickness = ::GetSystemMetrics(SM_CXFRAME);
+    const int thickness = winui::SystemMetricForDpi(SM_CXFRAME, winui::WindowDpi(window_));
     DrawRingBand(screen.get(), band_, thickness);
     if (frameDc_ != nullptr) {
         const BandRect client{band_.left - windowOrigin_.x, band_.top - windowOrigin_.y, band_.right - windowOrigin_.x,

@@ -213,6 +213,7 @@ void DrawMarkersAndLabels(const FrameRequest& request, Frame& frame, const Raste
     scene.locations = request.locations;
     scene.zones = request.zones;
     scene.painter = request.labelPainter;
+    scene.sizes = request.markerSizes;
     DrawMarkers(scene, raster, frame.markerHits);
 }
 

@@ -38,6 +38,8 @@ struct FrameRequest {
     const TextPainter* labelPainter = nullptr;
     // Drawn in a corner when the frame shows another moment than the present; empty: none.
     std::string momentSign = {};
+    // The markers' sizes at the screen's DPI (the window or the command line works them out).
+    MarkerSizes markerSizes{};
     // When measuring: receives the time of each stage of the frame.
     StageTimes* stageTimes = nullptr;
 };

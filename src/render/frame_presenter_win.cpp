@@ -8,6 +8,7 @@
 
 #include "geo/error.h"
 #include "render/palette.h"
+#include "winui/dpi.h"
 #include "winui/module_path.h"
 #include "winui/text.h"
 
@@ -129,6 +130,8 @@ bool CFramePresenter::RecreateRenderer() {
     RenderEnvironment environment{::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN),
                                   LayeredWindowsAvailable(), locations_.Locations, &zones_, &surfaces_,
                                   stageTimes_ ? &*stageTimes_ : nullptr};
+    environment.dpi = winui::WindowDpi(window_);
+    environment.systemDpi = winui::SystemDpi();
     if (moment_ != nullptr) {
         const UtcSeconds now = CurrentUtc();
         environment.time = moment_->At(now);
@@ -214,7 +217,7 @@ void CFramePresenter::RebuildRimRegion(const RECT& picture) {
     if (settings_.Projection == 0) {
         return;
     }
-    const int rim = ::GetSystemMetrics(SM_CXFRAME);
+    const int rim = winui::SystemMetricForDpi(SM_CXFRAME, winui::WindowDpi(window_));
     winui::UniqueRegion outer(::CreateEllipticRgn(picture.left, picture.top, picture.right, picture.bottom));
     const winui::UniqueRegion inner(
         ::CreateEllipticRgn(picture.left + rim, picture.top + rim, picture.right - rim, picture.bottom - rim));

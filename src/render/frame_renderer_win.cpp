@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "render/device_scale.h"
 #include "render/region_runs.h"
 
 namespace zs {
@@ -21,7 +22,7 @@ CFrameRenderer::~CFrameRenderer() {
 
 void CFrameRenderer::Draw(const RenderEnvironment& environment, StageTimes* times, StageClock& clock) {
     // The label font's metrics size the room around the globe, so it exists before the layout.
-    labelPainter_ = GdiTextPainter::CreateLabelPainter(settings_.TextFont);
+    labelPainter_ = GdiTextPainter::CreateLabelPainter(settings_.TextFont, environment.dpi, environment.systemDpi);
     layout_ = ComputeFrameLayout(settings_, environment.screenWidth, environment.screenHeight,
                                  LabelMetricsOf(labelPainter_.get()));
     clock.Mark("font_layout");
@@ -41,6 +42,7 @@ void CFrameRenderer::Draw(const RenderEnvironment& environment, StageTimes* time
     request.zones = environment.zones;
     request.labelPainter = labelPainter_.get();
     request.momentSign = environment.momentSign;
+    request.markerSizes = MarkerSizesAt(environment.dpi);
     request.stageTimes = times;
     frame_ = DrawFrame(request, surface_->Raster());
     clock.Restart();  // the frame charged its own stages

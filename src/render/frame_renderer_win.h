@@ -36,6 +36,9 @@ struct RenderEnvironment {
     // (empty: none).
     std::optional<UtcSeconds> time = std::nullopt;
     std::string momentSign = {};
+    // The DPI of the window's monitor, and the system's, which a chosen font's height was given at.
+    int dpi = 96;
+    int systemDpi = 96;
 };
 
 class CFrameRenderer {

@@ -17,8 +17,6 @@ namespace {
 constexpr double kDegreesToRadians = 3.14159265358979323846 / 180.0;
 // An overlap this large counts as no better than the base spot.
 constexpr std::int64_t kOverlapCeiling = 99999;
-constexpr int kMarkerOuterHalf = 4;  // the 8 by 8 black square
-constexpr int kMarkerRingHalf = 3;   // the white ring, and the rectangle the mouse finds
 
 PixelRect Moved(const PixelRect& r, int dx, int dy) {
     return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
@@ -42,21 +40,15 @@ void FillRect(const Raster8& raster, int left, int top, int right, int bottom, s
     }
 }
 
-// A one-pixel frame just inside (left, top, right, bottom), as a 1-pixel pen outlines a rectangle.
-void FrameRect(const Raster8& raster, int left, int top, int right, int bottom, std::uint8_t slot) {
-    FillRect(raster, left, top, right, top + 1, slot);
-    FillRect(raster, left, bottom - 1, right, bottom, slot);
-    FillRect(raster, left, top, left + 1, bottom, slot);
-    FillRect(raster, right - 1, top, right, bottom, slot);
-}
-
-// Cyan fills the 8 by 8 square (black once the final colour table is in); a white ring one pixel
-// inside leaves a 4 by 4 centre.
-void DrawMarkerSquare(const Raster8& raster, int x, int y) {
-    FillRect(raster, x - kMarkerOuterHalf, y - kMarkerOuterHalf, x + kMarkerOuterHalf, y + kMarkerOuterHalf,
-             kSlotMarker);
-    FrameRect(raster, x - kMarkerRingHalf, y - kMarkerRingHalf, x + kMarkerRingHalf, y + kMarkerRingHalf,
-              kSlotLabelText);
+// Cyan fills the square (black once the final colour table is in); a white ring one line inside it
+// leaves a cyan centre. At 96 DPI: 8 by 8, a one-pixel ring, a 4 by 4 centre.
+void DrawMarkerSquare(const Raster8& raster, int x, int y, const MarkerSizes& sizes) {
+    const int outer = sizes.outerHalf;
+    const int ring = sizes.RingHalf();
+    const int centre = ring - sizes.line;
+    FillRect(raster, x - outer, y - outer, x + outer, y + outer, kSlotMarker);
+    FillRect(raster, x - ring, y - ring, x + ring, y + ring, kSlotLabelText);
+    FillRect(raster, x - centre, y - centre, x + centre, y + centre, kSlotMarker);
 }
 
 struct BitmapPoint {
@@ -103,7 +95,8 @@ void DrawLabel(const MarkerScene& scene, const Raster8& raster, const PixelRect&
         }
     }
     const TextPainter& painter = *scene.painter;
-    for (const auto& [offset, slot] : std::array{std::pair{1, kSlotShadow}, std::pair{0, kSlotLabelText}}) {
+    const int shadow = scene.sizes.line;
+    for (const auto& [offset, slot] : std::array{std::pair{shadow, kSlotShadow}, std::pair{0, kSlotLabelText}}) {
         painter.Draw(raster, rect.left + offset, rect.top + offset, text, slot);
         if (repeatShift != 0) {
             painter.Draw(raster, rect.left + repeatShift + offset, rect.top + offset, text, slot);
@@ -199,9 +192,9 @@ void DrawMarkers(const MarkerScene& scene, const Raster8& raster, MarkerHitList&
             const PixelRect rect = placer.PlaceLabel(x, y, extent.width, extent.height, offset);
             DrawLabel(scene, raster, rect, text);
         }
-        DrawMarkerSquare(raster, x, y);
-        hits.push_back(MarkerHit{x - kMarkerRingHalf + shiftX, y - kMarkerRingHalf, x + kMarkerRingHalf + shiftX,
-                                 y + kMarkerRingHalf, static_cast<int>(i)});
+        DrawMarkerSquare(raster, x, y, scene.sizes);
+        const int ring = scene.sizes.RingHalf();
+        hits.push_back(MarkerHit{x - ring + shiftX, y - ring, x + ring + shiftX, y + ring, static_cast<int>(i)});
     }
 }
 

@@ -34,6 +34,17 @@ struct MarkerHit {
 // The markers of the last frame in drawing order: later locations first.
 using MarkerHitList = std::vector<MarkerHit>;
 
+// How big markers are drawn: the black square reaches outerHalf pixels from the location each way;
+// its outline and the white ring inside it are line pixels thick, and a label's shadow lies line
+// pixels down and right of its text. The defaults are the sizes of a 96-DPI screen.
+struct MarkerSizes {
+    int outerHalf = 4;
+    int line = 1;
+    // The white ring's outer half-width, which is also the half-width of the rectangle the mouse finds.
+    int RingHalf() const { return outerHalf - line; }
+    friend bool operator==(const MarkerSizes&, const MarkerSizes&) = default;
+};
+
 // Everything the marker pass reads of a frame.
 struct MarkerScene {
     SettingsRecord settings;  // DisplayMarkers, DisplayLocations, DisplayTime, TimeFormat, CorrectForDST
@@ -45,6 +56,7 @@ struct MarkerScene {
     std::span<const LocationRecord> locations;
     const CTimeZones* zones = nullptr;
     const TextPainter* painter = nullptr;  // no labels without one
+    MarkerSizes sizes{};
 };
 
 // The labels placed so far in one pass; a new label takes the first of ten spots beside its

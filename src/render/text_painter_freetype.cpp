@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 
+#include "render/device_scale.h"
 #include "text/windows1252.h"
 
 namespace zs {
@@ -133,8 +134,8 @@ void FreeTypeTextPainter::Draw(const Raster8& raster, int left, int top, std::st
     }
 }
 
-std::unique_ptr<FreeTypeTextPainter> OpenLabelFont(const FontSpec& font) {
-    const int height = font.lfHeight != 0 ? font.lfHeight : -kDefaultEmPixels;
+std::unique_ptr<FreeTypeTextPainter> OpenLabelFont(const FontSpec& font, int dpi) {
+    const int height = ScaleToDpi(font.lfHeight != 0 ? font.lfHeight : -kDefaultEmPixels, dpi);
     for (const char* file : kLabelFontFiles) {
         if (auto painter = FreeTypeTextPainter::Open(file, height)) {
             return painter;

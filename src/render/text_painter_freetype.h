@@ -44,6 +44,7 @@ private:
 // The label font of zonescape-cli: the settings' TextFont height (the program's stock label font
 // size when it has none) in the first of a few common sans-serif faces installed here. Nothing when
 // none of them loads.
-std::unique_ptr<FreeTypeTextPainter> OpenLabelFont(const FontSpec& font);
+// dpi scales the height (given for a 96-DPI screen) as the program's window does.
+std::unique_ptr<FreeTypeTextPainter> OpenLabelFont(const FontSpec& font, int dpi = 96);
 
 }  // namespace zs

@@ -5,6 +5,7 @@
 #include <cwchar>
 #include <string>
 
+#include "winui/dpi.h"
 #include "winui/text.h"
 
 namespace zs {
@@ -16,16 +17,25 @@ winui::UniqueFont CreateMonochromeFont(LOGFONTW font) {
     return winui::UniqueFont(::CreateFontIndirectW(&font));
 }
 
-winui::UniqueFont CreateLabelFont(const FontSpec& textFont) {
+winui::UniqueFont CreateLabelFont(const FontSpec& textFont, int dpi, int fontDpi) {
     if (textFont.lfHeight != 0) {
-        if (auto font = CreateMonochromeFont(LogFontFromSpec(textFont))) {
+        LOGFONTW chosen = LogFontFromSpec(textFont);
+        chosen.lfHeight = ::MulDiv(chosen.lfHeight, dpi, fontDpi);
+        if (auto font = CreateMonochromeFont(chosen)) {
             return font;
         }
     }
+    // The stock fonts are made for the system's DPI: on a monitor of another DPI the same face at
+    // the height that DPI gives.
+    const int systemDpi = winui::SystemDpi();
     for (const int stock : {DEFAULT_GUI_FONT, ANSI_VAR_FONT, SYSTEM_FONT}) {
         const HGDIOBJ object = ::GetStockObject(stock);
         LOGFONTW font{};
         if (object != nullptr && ::GetObjectW(object, sizeof font, &font) == sizeof font) {
+            if (dpi != systemDpi) {
+                font.lfHeight = ::MulDiv(font.lfHeight, dpi, systemDpi);
+                font.lfWidth = ::MulDiv(font.lfWidth, dpi, systemDpi);
+            }
             if (auto created = CreateMonochromeFont(font)) {
                 return created;
             }
@@ -82,8 +92,9 @@ FontSpec SpecFromLogFont(const LOGFONTW& font) {
     return spec;
 }
 
-std::unique_ptr<GdiTextPainter> GdiTextPainter::CreateLabelPainter(const FontSpec& textFont) {
-    winui::UniqueFont font = CreateLabelFont(textFont);
+std::unique_ptr<GdiTextPainter> GdiTextPainter::CreateLabelPainter(const FontSpec& textFont, int dpi,
+                                                                   int fontDpi) {
+    winui::UniqueFont font = CreateLabelFont(textFont, dpi, fontDpi);
     if (!font) {
         return nullptr;
     }

@@ -19,10 +19,13 @@ FontSpec SpecFromLogFont(const LOGFONTW& font);
 
 class GdiTextPainter final : public TextPainter {
 public:
-    // The label font: the settings' TextFont when it has a height and GDI makes a font of it,
-    // else the first stock font of the default GUI font, the ANSI variable font and the system
-    // font. Always without anti-aliasing. Nothing when no font can be made at all.
-    static std::unique_ptr<GdiTextPainter> CreateLabelPainter(const FontSpec& textFont);
+    // The label font for a screen of dpi: the settings' TextFont when it has a height and GDI
+    // makes a font of it, its height (chosen on a screen of fontDpi) scaled to dpi; else the
+    // first stock font of the default GUI font, the ANSI variable font and the system font, its
+    // height scaled from the system DPI to dpi. Always without anti-aliasing. Nothing when no font
+    // can be made at all.
+    static std::unique_ptr<GdiTextPainter> CreateLabelPainter(const FontSpec& textFont, int dpi = 96,
+                                                              int fontDpi = 96);
 
     std::optional<TextFontMetrics> Metrics() const override;
     TextExtent Measure(std::string_view text) const override;

@@ -1,4 +1,5 @@
 #include "iconmenu/icon_menu_win.h"
+#include "iconmenu/menu_painter_win.h"
 
 #include <gtest/gtest.h>
 
@@ -255,6 +256,48 @@ TEST_F(IconMenuTest, GreyedItemsShowPictureAndTextEmbossed) {
     EXPECT_TRUE(Contains(text, ::GetSysColor(COLOR_3DHILIGHT)));
     EXPECT_FALSE(Contains(text, ::GetSysColor(COLOR_MENUTEXT)) &&
                  ::GetSysColor(COLOR_MENUTEXT) != ::GetSysColor(COLOR_GRAYTEXT));
+}
+
+// On a denser screen the 16 x 15 pictures are not drawn small: every pixel becomes a 2 x 2 square,
+// and the column, the tick and the item's size grow with them.
+TEST_F(IconMenuTest, AtTwiceTheScaleEveryPictureElementIsASquareOfFourPixels) {
+    DrawnItem small(kItemWidth, kItemHeight);
+    ASSERT_TRUE(small.Draw(menu, popup, 3, 0));
+    menu.SetPictureScale(2);
+    DrawnItem large(2 * kItemWidth, 38);
+    ASSERT_TRUE(large.Draw(menu, popup, 3, 0));
+    for (int y = 0; y < 15; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const COLORREF original = small.At(2 + x, 2 + y);
+            for (const auto& [dx, dy] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}}) {
+                EXPECT_EQ(large.At(4 + 2 * x + dx, 4 + 2 * y + dy), original) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_TRUE(Contains(large.ColoursIn(RECT{50, 0, 2 * kItemWidth, 38}), ::GetSysColor(COLOR_MENUTEXT)));
+
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_DATA;
+    ::GetMenuItemInfoW(popup, 0, TRUE, &info);
+    MEASUREITEMSTRUCT doubled{ODT_MENU, 0, ID_SETTINGS, 0, 0, info.dwItemData};
+    ASSERT_TRUE(menu.MeasureItem(doubled));
+    menu.SetPictureScale(1);
+    MEASUREITEMSTRUCT single{ODT_MENU, 0, ID_SETTINGS, 0, 0, info.dwItemData};
+    ASSERT_TRUE(menu.MeasureItem(single));
+    EXPECT_EQ(doubled.itemWidth, single.itemWidth + 32u);
+    EXPECT_EQ(doubled.itemHeight, static_cast<UINT>(std::max(::GetSystemMetrics(SM_CYMENU), 38)));
+
+    const HMENU level = ::GetSubMenu(popup, 6);
+    menu.SetPictureScale(2);
+    DrawnItem tick(2 * kItemWidth, 38);
+    ASSERT_TRUE(tick.Draw(menu, level, 0, ODS_CHECKED));
+    EXPECT_EQ(tick.At(8 + 2 * 2 + 1, 8 + 2 * 6 + 1), ::GetSysColor(COLOR_MENUTEXT));
+    EXPECT_EQ(tick.At(8 + 2 * 6, 8 + 2 * 0), ::GetSysColor(COLOR_MENUTEXT));
+    EXPECT_EQ(PictureScaleForDpi(96), 1);
+    EXPECT_EQ(PictureScaleForDpi(120), 1);
+    EXPECT_EQ(PictureScaleForDpi(144), 2);
+    EXPECT_EQ(PictureScaleForDpi(192), 2);
 }
 
 TEST_F(IconMenuTest, ACheckedItemWithoutPictureShowsATick) {

@@ -71,6 +71,32 @@ TEST(GdiTextPainter, TheRendererSizesItsLabelMarginsByThePaintersFont) {
     EXPECT_EQ(renderer.PictureRect().top, painter->Metrics()->height / 2);
 }
 
+// On a screen of twice the DPI the default label font (the message font there) and a chosen one
+// (its height scaled from the screen it was chosen on) are twice as high; at 96 DPI the stock font
+// stays.
+TEST(GdiTextPainter, TheLabelFontGrowsWithTheScreensDpi) {
+    FontSpec chosen{};
+    chosen.lfHeight = -13;
+    for (const FontSpec& spec : {FontSpec{}, chosen}) {
+        const auto normal = GdiTextPainter::CreateLabelPainter(spec, 96, 96);
+        const auto dense = GdiTextPainter::CreateLabelPainter(spec, 192, 96);
+        const auto chosenOnDense = GdiTextPainter::CreateLabelPainter(spec, 192, 192);
+        ASSERT_TRUE(normal && dense && chosenOnDense);
+        const int height = normal->Metrics()->height;
+        EXPECT_NEAR(dense->Metrics()->height, 2 * height, 3) << spec.lfHeight;
+        EXPECT_NEAR(dense->Measure("Adelaide 12:00").width, 2 * normal->Measure("Adelaide 12:00").width, 12);
+        if (spec.lfHeight != 0) {
+            EXPECT_EQ(chosenOnDense->Metrics()->height, height) << "chosen at 192 DPI for 192 DPI";
+        }
+    }
+    LOGFONTW stock{};
+    LOGFONTW atNormal{};
+    ::GetObjectW(::GetStockObject(DEFAULT_GUI_FONT), sizeof stock, &stock);
+    ::GetObjectW(GdiTextPainter::CreateLabelPainter(FontSpec{}, 96, 96)->Font(), sizeof atNormal, &atNormal);
+    EXPECT_EQ(atNormal.lfHeight, stock.lfHeight);
+    EXPECT_STREQ(atNormal.lfFaceName, stock.lfFaceName);
+}
+
 LocationRecord ShownLocation(double latitude, double longitude) {
     LocationRecord location;
     SetText(location.Name, "Here");
@@ -103,6 +129,16 @@ TEST(FrameRendererMarkers, HitRectanglesMatchThePaintedMarkers) {
             EXPECT_EQ(::GetPixel(renderer.DeviceContext(), x - 1, hit.top), RGB(0, 0, 0)) << projection;
             EXPECT_EQ(MarkerAt(hits, hit.right, hit.bottom), hit.locationIndex);
         }
+    }
+    // At 192 DPI the rectangle the mouse finds is twice as large and still lies on the white ring.
+    RenderEnvironment dense{1024, 768, true, locations, &zones};
+    dense.dpi = 192;
+    const CFrameRenderer large(SettingsRecord::Defaults(), dense);
+    ASSERT_EQ(large.MarkerHits().size(), 2u);
+    for (const MarkerHit& hit : large.MarkerHits()) {
+        EXPECT_EQ(hit.right - hit.left, 12);
+        EXPECT_EQ(::GetPixel(large.DeviceContext(), hit.left, hit.top), RGB(255, 255, 255));
+        EXPECT_EQ(::GetPixel(large.DeviceContext(), hit.left - 2, hit.top), RGB(0, 0, 0));
     }
     SettingsRecord off = SettingsRecord::Defaults();
     off.DisplayMarkers = 0;

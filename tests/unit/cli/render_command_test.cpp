@@ -21,6 +21,7 @@ namespace {
 struct RenderRun {
     int status;
     std::string err;
+    std::string out;
 };
 
 // The shipped data folder, given outright: the Windows build's default is the program's own folder.
@@ -31,7 +32,7 @@ RenderRun RunRender(std::vector<std::string_view> args) {
     std::ostringstream out;
     std::ostringstream err;
     const int status = RunRenderCommand(args, out, err);
-    return {status, err.str()};
+    return {status, err.str(), out.str()};
 }
 
 std::vector<std::uint8_t> ReadAll(const std::filesystem::path& path) {
@@ -141,6 +142,9 @@ TEST_F(RenderCommand, BadArgumentsAreRefusedWithAMessage) {
         {"--out", out, "--magnification", "1e9"},
         {"--out", out, "--ini", missing},
         {"--out", out, "--colour", "red"},
+        {"--out", out, "--dpi", "0"},
+        {"--out", out, "--dpi", "2000"},
+        {"--out", out, "--dpi", "high"},
     };
     for (const auto& args : cases) {
         const RenderRun run = RunRender(args);
@@ -167,6 +171,53 @@ TEST_F(RenderCommand, SettingsComeFromTheIniAndOptionsOverrideThem) {
     EXPECT_EQ(Little32(map, 22), 153U);
     EXPECT_GT(Little32(globe, 18), 153U + 2 * 24);
     EXPECT_GT(Little32(globe, 22), 153U);
+}
+
+// A screen of twice the DPI: the label font, and so the room for labels around the globe, twice
+// as large, the markers too; at 96 DPI the frame is the one drawn without the option.
+TEST_F(RenderCommand, AtTwiceTheDpiLabelsAndMarkersAreTwiceAsLargeAndAt96NothingChanges) {
+    const auto render = [&](const std::string& name, std::vector<std::string_view> extra) {
+        const std::string path = (dir_ / name).string();
+        std::vector<std::string_view> args{"--out", path, "--at", "2026-12-15T03:00:00Z", "--hits"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        const RenderRun run = RunRender(args);
+        EXPECT_EQ(run.status, kExitOk) << run.err;
+        return std::pair{ReadAll(path), run.out};
+    };
+    const auto [plain, plainHits] = render("plain.bmp", {});
+    const auto [at96, at96Hits] = render("96.bmp", {"--dpi", "96"});
+    const auto [at192, at192Hits] = render("192.bmp", {"--dpi", "192"});
+    EXPECT_EQ(plain, at96);
+    EXPECT_EQ(plainHits, at96Hits);
+
+    // The marker rectangles the mouse finds: 6 pixels across at 96 DPI, 12 at 192.
+    const auto sides = [](const std::string& hits) {
+        std::istringstream lines(hits);
+        std::vector<int> widths;
+        int left = 0, top = 0, right = 0, bottom = 0, index = 0;
+        while (lines >> left >> top >> right >> bottom >> index) {
+            EXPECT_EQ(right - left, bottom - top);
+            widths.push_back(right - left);
+        }
+        return widths;
+    };
+    const std::vector<int> small = sides(plainHits);
+    const std::vector<int> large = sides(at192Hits);
+    ASSERT_FALSE(small.empty());
+    EXPECT_EQ(small.size(), large.size());
+    EXPECT_TRUE(std::all_of(small.begin(), small.end(), [](int w) { return w == 6; }));
+    EXPECT_TRUE(std::all_of(large.begin(), large.end(), [](int w) { return w == 12; }));
+
+    // The globe (253 pixels on the default 1024 x 768 screen) keeps its size; the label margins,
+    // 24 average character widths and half a line, double within the font's rounding.
+    constexpr int kGlobe = 253;
+    const int marginX96 = (static_cast<int>(Little32(plain, 18)) - kGlobe) / 2;
+    const int marginX192 = (static_cast<int>(Little32(at192, 18)) - kGlobe) / 2;
+    const int marginY96 = (static_cast<int>(Little32(plain, 22)) - kGlobe) / 2;
+    const int marginY192 = (static_cast<int>(Little32(at192, 22)) - kGlobe) / 2;
+    EXPECT_GT(marginX96, 0);
+    EXPECT_NEAR(marginX192, 2 * marginX96, 24);
+    EXPECT_NEAR(marginY192, 2 * marginY96, 2);
 }
 
 }  // namespace

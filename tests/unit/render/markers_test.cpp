@@ -137,6 +137,28 @@ TEST_F(MarkerPassTest, MarkerIsABlackSquareWithAWhiteRingAndIsRecorded) {
     EXPECT_TRUE(painter_.calls.empty());
 }
 
+TEST_F(MarkerPassTest, AtTwiceTheSizeTheSquareRingCentreAndShadowAreAllTwiceAsLarge) {
+    scene_.sizes = MarkerSizes{8, 2};
+    Draw({Location("Centre", 0, 0)});
+    ASSERT_EQ(hits_.size(), 1u);
+    EXPECT_EQ(hits_[0], (MarkerHit{94, 74, 106, 86, 0}));
+    for (int y = 64; y < 96; ++y) {
+        for (int x = 84; x < 116; ++x) {
+            const int d = std::max(std::abs(2 * x + 1 - 200), std::abs(2 * y + 1 - 160)) / 2;
+            if (x >= 106 && d >= 8) {
+                continue;  // the label and its shadow, right of the square
+            }
+            const std::uint8_t expected = d >= 8 ? kSlotBackground : d >= 6 ? kSlotMarker
+                                                               : d >= 4     ? kSlotLabelText
+                                                                            : kSlotMarker;
+            EXPECT_EQ(Pixel(x, y), expected) << x << "," << y;
+        }
+    }
+    ASSERT_EQ(painter_.calls.size(), 2u);
+    EXPECT_EQ(painter_.calls[0].left, painter_.calls[1].left + 2);
+    EXPECT_EQ(painter_.calls[0].top, painter_.calls[1].top + 2);
+}
+
 TEST_F(MarkerPassTest, FarSideAndHiddenLocationsGetNothing) {
     LocationRecord hidden = Location("Hidden", 10, 10);
     hidden.Flags = 0;
