@@ -16,6 +16,10 @@ sleep_past_next_minute() { sleep $((62 - 10#$(date -u +%S))); }
 zs_start_app
 zs_wait_until 10 "the first frame counted" more_frames_than 0
 
+# The sheet opens well inside a minute: a frame of a minute that began just before it would still
+# be on its way to the screen (a frame is counted once painted) and be counted as drawn under it.
+in_mid_minute() { local second=$((10#$(date -u +%S))); ((second >= 5 && second <= 45)); }
+zs_wait_until 20 "a moment in the middle of a minute" in_mid_minute
 zs_open_sheet
 opened=$(frames)
 sleep_past_next_minute
