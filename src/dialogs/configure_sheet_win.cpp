@@ -27,7 +27,7 @@ std::wstring LoadResourceString(UINT id) {
     return length > 0 && text != nullptr ? std::wstring(text, static_cast<std::size_t>(length)) : std::wstring();
 }
 
-RECT ScreenRect(HWND window) {
+RECT PixelRect(HWND window) {
     RECT rect{};
     ::GetWindowRect(window, &rect);
     return rect;
@@ -118,8 +118,8 @@ void CConfigurePropertySheet::OnInitDialog() {
     AddExitButton();
     AddToolbar();
     // Centred on the desktop.
-    const RECT sheet = ScreenRect(Handle());
-    const RECT desktop = ScreenRect(::GetDesktopWindow());
+    const RECT sheet = PixelRect(Handle());
+    const RECT desktop = PixelRect(::GetDesktopWindow());
     const int x = desktop.left + ((desktop.right - desktop.left) - (sheet.right - sheet.left)) / 2;
     const int y = desktop.top + ((desktop.bottom - desktop.top) - (sheet.bottom - sheet.top)) / 2;
     ::SetWindowPos(Handle(), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -142,8 +142,8 @@ void CConfigurePropertySheet::AddExitButton() const {
         return;
     }
     // One button pitch to the left of OK.
-    RECT rect = ScreenRect(ok);
-    const int pitch = rect.left - ScreenRect(cancel).left;
+    RECT rect = PixelRect(ok);
+    const int pitch = rect.left - PixelRect(cancel).left;
     ::OffsetRect(&rect, pitch, 0);
     ::MapWindowPoints(nullptr, Handle(), reinterpret_cast<POINT*>(&rect), 2);
     const HWND exit = ::CreateWindowExW(0, L"Button", L"E&xit", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
@@ -188,17 +188,17 @@ void CConfigurePropertySheet::AddToolbar() {
     ::SendMessageW(toolbar_, TB_AUTOSIZE, 0, 0);
 
     // Everything else moves down by the bar's height and the sheet grows by as much.
-    const int height = ScreenRect(toolbar_).bottom - ScreenRect(toolbar_).top;
+    const int height = PixelRect(toolbar_).bottom - PixelRect(toolbar_).top;
     for (HWND child = ::GetWindow(Handle(), GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
         if (child == toolbar_) {
             continue;
         }
-        RECT rect = ScreenRect(child);
+        RECT rect = PixelRect(child);
         ::MapWindowPoints(nullptr, Handle(), reinterpret_cast<POINT*>(&rect), 2);
         ::SetWindowPos(child, nullptr, rect.left, rect.top + height, 0, 0,
                        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
     }
-    const RECT sheet = ScreenRect(Handle());
+    const RECT sheet = PixelRect(Handle());
     ::SetWindowPos(Handle(), nullptr, 0, 0, sheet.right - sheet.left, sheet.bottom - sheet.top + height,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     ::SendMessageW(toolbar_, TB_AUTOSIZE, 0, 0);

@@ -155,7 +155,7 @@ bool CMouseDrag::StartRimResize(POINT client) {
     POINT origin{};
     ::ClientToScreen(window, &origin);
     const RECT picture = frame->PictureRect();
-    const BandRect disc{picture.left + origin.x, picture.top + origin.y, picture.right + origin.x,
+    const PixelRect disc{picture.left + origin.x, picture.top + origin.y, picture.right + origin.x,
                         picture.bottom + origin.y};
     // A layered window hides what is drawn on the screen under it: the band goes into its frame too.
     const HDC frameDc = presenter_.LayeredWindowsAvailable() ? frame->DeviceContext() : nullptr;
@@ -177,7 +177,7 @@ bool CMouseDrag::OnNonClientLeftButtonDown(WPARAM hitTest) {
 
 void CMouseDrag::FinishResize() {
     const bool globe = band_.IsGlobe();
-    const BandRect band = band_.Finish();
+    const PixelRect band = band_.Finish();
     drag_ = DragKind::None;
     ::ReleaseCapture();
     const CFrameRenderer* frame = presenter_.Frame();
@@ -233,7 +233,7 @@ bool CMouseDrag::OnSetCursor(WPARAM wParam, LPARAM lParam) {
     const HRGN rim = presenter_.RimRegion();
     if (rim != nullptr && ::PtInRegion(rim, cursor.x, cursor.y)) {
         const RECT picture = frame->PictureRect();
-        const BandRect disc{picture.left, picture.top, picture.right, picture.bottom};
+        const PixelRect disc{picture.left, picture.top, picture.right, picture.bottom};
         switch (SizeCursorForRimPoint(disc, cursor.x, cursor.y)) {
             case SizeCursor::kNorthSouth: ::SetCursor(cursors_[kSizeNorthSouth]); break;
             case SizeCursor::kWestEast: ::SetCursor(cursors_[kSizeWestEast]); break;

@@ -6,7 +6,7 @@
 
 namespace zs {
 
-void CResizeBand::StartGlobe(HWND window, const BandRect& disc, POINT press, HDC frameDc, POINT windowOrigin) {
+void CResizeBand::StartGlobe(HWND window, const PixelRect& disc, POINT press, HDC frameDc, POINT windowOrigin) {
     window_ = window;
     globe_ = true;
     zone_ = GripZoneFromPoint(disc, press.x, press.y);
@@ -25,7 +25,7 @@ void CResizeBand::StartMercator(HWND window, GripZone zone) {
     window_ = window;
     globe_ = false;
     zone_ = zone;
-    start_ = BandRect{rect.left, rect.top, rect.right, rect.bottom};
+    start_ = PixelRect{rect.left, rect.top, rect.right, rect.bottom};
     band_ = start_;
     frameDc_ = nullptr;
     active_ = true;
@@ -36,7 +36,7 @@ void CResizeBand::Follow(POINT cursor) {
     if (!active_) {
         return;
     }
-    const BandRect next = globe_ ? GlobeResizeBand(start_, zone_, cursor.x - press_.x, cursor.y - press_.y)
+    const PixelRect next = globe_ ? GlobeResizeBand(start_, zone_, cursor.x - press_.x, cursor.y - press_.y)
                                  : MercatorResizeBand(start_, zone_, cursor.x, cursor.y);
     if (next == band_) {
         return;
@@ -46,7 +46,7 @@ void CResizeBand::Follow(POINT cursor) {
     Draw();
 }
 
-BandRect CResizeBand::Finish() {
+PixelRect CResizeBand::Finish() {
     if (active_) {
         Draw();
         active_ = false;
@@ -63,7 +63,7 @@ void CResizeBand::Draw() const {
     const int thickness = winui::SystemMetricForDpi(SM_CXFRAME, winui::WindowDpi(window_));
     DrawRingBand(screen.get(), band_, thickness);
     if (frameDc_ != nullptr) {
-        const BandRect client{band_.left - windowOrigin_.x, band_.top - windowOrigin_.y, band_.right - windowOrigin_.x,
+        const PixelRect client{band_.left - windowOrigin_.x, band_.top - windowOrigin_.y, band_.right - windowOrigin_.x,
                               band_.bottom - windowOrigin_.y};
         DrawRingBand(frameDc_, client, thickness);
         ::GdiFlush();

@@ -14,19 +14,19 @@ public:
     // The globe: disc is the disc's square and press the pressed point, both in screen
     // coordinates. frameDc, when not null, is the bitmap of a layered window whose client origin is
     // at windowOrigin (screen): the band is drawn into it too and the window repainted.
-    void StartGlobe(HWND window, const BandRect& disc, POINT press, HDC frameDc, POINT windowOrigin);
+    void StartGlobe(HWND window, const PixelRect& disc, POINT press, HDC frameDc, POINT windowOrigin);
     // The Mercator window, held by the sizing border of zone.
     void StartMercator(HWND window, GripZone zone);
 
     bool Active() const { return active_; }
     bool IsGlobe() const { return globe_; }
-    const BandRect& Band() const { return band_; }
-    const BandRect& Start() const { return start_; }
+    const PixelRect& Band() const { return band_; }
+    const PixelRect& Start() const { return start_; }
 
     // Moves the band to follow the cursor (screen).
     void Follow(POINT cursor);
     // Removes the band and gives its last rectangle.
-    BandRect Finish();
+    PixelRect Finish();
 
 private:
     void Draw() const;
@@ -35,8 +35,8 @@ private:
     bool active_ = false;
     bool globe_ = false;
     GripZone zone_ = GripZone::kRight;
-    BandRect start_{};
-    BandRect band_{};
+    PixelRect start_{};
+    PixelRect band_{};
     POINT press_{};
     HDC frameDc_ = nullptr;
     POINT windowOrigin_{};

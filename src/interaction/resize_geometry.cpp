@@ -15,8 +15,8 @@ constexpr int kHalfSmallest = kSmallestBand / 2;
 // Products and quotients of the Mercator rule are truncated toward zero, as integer pixels.
 int Truncated(double value) { return static_cast<int>(value); }
 
-BandRect GlobeTooSmall(const BandRect& start, GripZone zone) {
-    BandRect band = start;
+PixelRect GlobeTooSmall(const PixelRect& start, GripZone zone) {
+    PixelRect band = start;
     const int middleY = (start.top + start.bottom) / 2;
     const int middleX = (start.left + start.right) / 2;
     switch (zone) {
@@ -90,7 +90,7 @@ GripZone GripZoneFromAngle(double degrees) {
     return GripZone::kLeft;
 }
 
-GripZone GripZoneFromPoint(const BandRect& rect, int x, int y) {
+GripZone GripZoneFromPoint(const PixelRect& rect, int x, int y) {
     const double centreX = (rect.left + rect.right) * 0.5;
     const double centreY = (rect.top + rect.bottom) * 0.5;
     return GripZoneFromAngle(std::atan2(centreY - y, x - centreX) * 180.0 / std::numbers::pi);
@@ -110,8 +110,8 @@ std::optional<GripZone> GripZoneFromHitTest(int hitTest) {
     }
 }
 
-BandRect GlobeResizeBand(const BandRect& start, GripZone zone, int dx, int dy) {
-    BandRect band = start;
+PixelRect GlobeResizeBand(const PixelRect& start, GripZone zone, int dx, int dy) {
+    PixelRect band = start;
     switch (zone) {
         case GripZone::kLeft:
             band.left += dx;
@@ -154,8 +154,8 @@ BandRect GlobeResizeBand(const BandRect& start, GripZone zone, int dx, int dy) {
     return band.Width() < kSmallestBand ? GlobeTooSmall(start, zone) : band;
 }
 
-BandRect MercatorResizeBand(const BandRect& window, GripZone zone, int cursorX, int cursorY) {
-    BandRect band = window;
+PixelRect MercatorResizeBand(const PixelRect& window, GripZone zone, int cursorX, int cursorY) {
+    PixelRect band = window;
     switch (zone) {
         case GripZone::kRight:
         case GripZone::kBottomRight: {
@@ -224,7 +224,7 @@ double MagnificationForMercatorBand(double magnification, int bandWidth, int fra
     return magnification * (static_cast<double>(bandWidth - frameExtraWidth) / oldMapWidth);
 }
 
-SizeCursor SizeCursorForRimPoint(const BandRect& rect, int x, int y) {
+SizeCursor SizeCursorForRimPoint(const PixelRect& rect, int x, int y) {
     const int cell = std::max(1, rect.Height() / 3);
     const int column = std::clamp((x - rect.left) / cell, 0, 2);
     const int row = std::clamp((y - rect.top) / cell, 0, 2);

@@ -5,18 +5,9 @@
 
 #include <optional>
 
-namespace zs {
+#include "geo/pixel_rect.h"
 
-// A rectangle in pixels, right and bottom exclusive.
-struct BandRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    int Width() const { return right - left; }
-    int Height() const { return bottom - top; }
-    friend bool operator==(const BandRect&, const BandRect&) = default;
-};
+namespace zs {
 
 enum class GripZone { kLeft, kRight, kTop, kBottom, kTopLeft, kTopRight, kBottomLeft, kBottomRight };
 
@@ -31,18 +22,18 @@ inline constexpr double kMercatorAspectInverse = 1.4293577981651375;
 GripZone GripZoneFromAngle(double degrees);
 
 // The zone of a point (y down) seen from the rectangle's centre.
-GripZone GripZoneFromPoint(const BandRect& rect, int x, int y);
+GripZone GripZoneFromPoint(const PixelRect& rect, int x, int y);
 
 // The zone of a sizing-border hit-test code of the window frame (10 ... 17), or none.
 std::optional<GripZone> GripZoneFromHitTest(int hitTest);
 
 // The globe's band: start is the disc's square at the press, dx and dy how far the cursor has
 // moved since. The band stays square and never narrower than kSmallestBand.
-BandRect GlobeResizeBand(const BandRect& start, GripZone zone, int dx, int dy);
+PixelRect GlobeResizeBand(const PixelRect& start, GripZone zone, int dx, int dy);
 
 // The Mercator window's band: window is its rectangle, cursorX and cursorY the cursor (screen).
 // The band keeps the map's aspect and is never narrower than kSmallestBand.
-BandRect MercatorResizeBand(const BandRect& window, GripZone zone, int cursorX, int cursorY);
+PixelRect MercatorResizeBand(const PixelRect& window, GripZone zone, int cursorX, int cursorY);
 
 // The magnification that fits the globe to a band of bandHeight after a disc of oldDiameter:
 // scaled by their ratio, at most 100 (the largest globe); the default 33 when the old size is
@@ -58,6 +49,6 @@ enum class SizeCursor { kNorthSouth, kWestEast, kNorthWestSouthEast, kNorthEastS
 // The size cursor over a rim point (x, y in the same coordinates as rect): a 3 x 3 grid over the
 // disc's square, cells a third of its height; corners diagonal, top and bottom middle vertical,
 // the middle row horizontal.
-SizeCursor SizeCursorForRimPoint(const BandRect& rect, int x, int y);
+SizeCursor SizeCursorForRimPoint(const PixelRect& rect, int x, int y);
 
 }  // namespace zs

@@ -22,7 +22,7 @@ void InvertRect(HDC dc, int left, int top, int width, int height) {
 
 }  // namespace
 
-void DrawFrameBand(HDC dc, const BandRect& band) {
+void DrawFrameBand(HDC dc, const PixelRect& band) {
     const winui::UniqueBrush brush = CheckerBrush();
     if (!brush) {
         return;
@@ -38,7 +38,7 @@ void DrawFrameBand(HDC dc, const BandRect& band) {
     InvertRect(dc, band.right - x, band.top + y, x, height - 2 * y);               // right, between the two
 }
 
-void DrawRingBand(HDC dc, const BandRect& band, int thickness) {
+void DrawRingBand(HDC dc, const PixelRect& band, int thickness) {
     const winui::UniqueBrush brush = CheckerBrush();
     const winui::UniqueRegion outer{::CreateEllipticRgn(band.left - thickness, band.top - thickness,
                                                         band.right + thickness, band.bottom + thickness)};

@@ -10,11 +10,11 @@ namespace zs {
 
 // The Mercator window's band: four strips inside the rectangle, as thick as the system's sizing
 // frame, none overlapping another.
-void DrawFrameBand(HDC dc, const BandRect& band);
+void DrawFrameBand(HDC dc, const PixelRect& band);
 
 // The globe's band: the ring between the ellipse of the rectangle grown by thickness on every side
 // and the ellipse of the rectangle shrunk by as much. Into a palette bitmap (the frame of a layered
 // window) it is drawn with black and white as the brush's two colours.
-void DrawRingBand(HDC dc, const BandRect& band, int thickness);
+void DrawRingBand(HDC dc, const PixelRect& band, int thickness);
 
 }  // namespace zs

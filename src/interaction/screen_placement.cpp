@@ -6,13 +6,13 @@
 namespace zs {
 namespace {
 
-ScreenRect Intersection(const ScreenRect& a, const ScreenRect& b) {
-    return ScreenRect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
+    return PixelRect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
                       std::min(a.bottom, b.bottom)};
 }
 
-std::int64_t OverlapArea(const ScreenRect& a, const ScreenRect& b) {
-    const ScreenRect common = Intersection(a, b);
+std::int64_t OverlapArea(const PixelRect& a, const PixelRect& b) {
+    const PixelRect common = Intersection(a, b);
     if (common.Width() <= 0 || common.Height() <= 0) {
         return 0;
     }
@@ -20,7 +20,7 @@ std::int64_t OverlapArea(const ScreenRect& a, const ScreenRect& b) {
 }
 
 // The squared length of the shortest step between two rectangles that do not overlap.
-std::int64_t GapSquared(const ScreenRect& a, const ScreenRect& b) {
+std::int64_t GapSquared(const PixelRect& a, const PixelRect& b) {
     const std::int64_t dx = std::max({0, b.left - a.right, a.left - b.right});
     const std::int64_t dy = std::max({0, b.top - a.bottom, a.top - b.bottom});
     return dx * dx + dy * dy;
@@ -36,16 +36,16 @@ int FitSpan(int start, int length, int low, int high, bool centreWhenLonger) {
 
 }  // namespace
 
-bool IsUsablyVisible(const ScreenRect& grab, std::span<const ScreenRect> workAreas, int part) {
+bool IsUsablyVisible(const PixelRect& grab, std::span<const PixelRect> workAreas, int part) {
     const int needWidth = std::max(1, std::min(part, grab.Width()));
     const int needHeight = std::max(1, std::min(part, grab.Height()));
-    return std::any_of(workAreas.begin(), workAreas.end(), [&](const ScreenRect& area) {
-        const ScreenRect shown = Intersection(grab, area);
+    return std::any_of(workAreas.begin(), workAreas.end(), [&](const PixelRect& area) {
+        const PixelRect shown = Intersection(grab, area);
         return shown.Width() >= needWidth && shown.Height() >= needHeight;
     });
 }
 
-std::size_t NearestWorkArea(const ScreenRect& rect, std::span<const ScreenRect> workAreas) {
+std::size_t NearestWorkArea(const PixelRect& rect, std::span<const PixelRect> workAreas) {
     std::size_t best = 0;
     std::int64_t bestOverlap = -1;
     std::int64_t bestGap = 0;
@@ -62,13 +62,13 @@ std::size_t NearestWorkArea(const ScreenRect& rect, std::span<const ScreenRect> 
     return best;
 }
 
-ScreenPoint ReachablePlace(const ScreenRect& window, const ScreenRect& grab, std::span<const ScreenRect> workAreas,
+ScreenPoint ReachablePlace(const PixelRect& window, const PixelRect& grab, std::span<const PixelRect> workAreas,
                            int part) {
     const ScreenPoint saved{window.left, window.top};
     if (workAreas.empty() || IsUsablyVisible(grab, workAreas, part)) {
         return saved;
     }
-    const ScreenRect& area = workAreas[NearestWorkArea(window, workAreas)];
+    const PixelRect& area = workAreas[NearestWorkArea(window, workAreas)];
     return ScreenPoint{FitSpan(window.left, window.Width(), area.left, area.right, true),
                        FitSpan(window.top, window.Height(), area.top, area.bottom, false)};
 }

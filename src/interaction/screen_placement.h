@@ -7,18 +7,9 @@
 #include <cstddef>
 #include <span>
 
-namespace zs {
+#include "geo/pixel_rect.h"
 
-// A rectangle in screen pixels, right and bottom exclusive.
-struct ScreenRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    int Width() const { return right - left; }
-    int Height() const { return bottom - top; }
-    friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
-};
+namespace zs {
 
 struct ScreenPoint {
     int x = 0;
@@ -31,18 +22,18 @@ struct ScreenPoint {
 inline constexpr int kUsablePart = 48;
 
 // True when one work area shows at least part x part of grab (all of a side shorter than part).
-bool IsUsablyVisible(const ScreenRect& grab, std::span<const ScreenRect> workAreas, int part);
+bool IsUsablyVisible(const PixelRect& grab, std::span<const PixelRect> workAreas, int part);
 
 // The index of the work area nearest to rect: the one it overlaps most, else the one at the
 // smallest distance; the first on ties. Not called with no areas.
-std::size_t NearestWorkArea(const ScreenRect& rect, std::span<const ScreenRect> workAreas);
+std::size_t NearestWorkArea(const PixelRect& rect, std::span<const PixelRect> workAreas);
 
 // Where the window's top-left corner goes. window is its screen rectangle, grab the part the user
 // takes hold of (the disc of the globe, the whole framed map), inside window. A usably visible
 // place (or no known work area) stays as it is. Otherwise the window keeps its size and moves the
 // least that puts it wholly inside the nearest work area; along a side longer than the area it is
 // centred horizontally and put at the top vertically, so its caption stays reachable.
-ScreenPoint ReachablePlace(const ScreenRect& window, const ScreenRect& grab, std::span<const ScreenRect> workAreas,
+ScreenPoint ReachablePlace(const PixelRect& window, const PixelRect& grab, std::span<const PixelRect> workAreas,
                            int part);
 
 }  // namespace zs

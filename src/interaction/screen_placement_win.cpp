@@ -3,23 +3,23 @@
 namespace zs {
 namespace {
 
-ScreenRect FromRect(const RECT& rect) {
-    return ScreenRect{rect.left, rect.top, rect.right, rect.bottom};
+PixelRect FromRect(const RECT& rect) {
+    return PixelRect{rect.left, rect.top, rect.right, rect.bottom};
 }
 
 BOOL CALLBACK AddWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM areas) {
     MONITORINFO info{};
     info.cbSize = sizeof info;
     if (::GetMonitorInfoW(monitor, &info)) {
-        reinterpret_cast<std::vector<ScreenRect>*>(areas)->push_back(FromRect(info.rcWork));
+        reinterpret_cast<std::vector<PixelRect>*>(areas)->push_back(FromRect(info.rcWork));
     }
     return TRUE;
 }
 
 }  // namespace
 
-std::vector<ScreenRect> MonitorWorkAreas() {
-    std::vector<ScreenRect> areas;
+std::vector<PixelRect> MonitorWorkAreas() {
+    std::vector<PixelRect> areas;
     ::EnumDisplayMonitors(nullptr, nullptr, AddWorkArea, reinterpret_cast<LPARAM>(&areas));
     return areas;
 }
@@ -29,9 +29,9 @@ bool KeepWindowReachable(HWND window, const RECT& grabInWindow, int part) {
     if (!::GetWindowRect(window, &rect)) {
         return false;
     }
-    const ScreenRect grab{rect.left + grabInWindow.left, rect.top + grabInWindow.top, rect.left + grabInWindow.right,
+    const PixelRect grab{rect.left + grabInWindow.left, rect.top + grabInWindow.top, rect.left + grabInWindow.right,
                           rect.top + grabInWindow.bottom};
-    const std::vector<ScreenRect> areas = MonitorWorkAreas();
+    const std::vector<PixelRect> areas = MonitorWorkAreas();
     const ScreenPoint place = ReachablePlace(FromRect(rect), grab, areas, part);
     if (place.x == rect.left && place.y == rect.top) {
         return false;

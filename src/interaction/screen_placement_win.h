@@ -10,7 +10,7 @@
 
 namespace zs {
 
-std::vector<ScreenRect> MonitorWorkAreas();
+std::vector<PixelRect> MonitorWorkAreas();
 
 // Moves the window, keeping its size and Z order, when its grab area (window coordinates) shows
 // less than part x part pixels on every monitor. True when it moved.

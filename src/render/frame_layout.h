@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "geo/pixel_rect.h"
 #include "settings/settings_record.h"
 
 namespace zs {
@@ -11,16 +12,6 @@ namespace zs {
 struct LabelFontMetrics {
     int averageCharWidth = 0;
     int height = 0;
-};
-
-struct PixelRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    int Width() const { return right - left; }
-    int Height() const { return bottom - top; }
-    friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
 struct FrameLayout {

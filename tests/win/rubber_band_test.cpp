@@ -55,7 +55,7 @@ private:
 
 TEST(RubberBand, FrameBandInvertsEveryOtherPixelOfItsStripsOnceAndNothingElse) {
     Canvas canvas;
-    const BandRect band{20, 30, 180, 150};
+    const PixelRect band{20, 30, 180, 150};
     DrawFrameBand(canvas.Dc(), band);
     const int fx = ::GetSystemMetrics(SM_CXFRAME);
     const int fy = ::GetSystemMetrics(SM_CYFRAME);
@@ -87,7 +87,7 @@ TEST(RubberBand, FrameBandInvertsEveryOtherPixelOfItsStripsOnceAndNothingElse) {
 
 TEST(RubberBand, RingBandInvertsOnlyTheRingAndASecondDrawingRemovesIt) {
     Canvas canvas;
-    const BandRect band{40, 40, 160, 160};
+    const PixelRect band{40, 40, 160, 160};
     constexpr int kThickness = 4;
     DrawRingBand(canvas.Dc(), band, kThickness);
     EXPECT_GT(canvas.ChangedCount(), 0);

@@ -6,7 +6,7 @@
 
 namespace zs {
 
-std::ostream& operator<<(std::ostream& out, const BandRect& r) {
+std::ostream& operator<<(std::ostream& out, const PixelRect& r) {
     return out << '(' << r.left << ',' << r.top << ',' << r.right << ',' << r.bottom << ')';
 }
 
@@ -32,7 +32,7 @@ TEST(ResizeGeometry, EachSectorIncludesItsLowerBound) {
 }
 
 TEST(ResizeGeometry, PointsOnTheRimAreSeenFromTheCentreWithYUp) {
-    const BandRect disc{100, 100, 300, 300};
+    const PixelRect disc{100, 100, 300, 300};
     struct Case {
         int x;
         int y;
@@ -61,12 +61,12 @@ TEST(ResizeGeometry, OnlyTheFrameSizingBordersStartAResize) {
 
 TEST(ResizeGeometry, GlobeBandStaysRoundAndAtLeast120Wide) {
     // A disc of 200 pixels; the cursor moved by dx, dy from the press.
-    const BandRect disc{100, 100, 300, 300};
+    const PixelRect disc{100, 100, 300, 300};
     struct Case {
         GripZone zone;
         int dx;
         int dy;
-        BandRect band;
+        PixelRect band;
     };
     const Case cases[] = {
         {kRight, 100, 7, {100, 50, 400, 350}},  // grows by the drag, centred vertically
@@ -91,7 +91,7 @@ TEST(ResizeGeometry, GlobeBandStaysRoundAndAtLeast120Wide) {
         {kBottomRight, 0, -200, {100, 100, 220, 220}},
     };
     for (const Case& c : cases) {
-        const BandRect band = GlobeResizeBand(disc, c.zone, c.dx, c.dy);
+        const PixelRect band = GlobeResizeBand(disc, c.zone, c.dx, c.dy);
         EXPECT_EQ(band, c.band) << static_cast<int>(c.zone) << " " << c.dx << "," << c.dy;
         // Odd drags move two edges by half each, truncated: one pixel off square at most.
         EXPECT_NEAR(band.Width(), band.Height(), 1) << static_cast<int>(c.zone) << " " << c.dx << "," << c.dy;
@@ -100,12 +100,12 @@ TEST(ResizeGeometry, GlobeBandStaysRoundAndAtLeast120Wide) {
 
 TEST(ResizeGeometry, MercatorBandKeepsTheAspectAndAtLeast120Wide) {
     // An 800 x 560 window; cursor positions in screen coordinates.
-    const BandRect window{100, 100, 900, 660};
+    const PixelRect window{100, 100, 900, 660};
     struct Case {
         GripZone zone;
         int x;
         int y;
-        BandRect band;
+        PixelRect band;
     };
     const Case cases[] = {
         {kRight, 1000, 0, {100, 100, 1000, 729}},  // 0.6996 * 100 truncated
@@ -122,7 +122,7 @@ TEST(ResizeGeometry, MercatorBandKeepsTheAspectAndAtLeast120Wide) {
         {kBottom, 0, 150, {100, 100, 220, 185}},
     };
     for (const Case& c : cases) {
-        const BandRect band = MercatorResizeBand(window, c.zone, c.x, c.y);
+        const PixelRect band = MercatorResizeBand(window, c.zone, c.x, c.y);
         EXPECT_EQ(band, c.band) << static_cast<int>(c.zone) << " " << c.x << "," << c.y;
         // The window was 0.7 high per width; truncated steps keep it within two pixels of that.
         EXPECT_NEAR(band.Height(), band.Width() * kMercatorAspect, 2.0) << static_cast<int>(c.zone);
@@ -159,7 +159,7 @@ TEST(ResizeGeometry, MercatorMagnificationFollowsTheMapWidthWithoutLimit) {
 
 TEST(ResizeGeometry, SizeCursorFollowsAThreeByThreeGridOverTheDisc) {
     // The disc's square sits inside the label margins; cells are 100 pixels.
-    const BandRect disc{50, 20, 350, 320};
+    const PixelRect disc{50, 20, 350, 320};
     struct Case {
         int x;
         int y;

@@ -14,16 +14,16 @@ std::ostream& operator<<(std::ostream& out, const ScreenPoint& p) {
 namespace {
 
 // A 1024 x 768 screen with a 30-pixel taskbar at the bottom.
-const std::vector<ScreenRect> kOneScreen{{0, 0, 1024, 738}};
+const std::vector<PixelRect> kOneScreen{{0, 0, 1024, 738}};
 
-ScreenRect Sized(int left, int top, int width, int height) {
-    return ScreenRect{left, top, left + width, top + height};
+PixelRect Sized(int left, int top, int width, int height) {
+    return PixelRect{left, top, left + width, top + height};
 }
 
 TEST(ScreenPlacement, AUsablePlaceStaysExactlyAsSavedAndAnyOtherMovesTheLeastOntoTheScreen) {
     struct Case {
         const char* name;
-        ScreenRect window;
+        PixelRect window;
         ScreenPoint place;
     };
     const Case cases[] = {
@@ -51,20 +51,20 @@ TEST(ScreenPlacement, AUsablePlaceStaysExactlyAsSavedAndAnyOtherMovesTheLeastOnt
 
 TEST(ScreenPlacement, OnlyTheGrabAreaCountsNotTheTransparentMarginAroundTheGlobe) {
     // 100 pixels of the window show, but they are the label margin left of the disc.
-    const ScreenRect window = Sized(-400, 100, 500, 300);
-    const ScreenRect disc = Sized(-300, 100, 300, 300);
+    const PixelRect window = Sized(-400, 100, 500, 300);
+    const PixelRect disc = Sized(-300, 100, 300, 300);
     EXPECT_EQ(ReachablePlace(window, disc, kOneScreen, kUsablePart), (ScreenPoint{0, 100}));
-    const ScreenRect discShowing = Sized(-252, 100, 300, 300);
-    const ScreenRect wider = Sized(-352, 100, 500, 300);
+    const PixelRect discShowing = Sized(-252, 100, 300, 300);
+    const PixelRect wider = Sized(-352, 100, 500, 300);
     EXPECT_EQ(ReachablePlace(wider, discShowing, kOneScreen, kUsablePart), (ScreenPoint{-352, 100}));
 }
 
 TEST(ScreenPlacement, TheWindowGoesToTheNearestOfSeveralMonitors) {
     // A wide monitor and a shorter one to its right; a third to the left of the first.
-    const std::vector<ScreenRect> areas{{0, 0, 1920, 1050}, {1920, 0, 3200, 800}, {-1280, 0, 0, 1024}};
+    const std::vector<PixelRect> areas{{0, 0, 1920, 1050}, {1920, 0, 3200, 800}, {-1280, 0, 0, 1024}};
     struct Case {
         const char* name;
-        ScreenRect window;
+        PixelRect window;
         ScreenPoint place;
     };
     const Case cases[] = {
@@ -82,7 +82,7 @@ TEST(ScreenPlacement, TheWindowGoesToTheNearestOfSeveralMonitors) {
 }
 
 TEST(ScreenPlacement, TheNearestAreaIsTheOneOverlappedMostThenTheClosestThenTheFirst) {
-    const std::vector<ScreenRect> areas{{0, 0, 100, 100}, {100, 0, 200, 100}};
+    const std::vector<PixelRect> areas{{0, 0, 100, 100}, {100, 0, 200, 100}};
     EXPECT_EQ(NearestWorkArea(Sized(90, 10, 60, 10), areas), 1u);
     EXPECT_EQ(NearestWorkArea(Sized(30, 10, 60, 10), areas), 0u);
     EXPECT_EQ(NearestWorkArea(Sized(250, 10, 10, 10), areas), 1u);
@@ -90,7 +90,7 @@ TEST(ScreenPlacement, TheNearestAreaIsTheOneOverlappedMostThenTheClosestThenTheF
 }
 
 TEST(ScreenPlacement, WithoutAnyKnownWorkAreaNothingMoves) {
-    const ScreenRect window = Sized(-5000, -5000, 300, 300);
+    const PixelRect window = Sized(-5000, -5000, 300, 300);
     EXPECT_EQ(ReachablePlace(window, window, {}, kUsablePart), (ScreenPoint{-5000, -5000}));
 }
 
