@@ -10,14 +10,20 @@
 namespace zs {
 namespace {
 constexpr UINT kIconId = 128;
-}
 
-void CNotificationIcon::Add(UINT callbackMessage) {
+// The record that names our icon to the shell.
+NOTIFYICONDATAW IconData(HWND window, UINT flags) {
     NOTIFYICONDATAW data{};
     data.cbSize = sizeof data;
-    data.hWnd = host_.Window();
+    data.hWnd = window;
     data.uID = kIconId;
-    data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+    data.uFlags = flags;
+    return data;
+}
+}  // namespace
+
+void CNotificationIcon::Add(UINT callbackMessage) {
+    NOTIFYICONDATAW data = IconData(host_.Window(), NIF_MESSAGE | NIF_ICON | NIF_TIP);
     data.uCallbackMessage = callbackMessage;
     // The shell keeps its own copy of the icon.
     const winui::UniqueIcon icon(static_cast<HICON>(
@@ -37,11 +43,7 @@ void CNotificationIcon::SetTip(const std::wstring& tip) {
     if (window_ == nullptr) {
         return;
     }
-    NOTIFYICONDATAW data{};
-    data.cbSize = sizeof data;
-    data.hWnd = window_;
-    data.uID = kIconId;
-    data.uFlags = NIF_TIP;
+    NOTIFYICONDATAW data = IconData(window_, NIF_TIP);
     tip.copy(data.szTip, std::size(data.szTip) - 1);
     ::Shell_NotifyIconW(NIM_MODIFY, &data);
 }
@@ -50,10 +52,7 @@ void CNotificationIcon::Remove() {
     if (window_ == nullptr) {
         return;
     }
-    NOTIFYICONDATAW data{};
-    data.cbSize = sizeof data;
-    data.hWnd = window_;
-    data.uID = kIconId;
+    NOTIFYICONDATAW data = IconData(window_, 0);
     ::Shell_NotifyIconW(NIM_DELETE, &data);
     window_ = nullptr;
 }
