@@ -5,27 +5,15 @@
 #   bench/measure-idle.sh [SECONDS]
 # ZS_BUILD_DIR as for measure-updates.sh (default build/win64).
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-600}"
-build="${ZS_BUILD_DIR:-$root/build/win64}"
-cmake --build "$build" --target Zonescape zsprobe -j 2 >/dev/null
-
-work="$root/build/measure-idle"
-mkdir -p "$work"
-export ZS_WINEPREFIX="$work/wineprefix" ZS_WINE_REUSE_PREFIX=1
-export ZS_XVFB_SCREEN="${ZS_MEASURE_SCREEN:-1920x1080x24}"
-unset DISPLAY
-source "$root/scripts/wine-env.sh"
-zs_wine_begin_run
-trap zs_wine_end_run EXIT
+source "$(dirname "$0")/measure_lib.sh"
+work="$(cd "$(dirname "$0")/.." && pwd)/build/measure-idle"
+zs_measure_begin "$work"
 
 program="$work/program"
-rm -rf "$program"
-mkdir -p "$program"
-cp "$build/src/app/Zonescape.exe" "$program/"
-cp "$root/data/TimeZone.dat" "$root/data/Location.dat" "$program/"
+zs_measure_program "$program"
 (cd "$program" && wine Zonescape.exe </dev/null >"$program/wine.log" 2>&1) &
-wine "$build/tools/probe/zsprobe.exe" wait Zonescape 60 </dev/null >/dev/null 2>&1
+wine "$probe" wait Zonescape 60 </dev/null >/dev/null 2>&1
 sleep 5  # the start-up's own work is not idling
 pid=""
 for candidate in $(pgrep -f 'Zonescape.exe' || true); do
@@ -42,6 +30,6 @@ hz="$(getconf CLK_TCK)"
 before="$(ticks)"
 sleep "$seconds"
 after="$(ticks)"
-wine "$build/tools/probe/zsprobe.exe" post Zonescape 16 0 0 </dev/null >/dev/null 2>&1 || true
+wine "$probe" post Zonescape 16 0 0 </dev/null >/dev/null 2>&1 || true
 awk -v t=$((after - before)) -v hz="$hz" -v s="$seconds" \
   'BEGIN { printf "seconds=%d\ncpu_seconds=%.2f\nshare_of_one_core_percent=%.3f\n", s, t / hz, 100 * t / hz / s }'

@@ -9,28 +9,15 @@
 # stage-times.txt in its folder (it does so whenever ZS_STAGE_TIMES names a file); the median of
 # each stage is printed after the totals.
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
 count="${1:-40}"
-build="${ZS_BUILD_DIR:-$root/build/win64}"
-cmake --build "$build" --target Zonescape zsprobe -j 2 >/dev/null
+source "$(dirname "$0")/measure_lib.sh"
+work="$(cd "$(dirname "$0")/.." && pwd)/build/measure"
+zs_measure_begin "$work"
 
-work="$root/build/measure"
-mkdir -p "$work"
-export ZS_WINEPREFIX="$work/wineprefix" ZS_WINE_REUSE_PREFIX=1
-export ZS_XVFB_SCREEN="${ZS_MEASURE_SCREEN:-1920x1080x24}"
-unset DISPLAY
-source "$root/scripts/wine-env.sh"
-zs_wine_begin_run
-trap zs_wine_end_run EXIT
-
-probe="$build/tools/probe/zsprobe.exe"
 echo "screen=$ZS_XVFB_SCREEN count=$count"
 for projection in globe mercator; do
   program="$work/program-$projection"
-  rm -rf "$program"
-  mkdir -p "$program"
-  cp "$build/src/app/Zonescape.exe" "$program/"
-  cp "$root/data/TimeZone.dat" "$root/data/Location.dat" "$program/"
+  zs_measure_program "$program"
   value=1
   [[ "$projection" == mercator ]] && value=0
   printf '[Orientation]\r\nProjection=%s\r\nViewFrom=0\r\nMagnification=100\r\n[View]\r\nLatitude=35\r\nLongitude=139\r\n' \
