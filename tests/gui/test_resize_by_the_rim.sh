@@ -25,11 +25,14 @@ height_is() {
   IFS=, read -r _ top _ bottom <<<"$(rect)"
   ((bottom - top == $1))
 }
-# Presses at X Y. The window is made the foreground first: activation during the drag (a click on an
-# inactive window, or asking for the focus) would take the mouse capture and end the drag. The
-# pointer first goes one pixel aside: xdotool's --sync waits for a movement.
+# Presses at X Y on the right rim. The window is activated first by a plain click inside the disc
+# (a click that does not move changes nothing), the way a user's first click does, and only then
+# pressed: activation while the button is down (a press on an inactive window, or asking for the
+# focus from outside) takes the mouse capture away and ends the drag. The pointer first goes one
+# pixel aside: xdotool's --sync waits for a movement.
 press_at() {
-  zs_focus "$ZS_CAPTION"
+  xdotool mousemove --sync $(($1 - 40)) "$2" click 1
+  zs_wait_state "$ZS_CAPTION" 10 foreground=1
   xdotool mousemove --sync $(($1 - 1)) "$2"
   xdotool mousemove --sync "$1" "$2" mousedown 1
 }
@@ -56,7 +59,7 @@ rect_is "$before" || zs_fail "a click on the rim changed the window: $(rect), wa
 # Esc while dragging drops the band: nothing changes and the program goes on.
 press_at "$x" "$y"
 xdotool mousemove --sync $((x + 60)) "$y"
-# The X focus is already on the window (press_at): asking for it again would end the drag first.
+# The window is already active (press_at): asking for the focus again would end the drag first.
 xdotool key Escape
 xdotool mouseup 1
 zs_is_running "$ZS_APP_PID" || zs_fail "Esc during a resize ended the program"
