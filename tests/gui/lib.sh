@@ -142,6 +142,25 @@ zs_expect_state() {
   done
 }
 
+# --- the information window ------------------------------------------------------------------------
+
+readonly ZS_INFO_WINDOW="class:ZonescapeInfoWindow"
+
+# zs_hover_marker X Y WHAT: rests the pointer on the marker expected at X,Y until the information
+# window comes up (a row or three either side absorbs the rounding of the globe's size); sets
+# ZS_HOVER_POINT to "x,y" where it came up, or fails naming WHAT.
+zs_hover_marker() {
+  local x="$1" y="$2" what="$3" dy
+  for dy in 0 1 -1 2 -2 3 -3; do
+    xdotool mousemove --sync "$x" $((y + dy))
+    if zs_probe until "$ZS_INFO_WINDOW" 3 visible=1 >/dev/null; then
+      ZS_HOVER_POINT="$x,$((y + dy))"
+      return 0
+    fi
+  done
+  zs_fail "no information window came up over $what$(_zs_wait_context "$(tr -d '\r' <"$ZS_PROBE_OUT")")"
+}
+
 zs_post() { zs_probe post "$@" >/dev/null || zs_fail "cannot post to '$1'"; }
 # Sends instead: returns once the window has handled the message.
 zs_send() { zs_probe send "$@" >/dev/null || zs_fail "cannot send to '$1'"; }
@@ -162,7 +181,19 @@ zs_wait_state() {
   for pair in "$@"; do
     found+=("${pair%%=*}=$(_zs_value_of "${pair%%=*}" <<<"$state")")
   done
-  zs_fail "window '$window': expected $* within ${seconds}s, found ${found[*]}"
+  zs_fail "window '$window': expected $* within ${seconds}s, found ${found[*]}$(_zs_wait_context "$state")"
+}
+
+# What else a failed wait should say: whether the window was there at all, whether the program
+# still runs, and anything the probe printed on its error stream.
+_zs_wait_context() {
+  local state="$1" context=""
+  [[ "$(_zs_value_of exists <<<"$state")" == 1 ]] || context+="; no such window"
+  if [[ -n "$ZS_APP_PID" ]] && ! zs_is_running "$ZS_APP_PID"; then
+    context+="; the program has ended"
+  fi
+  [[ -s "$ZS_LOG_DIR/probe.err" ]] && context+="; probe: $(tr -d '\r' <"$ZS_LOG_DIR/probe.err" | tr '\n' ' ')"
+  printf '%s' "$context"
 }
 
 # zs_wait_until SECONDS WHAT COMMAND...: runs COMMAND until it succeeds, for conditions that the

@@ -5,7 +5,6 @@
 # share of the screen). Judged by window rectangles through the probe, not by pixels.
 source "$(dirname "$0")/lib.sh"
 
-readonly INFO_WINDOW="class:ZonescapeInfoWindow"
 readonly GLOBE=253  # 33 per cent of the 768-pixel screen side
 
 set_dpi() {
@@ -35,18 +34,9 @@ INI
   # London (51.5 N) lies straight above the centre of the globe seen from 0 N 0 E.
   cx=$(((left + right) / 2)) cy=$(((top + bottom) / 2))
   xdotool mousemove --sync $((right - 2)) $((bottom - 2))
-  shown=""
-  for dy in 0 1 -1 2 -2 3 -3; do
-    x=$cx y=$((cy - (GLOBE / 2) * 7826 / 10000 + dy))
-    xdotool mousemove --sync "$x" "$y"
-    if zs_probe until "$INFO_WINDOW" 3 visible=1 >/dev/null; then
-      shown="$x,$y"
-      break
-    fi
-  done
-  [[ -n $shown ]] || zs_fail "no information window came up over London at $dpi DPI"
-  IFS=, read -r x y <<<"$shown"
-  IFS=, read -r info_left info_top info_right info_bottom <<<"$(zs_state_value "$INFO_WINDOW" rect)"
+  zs_hover_marker "$cx" $((cy - (GLOBE / 2) * 7826 / 10000)) "London at $dpi DPI"
+  IFS=, read -r x y <<<"$ZS_HOVER_POINT"
+  IFS=, read -r info_left info_top info_right info_bottom <<<"$(zs_state_value "$ZS_INFO_WINDOW" rect)"
   info_height[$dpi]=$((info_bottom - info_top))
   # 9 and 18 pixels at 96 DPI, rounded to the nearest pixel.
   [[ $info_left == $((x + (9 * dpi + 48) / 96)) && $info_top == $((y + (18 * dpi + 48) / 96)) ]] ||

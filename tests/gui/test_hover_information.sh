@@ -6,8 +6,6 @@
 # around London cover depends on the fonts and on the times shown.
 source "$(dirname "$0")/lib.sh"
 
-readonly INFO_WINDOW="class:ZonescapeInfoWindow"
-
 zs_prepare_program
 zs_put_ini <<'INI'
 [View]
@@ -21,26 +19,16 @@ IFS=, read -r left top right bottom <<<"$(zs_state_value "$ZS_CAPTION" rect)"
 cx=$(((left + right) / 2)) cy=$(((top + bottom) / 2))
 radius=$(((bottom - top) / 2))
 xdotool mousemove --sync $((right - 2)) $((bottom - 2))
-zs_expect_state "$INFO_WINDOW" visible=0
+zs_expect_state "$ZS_INFO_WINDOW" visible=0
 
-shown=""
-# London: 51.5 N, 0.12 W. A row or two either side absorbs the rounding of the globe's size; the
-# window comes up after a rest of under half a second.
-for dy in 0 1 -1 2 -2 3; do
-  x=$cx y=$((cy - radius * 7826 / 10000 + dy))
-  xdotool mousemove --sync "$x" "$y"
-  if zs_probe until "$INFO_WINDOW" 3 visible=1 >/dev/null; then
-    shown="$x,$y"
-    break
-  fi
-done
-[[ -n $shown ]] || zs_fail "no information window came up over London"
-IFS=, read -r x y <<<"$shown"
-IFS=, read -r info_left info_top _ _ <<<"$(zs_state_value "$INFO_WINDOW" rect)"
+# London: 51.5 N, 0.12 W; the window comes up after a rest of under half a second.
+zs_hover_marker "$cx" $((cy - radius * 7826 / 10000)) "London"
+IFS=, read -r x y <<<"$ZS_HOVER_POINT"
+IFS=, read -r info_left info_top _ _ <<<"$(zs_state_value "$ZS_INFO_WINDOW" rect)"
 [[ $info_left == $((x + 9)) && $info_top == $((y + 18)) ]] ||
   zs_fail "the information window is at $info_left,$info_top, not $((x + 9)),$((y + 18)) beside the cursor at $x,$y"
 
 # Onto empty map at the centre (0 N 0 E, the Gulf of Guinea): it goes.
 xdotool mousemove --sync "$cx" "$cy"
-zs_wait_state "$INFO_WINDOW" 5 visible=0
+zs_wait_state "$ZS_INFO_WINDOW" 5 visible=0
 zs_close_app

@@ -7,17 +7,17 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/locations_lib.sh"
 
-readonly INFO_WINDOW="class:ZonescapeInfoWindow" NEW_ITEM="Testville"
+readonly NEW_ITEM="Testville"
 
-# The information window over the centre of the globe, as text.
-zs_centre_text() {
+# The information window over the centre of the globe, as text in CENTRE_TEXT (not printed: a
+# failure inside a command substitution would end only the subshell and hide its cause).
+zs_read_centre_text() {
   local left top right bottom
   IFS=, read -r left top right bottom <<<"$(zs_state_value "$ZS_CAPTION" rect)"
   xdotool mousemove --sync $(((left + right) / 2 + 60)) $(((top + bottom) / 2 + 60))
-  zs_wait_state "$INFO_WINDOW" 5 visible=0
-  xdotool mousemove --sync $(((left + right) / 2)) $(((top + bottom) / 2))
-  zs_probe until "$INFO_WINDOW" 5 visible=1 >/dev/null || zs_fail "no information window over the new city"
-  zs_state_value "$INFO_WINDOW" caption
+  zs_wait_state "$ZS_INFO_WINDOW" 5 visible=0
+  zs_hover_marker $(((left + right) / 2)) $(((top + bottom) / 2)) "the new city"
+  CENTRE_TEXT="$(zs_state_value "$ZS_INFO_WINDOW" caption)"
 }
 
 # "Testville Pacific (UTC -8:00) HH:MM" at the time of now or of the minute before.
@@ -71,10 +71,12 @@ zs_wait_state "$SHEET" 10 exists=0
 
 # Written at OK, before the program ends.
 grep -qa "Testville" "$ZS_PROGRAM_DIR/Location.usr" || zs_fail "Location.usr does not hold the new city after OK"
-zs_expect_city_text "$(zs_centre_text)"
+zs_read_centre_text
+zs_expect_city_text "$CENTRE_TEXT"
 
 zs_close_app
 zs_start_app
-zs_expect_city_text "$(zs_centre_text)"
+zs_read_centre_text
+zs_expect_city_text "$CENTRE_TEXT"
 zs_close_app
 grep -qa "Testville" "$ZS_PROGRAM_DIR/Location.usr" || zs_fail "the new city is gone from Location.usr"

@@ -3,7 +3,6 @@
 # view fixed on 0 N 0 E, where London lies straight above the centre of the globe, and the
 # information window over London telling its name and its day and time ("London Tue 10:45"). The
 # window stands clear of Wine's notification area at the top left, so the pointer can reach both.
-readonly INFO_WINDOW="class:ZonescapeInfoWindow"
 
 # Starts the program; sets left, top, right, bottom, width (the window), cx, cy, radius (the globe).
 zs_start_london_view() {
@@ -34,23 +33,16 @@ london=""
 show_london() {
   local seconds="${1:-5}" dy x y
   xdotool mousemove --sync "$cx" "$cy"
-  zs_wait_state "$INFO_WINDOW" "$seconds" visible=0
+  zs_wait_state "$ZS_INFO_WINDOW" "$seconds" visible=0
   if [[ -n $london ]]; then
     IFS=, read -r x y <<<"$london"
     xdotool mousemove --sync "$x" "$y"
-    zs_probe until "$INFO_WINDOW" "$seconds" visible=1 >/dev/null ||
+    zs_probe until "$ZS_INFO_WINDOW" "$seconds" visible=1 >/dev/null ||
       zs_fail "no information window over London at $london"
     return
   fi
-  for dy in 0 1 -1 2 -2 3; do
-    x=$cx y=$((cy - radius * 7826 / 10000 + dy))
-    xdotool mousemove --sync "$x" "$y"
-    if zs_probe until "$INFO_WINDOW" 3 visible=1 >/dev/null; then
-      london="$x,$y"
-      return
-    fi
-  done
-  zs_fail "no information window over London"
+  zs_hover_marker "$cx" $((cy - radius * 7826 / 10000)) "London"
+  london="$ZS_HOVER_POINT"
 }
 
 # London's day and time OFFSET seconds from now, by the system's tz data.
@@ -63,7 +55,7 @@ expect_london() {
   local before after
   before="London $(london_at "$1")"
   show_london "${2:-5}"
-  LONDON_TEXT="$(zs_state_value "$INFO_WINDOW" caption)"
+  LONDON_TEXT="$(zs_state_value "$ZS_INFO_WINDOW" caption)"
   after="London $(london_at "$1")"
   [[ $LONDON_TEXT == "$before" || $LONDON_TEXT == "$after" ]] ||
     zs_fail "at $1 s from now the information window reads '$LONDON_TEXT', not '$before'"
