@@ -36,7 +36,7 @@ INI
   xdotool mousemove --sync $((right - 2)) $((bottom - 2))
   zs_hover_marker "$cx" $((cy - (GLOBE / 2) * 7826 / 10000)) "London at $dpi DPI"
   IFS=, read -r x y <<<"$ZS_HOVER_POINT"
-  IFS=, read -r info_left info_top info_right info_bottom <<<"$(zs_state_value "$ZS_INFO_WINDOW" rect)"
+  IFS=, read -r info_left info_top _ info_bottom <<<"$(zs_state_value "$ZS_INFO_WINDOW" rect)"
   info_height[$dpi]=$((info_bottom - info_top))
   # 9 and 18 pixels at 96 DPI, rounded to the nearest pixel.
   [[ $info_left == $((x + (9 * dpi + 48) / 96)) && $info_top == $((y + (18 * dpi + 48) / 96)) ]] ||

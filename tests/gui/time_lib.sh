@@ -31,7 +31,7 @@ INI
 # globe's size); afterwards the pointer leaves and comes back to show the window again.
 london=""
 show_london() {
-  local seconds="${1:-5}" dy x y
+  local seconds="${1:-5}" x y
   xdotool mousemove --sync "$cx" "$cy"
   zs_wait_state "$ZS_INFO_WINDOW" "$seconds" visible=0
   if [[ -n $london ]]; then
