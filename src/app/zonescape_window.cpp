@@ -134,6 +134,7 @@ LRESULT CZonescapeWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
         case WM_DPICHANGED:
             // Moved onto a monitor of another DPI: labels and markers are drawn for it at once. The
             // window keeps its place (not the rectangle offered) and the globe its share of the screen.
+            mouse_.LoadCursors(winui::WindowDpi(Handle()));
             UpdateDisplay(true);
             return 0;
         case kFullUpdateMessage:
@@ -218,7 +219,7 @@ LRESULT CZonescapeWindow::RouteMenu(UINT message, WPARAM wParam, LPARAM lParam) 
             const LRESULT result = DefaultProcessing(message, wParam, lParam);
             const auto popup = reinterpret_cast<HMENU>(wParam);
             if (HIWORD(lParam) == 0 && iconMenu_.IsOwnPopup(popup)) {
-                iconMenu_.SetPictureScale(PictureScaleForDpi(winui::WindowDpi(Handle())));
+                iconMenu_.SetDpi(winui::WindowDpi(Handle()));
                 PrepareIconMenuPopup(iconMenu_, popup, settings_, moment_.IsPresent());
             }
             return result;
@@ -272,7 +273,7 @@ LRESULT CZonescapeWindow::OnCreate() {
     LoadDataFiles();
     ::SetWindowPos(Handle(), nullptr, settings_.XOffset, settings_.YOffset, 0, 0,
                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE);
-    mouse_.LoadCursors();
+    mouse_.LoadCursors(winui::WindowDpi(Handle()));
     windowLevel_.Attach(Handle(), owner_.Exists());
     notificationIcon_.Add(kNotifyIconMessage);
     infoWindow_.Bind(&settings_, &locations_, &timeZones_);

@@ -400,6 +400,11 @@ bool IconMenu::IsOwnPopup(HMENU menu) const {
     return menu != nullptr && menu != bar_ && FindPopup(menu) != nullptr;
 }
 
+void IconMenu::SetDpi(int dpi) {
+    dpi_ = dpi;
+    pictureScale_ = PictureScaleForDpi(dpi);
+}
+
 bool IconMenu::MeasureItem(MEASUREITEMSTRUCT& measure) const {
     if (measure.CtlType != ODT_MENU) {
         return false;
@@ -410,6 +415,7 @@ bool IconMenu::MeasureItem(MEASUREITEMSTRUCT& measure) const {
     }
     MenuItemLook look = item->Look();
     look.scale = pictureScale_;
+    look.dpi = dpi_;
     const SIZE size = MeasureMenuItem(look);
     measure.itemWidth = static_cast<UINT>(size.cx);
     measure.itemHeight = static_cast<UINT>(size.cy);
@@ -426,6 +432,7 @@ bool IconMenu::DrawItem(const DRAWITEMSTRUCT& draw) const {
     }
     MenuItemLook look = item->Look();
     look.scale = pictureScale_;
+    look.dpi = dpi_;
     DrawMenuItem(draw, look);
     return true;
 }

@@ -46,8 +46,9 @@ public:
 
     // WM_MEASUREITEM and WM_DRAWITEM for the menu's items; false for anything else.
     bool MeasureItem(MEASUREITEMSTRUCT& measure) const;
-    // Pictures drawn this many times their size from here on (the owner's screen DPI decides).
-    void SetPictureScale(int scale) { pictureScale_ = scale; }
+    // Items measured and drawn for a screen of this DPI from here on (the owner's monitor's): the
+    // menu font and item height follow it, the pictures grow by whole multiples.
+    void SetDpi(int dpi);
     bool DrawItem(const DRAWITEMSTRUCT& draw) const;
     // The answer to WM_MENUCHAR for one of the popups: execute the first item whose text has the
     // typed character as its mnemonic, or 0 (ignore).
@@ -85,6 +86,7 @@ private:
     HMENU bar_ = nullptr;  // the menu bar, still known after it is detached
     std::vector<std::unique_ptr<Popup>> popups_;
     ULONG_PTR nextKey_ = 1;
+    int dpi_ = 96;
     int pictureScale_ = 1;
 };
 

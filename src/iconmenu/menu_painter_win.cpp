@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "winui/dpi.h"
 #include "winui/handles.h"
 
 namespace zs {
@@ -21,13 +22,12 @@ constexpr std::array<const char*, 7> kTick{
     "......#", ".....##", "#...###", "##.###.", "#####..", ".###...", "..#....",
 };
 
-winui::UniqueFont MenuFont() {
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof(metrics);
-    if (!::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0)) {
+winui::UniqueFont MenuFont(int dpi) {
+    LOGFONTW font{};
+    if (!winui::NonClientFontForDpi(winui::NonClientFont::Menu, dpi, font)) {
         return winui::UniqueFont{};
     }
-    return winui::UniqueFont{::CreateFontIndirectW(&metrics.lfMenuFont)};
+    return winui::UniqueFont{::CreateFontIndirectW(&font)};
 }
 
 void Fill(HDC dc, const RECT& rect, int colour) { ::FillRect(dc, &rect, ::GetSysColorBrush(colour)); }
@@ -181,14 +181,14 @@ void DrawTexts(HDC dc, RECT area, std::wstring_view text, UINT format) {
     }
 }
 
-void DrawItemText(HDC dc, const RECT& r, std::wstring_view text, UINT state, int s) {
+void DrawItemText(HDC dc, const RECT& r, std::wstring_view text, UINT state, int s, int dpi) {
     const bool selected = (state & ODS_SELECTED) != 0;
     const bool greyed = (state & ODS_GRAYED) != 0;
     RECT area{r.left + s * kTextIndent, r.top - 1, r.right, r.bottom - 1};
     if (text.find(L'\t') != std::wstring_view::npos) {
         area.right -= s * kShortcutMargin;
     }
-    const winui::UniqueFont font = MenuFont();
+    const winui::UniqueFont font = MenuFont(dpi);
     winui::ScopedSelect selectFont(dc, font ? font.get() : ::GetStockObject(DEFAULT_GUI_FONT));
     const int oldMode = ::SetBkMode(dc, TRANSPARENT);
     constexpr UINT kFormat = DT_VCENTER | DT_SINGLELINE;
@@ -212,13 +212,13 @@ void DrawItemText(HDC dc, const RECT& r, std::wstring_view text, UINT state, int
 }  // namespace
 
 SIZE MeasureMenuItem(const MenuItemLook& item) {
-    const int menuHeight = ::GetSystemMetrics(SM_CYMENU);
+    const int menuHeight = winui::SystemMetricForDpi(SM_CYMENU, item.dpi);
     if (item.separator) {
         return SIZE{0, menuHeight / 2};
     }
     SIZE extent{};
     const winui::WindowDc screen(nullptr);
-    const winui::UniqueFont font = MenuFont();
+    const winui::UniqueFont font = MenuFont(item.dpi);
     {
         winui::ScopedSelect selectFont(screen.get(), font ? font.get() : ::GetStockObject(DEFAULT_GUI_FONT));
         ::GetTextExtentPoint32W(screen.get(), item.text.data(), static_cast<int>(item.text.size()), &extent);
@@ -247,7 +247,7 @@ void DrawMenuItem(const DRAWITEMSTRUCT& draw, const MenuItemLook& item) {
         Fill(dc, highlight, COLOR_HIGHLIGHT);
     }
     DrawPictureColumn(dc, r, item, state);
-    DrawItemText(dc, r, item.text, state, item.scale);
+    DrawItemText(dc, r, item.text, state, item.scale, item.dpi);
 }
 
 int PictureScaleForDpi(int dpi) {

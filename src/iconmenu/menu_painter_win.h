@@ -21,6 +21,8 @@ struct MenuItemLook {
     // Pictures, their column and the tick are drawn this many times their size, pixel for pixel
     // (sharp on a denser screen; see PictureScaleForDpi).
     int scale = 1;
+    // The DPI of the screen the menu opens on: the menu font and the item height follow it.
+    int dpi = 96;
 };
 
 // The whole-number scale of the 16 x 15 pictures on a screen of dpi: 1 up to 143 DPI, 2 from 144.

@@ -98,7 +98,7 @@ void CInfoWindow::FollowDpi() {
     dpi_ = dpi;
     font_.reset();
     LOGFONTW message{};
-    if (dpi == winui::kStandardDpi || !winui::MessageFontForDpi(dpi, message)) {
+    if (dpi == winui::kStandardDpi || !winui::NonClientFontForDpi(winui::NonClientFont::Message, dpi, message)) {
         return;
     }
     TEXTMETRICW stock{};

@@ -8,6 +8,7 @@
 #include "interaction/resize_geometry.h"
 #include "render/marker_hit_test.h"
 #include "resources/resource.h"
+#include "winui/dpi.h"
 
 namespace zs {
 namespace {
@@ -18,11 +19,14 @@ bool IsGlobe(const SettingsRecord& settings) {
 
 }  // namespace
 
-void CMouseDrag::LoadCursors() {
+void CMouseDrag::LoadCursors(int dpi) {
     cursors_ = {::LoadCursorW(nullptr, IDC_ARROW),  ::LoadCursorW(nullptr, IDC_SIZEALL),
                 ::LoadCursorW(nullptr, IDC_SIZENS), ::LoadCursorW(nullptr, IDC_SIZENWSE),
                 ::LoadCursorW(nullptr, IDC_SIZENESW), ::LoadCursorW(nullptr, IDC_SIZEWE)};
-    turnCursor_ = ::LoadCursorW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDC_CURSOR_TURN));
+    // Drawn at 32 by 32 for 96 DPI; the system stretches it to the size asked.
+    turnCursor_.reset(static_cast<HCURSOR>(
+        ::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDC_CURSOR_TURN), IMAGE_CURSOR,
+                     winui::SystemMetricForDpi(SM_CXCURSOR, dpi), winui::SystemMetricForDpi(SM_CYCURSOR, dpi), 0)));
 }
 
 void CMouseDrag::OnLeftButtonDown(WPARAM keys, POINT client) {
@@ -227,7 +231,7 @@ bool CMouseDrag::OnSetCursor(WPARAM wParam, LPARAM lParam) {
     if (::GetKeyState(VK_CONTROL) < 0) {
         // Where a Ctrl-press would turn the globe.
         const bool onDisc = ScreenToLatLong(cursor.x, cursor.y, frame->Geometry(), frame->Rotation()).has_value();
-        ::SetCursor(onDisc && turnCursor_ != nullptr ? turnCursor_ : cursors_[kArrow]);
+        ::SetCursor(onDisc && turnCursor_ ? turnCursor_.get() : cursors_[kArrow]);
         return true;
     }
     const HRGN rim = presenter_.RimRegion();

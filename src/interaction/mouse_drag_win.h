@@ -9,6 +9,7 @@
 #include <array>
 
 #include "infowindow/info_window.h"
+#include "winui/handles.h"
 #include "interaction/command_handler_win.h"
 #include "interaction/main_window_host_win.h"
 #include "interaction/resize_band_win.h"
@@ -30,7 +31,8 @@ public:
                CCommandHandler& commands)
         : host_(host), settings_(settings), presenter_(presenter), infoWindow_(infoWindow), commands_(commands) {}
 
-    void LoadCursors();
+    // The system's cursors, and our turn cursor at the cursor size of the window's DPI.
+    void LoadCursors(int dpi);
     bool InProgress() const { return drag_ != DragKind::None; }
     DragKind Drag() const { return drag_; }
 
@@ -71,7 +73,7 @@ private:
     POINT pressPoint_{};
     POINT grabPoint_{};
     std::array<HCURSOR, 6> cursors_{};
-    HCURSOR turnCursor_ = nullptr;
+    winui::UniqueCursor turnCursor_;
     CResizeBand band_;
     // Wheel movement with Alt not yet a whole notch (high-resolution wheels send less).
     int timeWheelDelta_ = 0;

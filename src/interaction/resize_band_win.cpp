@@ -56,11 +56,12 @@ PixelRect CResizeBand::Finish() {
 
 void CResizeBand::Draw() const {
     const winui::WindowDc screen(nullptr);
+    const int dpi = winui::WindowDpi(window_);
+    const int thickness = winui::SystemMetricForDpi(SM_CXFRAME, dpi);
     if (!globe_) {
-        DrawFrameBand(screen.get(), band_);
+        DrawFrameBand(screen.get(), band_, SIZE{thickness, winui::SystemMetricForDpi(SM_CYFRAME, dpi)});
         return;
     }
-    const int thickness = winui::SystemMetricForDpi(SM_CXFRAME, winui::WindowDpi(window_));
     DrawRingBand(screen.get(), band_, thickness);
     if (frameDc_ != nullptr) {
         const PixelRect client{band_.left - windowOrigin_.x, band_.top - windowOrigin_.y, band_.right - windowOrigin_.x,

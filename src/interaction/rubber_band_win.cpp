@@ -22,14 +22,14 @@ void InvertRect(HDC dc, int left, int top, int width, int height) {
 
 }  // namespace
 
-void DrawFrameBand(HDC dc, const PixelRect& band) {
+void DrawFrameBand(HDC dc, const PixelRect& band, SIZE frame) {
     const winui::UniqueBrush brush = CheckerBrush();
     if (!brush) {
         return;
     }
     const winui::ScopedSelect select(dc, brush.get());
-    const int x = ::GetSystemMetrics(SM_CXFRAME);
-    const int y = ::GetSystemMetrics(SM_CYFRAME);
+    const int x = frame.cx;
+    const int y = frame.cy;
     const int width = band.Width();
     const int height = band.Height();
     InvertRect(dc, band.left, band.top, width, y);                                 // top, full width

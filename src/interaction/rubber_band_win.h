@@ -8,9 +8,9 @@
 
 namespace zs {
 
-// The Mercator window's band: four strips inside the rectangle, as thick as the system's sizing
-// frame, none overlapping another.
-void DrawFrameBand(HDC dc, const PixelRect& band);
+// The Mercator window's band: four strips inside the rectangle, as thick as the sizing frame (frame:
+// its width and height), none overlapping another.
+void DrawFrameBand(HDC dc, const PixelRect& band, SIZE frame);
 
 // The globe's band: the ring between the ellipse of the rectangle grown by thickness on every side
 // and the ellipse of the rectangle shrunk by as much. Into a palette bitmap (the frame of a layered

@@ -62,9 +62,11 @@ bool CFramePresenter::NeedsRedraw(UtcSeconds now) const {
 }
 
 void CFramePresenter::Update(bool waitCursor) {
-    frameExtra_ = SIZE{2 * ::GetSystemMetrics(SM_CXFRAME), 2 * ::GetSystemMetrics(SM_CYFRAME) +
-                                                               ::GetSystemMetrics(SM_CYMENU) +
-                                                               ::GetSystemMetrics(SM_CYCAPTION)};
+    // The map's frame, caption and menu bar, as wide as the system draws them on the window's monitor.
+    const int dpi = winui::WindowDpi(window_);
+    frameExtra_ = SIZE{2 * winui::SystemMetricForDpi(SM_CXFRAME, dpi),
+                       2 * winui::SystemMetricForDpi(SM_CYFRAME, dpi) + winui::SystemMetricForDpi(SM_CYMENU, dpi) +
+                           winui::SystemMetricForDpi(SM_CYCAPTION, dpi)};
     if (updating_ || closing_) {
         return;
     }

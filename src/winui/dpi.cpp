@@ -66,20 +66,23 @@ int SystemMetricForDpi(int index, int dpi) {
     return ::MulDiv(::GetSystemMetrics(index), dpi, SystemDpi());
 }
 
-bool MessageFontForDpi(int dpi, LOGFONTW& font) {
+bool NonClientFontForDpi(NonClientFont which, int dpi, LOGFONTW& font) {
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
+    const auto chosen = [which, &metrics]() -> const LOGFONTW& {
+        return which == NonClientFont::Menu ? metrics.lfMenuFont : metrics.lfMessageFont;
+    };
     if (const auto forDpi =
             LookUpFunction<SystemParametersInfoForDpiFunction>(L"user32.dll", "SystemParametersInfoForDpi")) {
         if (forDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, static_cast<UINT>(dpi))) {
-            font = metrics.lfMessageFont;
+            font = chosen();
             return true;
         }
     }
     if (!::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
         return false;
     }
-    font = metrics.lfMessageFont;
+    font = chosen();
     font.lfHeight = ::MulDiv(font.lfHeight, dpi, SystemDpi());
     return true;
 }

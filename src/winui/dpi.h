@@ -18,8 +18,9 @@ int WindowDpi(HWND window);
 // A system metric at a DPI: GetSystemMetricsForDpi (Windows 10), else the system's own value
 // scaled from the system DPI.
 int SystemMetricForDpi(int index, int dpi);
-// The message-box font of the non-client metrics at a DPI: SystemParametersInfoForDpi
-// (Windows 10), else the system's own scaled from the system DPI. False when neither answers.
-bool MessageFontForDpi(int dpi, LOGFONTW& font);
+enum class NonClientFont { Message, Menu };
+// One font of the non-client metrics at a DPI: SystemParametersInfoForDpi (Windows 10), else the
+// system's own scaled from the system DPI. False when neither answers.
+bool NonClientFontForDpi(NonClientFont which, int dpi, LOGFONTW& font);
 
 }  // namespace zs::winui

@@ -50,6 +50,9 @@ struct KernelHandleTraits {
 struct IconTraits {
     static void Close(HICON icon) { ::DestroyIcon(icon); }
 };
+struct CursorTraits {
+    static void Close(HCURSOR cursor) { ::DestroyCursor(cursor); }
+};
 struct MenuTraits {
     static void Close(HMENU menu) { ::DestroyMenu(menu); }
 };
@@ -63,6 +66,7 @@ using UniqueMemoryDc = UniqueHandle<HDC, DcTraits>;
 using UniqueKernelHandle = UniqueHandle<HANDLE, KernelHandleTraits>;
 using UniqueIcon = UniqueHandle<HICON, IconTraits>;
 using UniqueMenu = UniqueHandle<HMENU, MenuTraits>;
+using UniqueCursor = UniqueHandle<HCURSOR, CursorTraits>;
 
 // Selects an object into a device context for the lifetime of this object.
 class ScopedSelect {

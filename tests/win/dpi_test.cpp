@@ -21,19 +21,29 @@ TEST(Dpi, AWindowsDpiIsItsMonitorsOrTheSystemsAndNothingImplausible) {
     EXPECT_EQ(WindowDpi(nullptr), system);
 }
 
-TEST(Dpi, SystemMetricsAndTheMessageFontGrowWithTheDpi) {
+TEST(Dpi, SystemMetricsAndTheNonClientFontsGrowWithTheDpi) {
     const int system = SystemDpi();
     EXPECT_EQ(SystemMetricForDpi(SM_CXFRAME, system), ::GetSystemMetrics(SM_CXFRAME));
     EXPECT_GT(SystemMetricForDpi(SM_CXFRAME, 2 * system), SystemMetricForDpi(SM_CXFRAME, system));
     EXPECT_NEAR(SystemMetricForDpi(SM_CYMENU, 2 * system), 2 * ::GetSystemMetrics(SM_CYMENU), 2);
 
-    LOGFONTW atSystem{};
-    LOGFONTW atDouble{};
-    ASSERT_TRUE(MessageFontForDpi(system, atSystem));
-    ASSERT_TRUE(MessageFontForDpi(2 * system, atDouble));
-    EXPECT_NE(atSystem.lfHeight, 0);
-    EXPECT_NEAR(std::abs(atDouble.lfHeight), 2 * std::abs(atSystem.lfHeight), 1);
-    EXPECT_STREQ(atDouble.lfFaceName, atSystem.lfFaceName);
+    for (const NonClientFont which : {NonClientFont::Message, NonClientFont::Menu}) {
+        LOGFONTW atSystem{};
+        LOGFONTW atDouble{};
+        ASSERT_TRUE(NonClientFontForDpi(which, system, atSystem));
+        ASSERT_TRUE(NonClientFontForDpi(which, 2 * system, atDouble));
+        EXPECT_NE(atSystem.lfHeight, 0);
+        EXPECT_NEAR(std::abs(atDouble.lfHeight), 2 * std::abs(atSystem.lfHeight), 1);
+        EXPECT_STREQ(atDouble.lfFaceName, atSystem.lfFaceName);
+    }
+    // The menu's font at the system DPI is the one the system's own menus use.
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    ASSERT_TRUE(::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
+    LOGFONTW menu{};
+    ASSERT_TRUE(NonClientFontForDpi(NonClientFont::Menu, system, menu));
+    EXPECT_EQ(menu.lfHeight, metrics.lfMenuFont.lfHeight);
+    EXPECT_STREQ(menu.lfFaceName, metrics.lfMenuFont.lfFaceName);
 }
 
 }  // namespace

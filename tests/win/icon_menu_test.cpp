@@ -9,6 +9,7 @@
 
 #include "interaction/popup_menu_win.h"
 #include "resources/resource.h"
+#include "winui/dpi.h"
 
 namespace zs {
 namespace {
@@ -259,11 +260,11 @@ TEST_F(IconMenuTest, GreyedItemsShowPictureAndTextEmbossed) {
 }
 
 // On a denser screen the 16 x 15 pictures are not drawn small: every pixel becomes a 2 x 2 square,
-// and the column, the tick and the item's size grow with them.
-TEST_F(IconMenuTest, AtTwiceTheScaleEveryPictureElementIsASquareOfFourPixels) {
+// and the column, the tick, the text and the item's size grow with them.
+TEST_F(IconMenuTest, AtTwiceTheDpiEveryPictureElementIsASquareOfFourPixels) {
     DrawnItem small(kItemWidth, kItemHeight);
     ASSERT_TRUE(small.Draw(menu, popup, 3, 0));
-    menu.SetPictureScale(2);
+    menu.SetDpi(192);
     DrawnItem large(2 * kItemWidth, 38);
     ASSERT_TRUE(large.Draw(menu, popup, 3, 0));
     for (int y = 0; y < 15; ++y) {
@@ -282,14 +283,15 @@ TEST_F(IconMenuTest, AtTwiceTheScaleEveryPictureElementIsASquareOfFourPixels) {
     ::GetMenuItemInfoW(popup, 0, TRUE, &info);
     MEASUREITEMSTRUCT doubled{ODT_MENU, 0, ID_SETTINGS, 0, 0, info.dwItemData};
     ASSERT_TRUE(menu.MeasureItem(doubled));
-    menu.SetPictureScale(1);
+    menu.SetDpi(96);
     MEASUREITEMSTRUCT single{ODT_MENU, 0, ID_SETTINGS, 0, 0, info.dwItemData};
     ASSERT_TRUE(menu.MeasureItem(single));
-    EXPECT_EQ(doubled.itemWidth, single.itemWidth + 32u);
-    EXPECT_EQ(doubled.itemHeight, static_cast<UINT>(std::max(::GetSystemMetrics(SM_CYMENU), 38)));
+    // The picture column grows by 32 pixels and the text by its own growth in the larger font.
+    EXPECT_GT(doubled.itemWidth, single.itemWidth + 32u);
+    EXPECT_EQ(doubled.itemHeight, static_cast<UINT>(std::max(winui::SystemMetricForDpi(SM_CYMENU, 192), 38)));
 
     const HMENU level = ::GetSubMenu(popup, 6);
-    menu.SetPictureScale(2);
+    menu.SetDpi(192);
     DrawnItem tick(2 * kItemWidth, 38);
     ASSERT_TRUE(tick.Draw(menu, level, 0, ODS_CHECKED));
     EXPECT_EQ(tick.At(8 + 2 * 2 + 1, 8 + 2 * 6 + 1), ::GetSysColor(COLOR_MENUTEXT));

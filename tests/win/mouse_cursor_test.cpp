@@ -5,6 +5,8 @@
 
 #include "interaction/mouse_drag_win.h"
 #include "main_window_parts.h"
+#include "winui/dpi.h"
+#include "winui/handles.h"
 
 namespace zs {
 namespace {
@@ -18,7 +20,7 @@ protected:
         settings.Projection = 1;
         presenter.Attach(window.get());
         presenter.Update(false);
-        drag.LoadCursors();
+        drag.LoadCursors(winui::kStandardDpi);
     }
     ~MouseCursorTest() override { SetControl(false); }
 
@@ -80,6 +82,25 @@ TEST_F(MouseCursorTest, InsideTheDiscTheArrowOrWithCtrlTheTurnCursor) {
     EXPECT_NE(turn, nullptr);
     // Outside the disc (the corner of its square) a Ctrl-press would move the window: the arrow.
     EXPECT_EQ(CursorAt(45, 1.2), arrow);
+}
+
+// On a denser screen the turn cursor is as large as the system's cursors there, not a 96-DPI speck.
+TEST_F(MouseCursorTest, TheTurnCursorHasTheCursorSizeOfTheDpi) {
+    ASSERT_NE(presenter.Frame(), nullptr);
+    SetControl(true);
+    for (const int dpi : {96, 144, 192}) {
+        drag.LoadCursors(dpi);
+        ICONINFO info{};
+        ASSERT_TRUE(::GetIconInfo(CursorAt(30, 0.5), &info)) << dpi;
+        const winui::UniqueBitmap mask(info.hbmMask);
+        const winui::UniqueBitmap colour(info.hbmColor);
+        BITMAP bitmap{};
+        ASSERT_NE(::GetObjectW(mask.get(), sizeof(bitmap), &bitmap), 0) << dpi;
+        // A monochrome cursor's mask holds its AND and XOR halves one above the other.
+        const int height = colour ? bitmap.bmHeight : bitmap.bmHeight / 2;
+        EXPECT_EQ(bitmap.bmWidth, winui::SystemMetricForDpi(SM_CXCURSOR, dpi)) << dpi;
+        EXPECT_EQ(height, winui::SystemMetricForDpi(SM_CYCURSOR, dpi)) << dpi;
+    }
 }
 
 }  // namespace

@@ -56,9 +56,11 @@ private:
 TEST(RubberBand, FrameBandInvertsEveryOtherPixelOfItsStripsOnceAndNothingElse) {
     Canvas canvas;
     const PixelRect band{20, 30, 180, 150};
-    DrawFrameBand(canvas.Dc(), band);
-    const int fx = ::GetSystemMetrics(SM_CXFRAME);
-    const int fy = ::GetSystemMetrics(SM_CYFRAME);
+    // Strips of unequal width and height, so swapping them shows.
+    constexpr SIZE kFrame{4, 7};
+    DrawFrameBand(canvas.Dc(), band, kFrame);
+    const int fx = kFrame.cx;
+    const int fy = kFrame.cy;
     int parity = -1;
     for (int y = 0; y < kSide; ++y) {
         for (int x = 0; x < kSide; ++x) {
@@ -81,7 +83,7 @@ TEST(RubberBand, FrameBandInvertsEveryOtherPixelOfItsStripsOnceAndNothingElse) {
         }
     }
     EXPECT_GE(parity, 0);
-    DrawFrameBand(canvas.Dc(), band);
+    DrawFrameBand(canvas.Dc(), band, kFrame);
     EXPECT_EQ(canvas.ChangedCount(), 0);
 }
 
