@@ -267,6 +267,20 @@ zs_start_app() {
   grep -qx 'settled=1' <<<"$ZS_SHOWN" || zs_fail "the window did not settle: $ZS_SHOWN"
 }
 
+# zs_start_fixed_view LAT LON [LINE...]: starts the program (prepared if need be) with a fresh INI
+# that fixes the view on LAT, LON; each LINE goes into the INI after that, in [Orientation] unless
+# a LINE opens another section. Sets left, top, right, bottom (the window), cx, cy (its centre, the
+# globe's) and radius (half its height).
+zs_start_fixed_view() {
+  local latitude="$1" longitude="$2"
+  shift 2
+  printf '%s\n' "[View]" "Latitude=$latitude" "Longitude=$longitude" "[Orientation]" "ViewFrom=0" "$@" | zs_put_ini
+  zs_start_app
+  IFS=, read -r left top right bottom <<<"$(zs_state_value "$ZS_CAPTION" rect)"
+  cx=$(((left + right) / 2)) cy=$(((top + bottom) / 2))
+  radius=$(((bottom - top) / 2))
+}
+
 # Starts the program without waiting for a window; sets ZS_LAST_PID.
 zs_start_app_nowait() {
   local name="${1:-Zonescape.exe}"

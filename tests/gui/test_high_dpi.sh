@@ -18,21 +18,11 @@ declare -A margin_x margin_y info_height
 for dpi in 96 144 192; do
   zs_log "at $dpi DPI"
   set_dpi "$dpi"
-  rm -f "$(zs_ini_path)"
-  zs_put_ini <<'INI'
-[View]
-Latitude=0
-Longitude=0
-[Orientation]
-ViewFrom=0
-INI
-  zs_start_app
-  IFS=, read -r left top right bottom <<<"$(zs_state_value "$ZS_CAPTION" rect)"
+  zs_start_fixed_view 0 0
   margin_x[$dpi]=$(((right - left - GLOBE) / 2))
   margin_y[$dpi]=$(((bottom - top - GLOBE) / 2))
 
   # London (51.5 N) lies straight above the centre of the globe seen from 0 N 0 E.
-  cx=$(((left + right) / 2)) cy=$(((top + bottom) / 2))
   xdotool mousemove --sync $((right - 2)) $((bottom - 2))
   zs_hover_marker "$cx" $((cy - (GLOBE / 2) * 7826 / 10000)) "London at $dpi DPI"
   IFS=, read -r x y <<<"$ZS_HOVER_POINT"

@@ -6,18 +6,7 @@
 # around London cover depends on the fonts and on the times shown.
 source "$(dirname "$0")/lib.sh"
 
-zs_prepare_program
-zs_put_ini <<'INI'
-[View]
-Latitude=0
-Longitude=0
-[Orientation]
-ViewFrom=0
-INI
-zs_start_app
-IFS=, read -r left top right bottom <<<"$(zs_state_value "$ZS_CAPTION" rect)"
-cx=$(((left + right) / 2)) cy=$(((top + bottom) / 2))
-radius=$(((bottom - top) / 2))
+zs_start_fixed_view 0 0
 xdotool mousemove --sync $((right - 2)) $((bottom - 2))
 zs_expect_state "$ZS_INFO_WINDOW" visible=0
 

@@ -29,15 +29,7 @@ zs_expect_city_text() {
     zs_fail "the information window reads '$text', not Testville's time $now"
 }
 
-zs_prepare_program
-zs_put_ini <<'INI'
-[View]
-Latitude=-50
-Longitude=-120
-[Orientation]
-ViewFrom=0
-INI
-zs_start_app
+zs_start_fixed_view -50 -120
 zs_open_locations_page
 # Adding under another country's filter refills the filter, which then offers the new country.
 zs_choose_filter "Australia"

@@ -6,23 +6,7 @@
 
 # Starts the program; sets left, top, right, bottom, width (the window), cx, cy, radius (the globe).
 zs_start_london_view() {
-  zs_prepare_program
-  zs_put_ini <<'INI'
-[View]
-Latitude=0
-Longitude=0
-[Orientation]
-ViewFrom=0
-XOffset=300
-YOffset=200
-[General]
-InfoWindowDisplayOptions=9
-TimeFormat=3
-INI
-  zs_start_app
-  IFS=, read -r left top right bottom <<<"$(zs_state_value "$ZS_CAPTION" rect)"
-  cx=$(((left + right) / 2)) cy=$(((top + bottom) / 2))
-  radius=$(((bottom - top) / 2))
+  zs_start_fixed_view 0 0 XOffset=300 YOffset=200 "[General]" InfoWindowDisplayOptions=9 TimeFormat=3
   width=$((right - left))
 }
 
