@@ -281,6 +281,12 @@ zs_start_fixed_view() {
   radius=$(((bottom - top) / 2))
 }
 
+# Starts the program (prepared if need be) showing the Mercator map in its framed window.
+zs_start_mercator() {
+  printf '%s\n' "[Orientation]" "Projection=0" | zs_put_ini
+  zs_start_app
+}
+
 # Starts the program without waiting for a window; sets ZS_LAST_PID.
 zs_start_app_nowait() {
   local name="${1:-Zonescape.exe}"

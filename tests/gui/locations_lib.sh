@@ -98,6 +98,15 @@ zs_list_item_point() {
 # Types a field of the page.
 zs_set_field() { zs_probe settext "$SHEET" "$1" "$2" >/dev/null || zs_fail "cannot type into control $1"; }
 
+# zs_fill_city CITY COUNTRY LATITUDE LONGITUDE ZONE: types a city's fields and picks its zone.
+zs_fill_city() {
+  zs_set_field "$LOCATIONS_CITY" "$1"
+  zs_set_field "$LOCATIONS_COUNTRY" "$2"
+  zs_set_field "$LOCATIONS_LATITUDE" "$3"
+  zs_set_field "$LOCATIONS_LONGITUDE" "$4"
+  zs_probe pick "$SHEET" "$LOCATIONS_ZONE" "$5" >/dev/null || zs_fail "no zone $5 to choose"
+}
+
 # Answers the message box captioned CAPTION with the button ID.
 zs_answer_box() {
   zs_probe wait "$1" 10 >/dev/null || zs_fail "no message box '$1'"

@@ -34,11 +34,7 @@ zs_open_locations_page
 # Adding under another country's filter refills the filter, which then offers the new country.
 zs_choose_filter "Australia"
 
-zs_set_field "$LOCATIONS_CITY" "Testville"
-zs_set_field "$LOCATIONS_COUNTRY" "Pacific"
-zs_set_field "$LOCATIONS_LATITUDE" "-50"
-zs_set_field "$LOCATIONS_LONGITUDE" "-120"
-zs_probe pick "$SHEET" "$LOCATIONS_ZONE" "UTC-08" >/dev/null || zs_fail "no zone UTC-08 to choose"
+zs_fill_city "Testville" "Pacific" "-50" "-120" "UTC-08"
 zs_zone_label_shown() { [[ "$(zs_page_value "control.1066.text")" == "Time Zone (UTC -8:00)" ]]; }
 zs_wait_until 5 "the zone label showing UTC -8:00" zs_zone_label_shown
 zs_probe click "$SHEET" "$LOCATIONS_ADD" >/dev/null

@@ -17,11 +17,7 @@ zs_choose_filter "Australia"
 listed="$(zs_list_texts)"
 [[ -n "$listed" ]] || zs_fail "no Australian cities listed"
 
-zs_set_field "$LOCATIONS_CITY" "Cancelville"
-zs_set_field "$LOCATIONS_COUNTRY" "Australia"
-zs_set_field "$LOCATIONS_LATITUDE" "10"
-zs_set_field "$LOCATIONS_LONGITUDE" "10"
-zs_probe pick "$SHEET" "$LOCATIONS_ZONE" "UTC" >/dev/null || zs_fail "no zone UTC to choose"
+zs_fill_city "Cancelville" "Australia" "10" "10" "UTC"
 zs_probe click "$SHEET" "$LOCATIONS_ADD" >/dev/null
 zs_wait_for_item "Cancelville"
 

@@ -6,11 +6,7 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/locations_lib.sh"
 
 zs_add_city() {
-  zs_set_field "$LOCATIONS_CITY" "$1"
-  zs_set_field "$LOCATIONS_COUNTRY" "$2"
-  zs_set_field "$LOCATIONS_LATITUDE" "51.1"
-  zs_set_field "$LOCATIONS_LONGITUDE" "17.0"
-  zs_probe pick "$SHEET" "$LOCATIONS_ZONE" "UTC" >/dev/null || zs_fail "no zone UTC to choose"
+  zs_fill_city "$1" "$2" "51.1" "17.0" "UTC"
   zs_probe click "$SHEET" "$LOCATIONS_ADD" >/dev/null
 }
 

@@ -2,12 +2,7 @@
 # The Mercator map is an ordinary framed window: caption, menu bar, no colour key.
 source "$(dirname "$0")/lib.sh"
 
-zs_prepare_program
-zs_put_ini <<'INI'
-[Orientation]
-Projection=0
-INI
-zs_start_app
+zs_start_mercator
 zs_expect_state "$ZS_CAPTION" visible=1 caption_bar=1 layered=0 layered_attributes=none region=none
 state="$(tr -d '\r' <"$ZS_PROBE_OUT")"
 [[ "$(sed -n 's/^menu=//p' <<<"$state")" != 0 ]] || zs_fail "the Mercator window has no menu"

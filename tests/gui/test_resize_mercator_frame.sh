@@ -4,12 +4,7 @@
 # map's aspect kept and the map is drawn at the new scale. The menu bar's popup shows the pictures.
 source "$(dirname "$0")/lib.sh"
 
-zs_prepare_program
-zs_put_ini <<'INI'
-[Orientation]
-Projection=0
-INI
-zs_start_app
+zs_start_mercator
 rect() { zs_state_value "$ZS_CAPTION" rect; }
 client_size() {
   local l t r b
