@@ -281,9 +281,10 @@ zs_start_fixed_view() {
   radius=$(((bottom - top) / 2))
 }
 
-# Starts the program (prepared if need be) showing the Mercator map in its framed window.
+# Starts the program (prepared if need be) showing the Mercator map in its framed window, clear of
+# Wine's notification area at the top left (it may lie over the caption and the menu bar there).
 zs_start_mercator() {
-  printf '%s\n' "[Orientation]" "Projection=0" | zs_put_ini
+  printf '%s\n' "[Orientation]" "Projection=0" "XOffset=300" "YOffset=200" | zs_put_ini
   zs_start_app
 }
 
