@@ -1,65 +1,24 @@
 #include "bitmap_files.h"
 
-#include <zlib.h>
-
-#include <fstream>
-#include <stdexcept>
+#include "render/image_bytes.h"
 
 namespace zs::pictures {
 namespace {
 
-constexpr std::uint32_t kInfoHeaderSize = 40;
-constexpr std::uint32_t kFileHeaderSize = 14;
 constexpr int kPngSide = 256;
-
-void Put16(std::vector<std::uint8_t>& out, std::uint32_t value) {
-    out.push_back(static_cast<std::uint8_t>(value & 0xFFu));
-    out.push_back(static_cast<std::uint8_t>((value >> 8) & 0xFFu));
-}
-
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
-    Put16(out, value & 0xFFFFu);
-    Put16(out, value >> 16);
-}
-
-void Put32BigEndian(std::vector<std::uint8_t>& out, std::uint32_t value) {
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        out.push_back(static_cast<std::uint8_t>((value >> shift) & 0xFFu));
-    }
-}
+constexpr std::uint32_t kPixelsPerMetre = 2835;  // 72 dots per inch
 
 std::uint32_t U32(int value) { return static_cast<std::uint32_t>(value); }
 
-// Bytes of one row of the given bits per pixel, padded to a multiple of four.
-std::uint32_t RowBytes(int width, int bitsPerPixel) { return (U32(width) * U32(bitsPerPixel) + 31u) / 32u * 4u; }
-
 void PutInfoHeader(std::vector<std::uint8_t>& out, int width, int height, int bitsPerPixel, std::uint32_t imageBytes,
                    std::uint32_t coloursUsed) {
-    Put32(out, kInfoHeaderSize);
-    Put32(out, U32(width));
-    Put32(out, U32(height));
-    Put16(out, 1);
-    Put16(out, U32(bitsPerPixel));
-    Put32(out, 0);  // no compression
-    Put32(out, imageBytes);
-    Put32(out, 2835);  // 72 dots per inch
-    Put32(out, 2835);
-    Put32(out, coloursUsed);
-    Put32(out, 0);
-}
-
-void PutFileHeader(std::vector<std::uint8_t>& out, std::uint32_t fileSize, std::uint32_t pixelOffset) {
-    out.push_back('B');
-    out.push_back('M');
-    Put32(out, fileSize);
-    Put32(out, 0);
-    Put32(out, pixelOffset);
+    PutBmpInfoHeader(out, BmpInfo{width, height, bitsPerPixel, imageBytes, coloursUsed, kPixelsPerMetre});
 }
 
 // Rows of 1-bit values, bottom-up, each row padded to 32 bits; bit set where set(x, y) holds.
 template <typename Predicate>
 void PutMask(std::vector<std::uint8_t>& out, int width, int height, Predicate set) {
-    const std::uint32_t rowBytes = RowBytes(width, 1);
+    const std::uint32_t rowBytes = BmpRowBytes(width, 1);
     for (int y = height - 1; y >= 0; --y) {
         std::vector<std::uint8_t> row(rowBytes, 0);
         for (int x = 0; x < width; ++x) {
@@ -71,20 +30,11 @@ void PutMask(std::vector<std::uint8_t>& out, int width, int height, Predicate se
     }
 }
 
-void PutPngChunk(std::vector<std::uint8_t>& out, const char (&type)[5], const std::vector<std::uint8_t>& data) {
-    Put32BigEndian(out, static_cast<std::uint32_t>(data.size()));
-    const std::size_t start = out.size();
-    out.insert(out.end(), type, type + 4);
-    out.insert(out.end(), data.begin(), data.end());
-    const uLong crc = crc32(0L, out.data() + start, static_cast<uInt>(out.size() - start));
-    Put32BigEndian(out, static_cast<std::uint32_t>(crc));
-}
-
 // The image's pixels as an icon's 32-bit image: header (double height), BGRA rows, AND mask.
 std::vector<std::uint8_t> IconBitmap(const RgbaImage& image) {
     std::vector<std::uint8_t> out;
     const std::uint32_t pixelBytes = U32(image.width) * U32(image.height) * 4u;
-    const std::uint32_t maskBytes = RowBytes(image.width, 1) * U32(image.height);
+    const std::uint32_t maskBytes = BmpRowBytes(image.width, 1) * U32(image.height);
     PutInfoHeader(out, image.width, image.height * 2, 32, pixelBytes + maskBytes, 0);
     for (int y = image.height - 1; y >= 0; --y) {
         for (int x = 0; x < image.width; ++x) {
@@ -99,12 +49,12 @@ std::vector<std::uint8_t> IconBitmap(const RgbaImage& image) {
 }  // namespace
 
 std::vector<std::uint8_t> EncodeBmp8(const IndexedImage& image, const std::vector<Rgba>& colours) {
-    const std::uint32_t rowBytes = RowBytes(image.width, 8);
+    const std::uint32_t rowBytes = BmpRowBytes(image.width, 8);
     const std::uint32_t imageBytes = rowBytes * U32(image.height);
     const auto colourCount = static_cast<std::uint32_t>(colours.size());
-    const std::uint32_t pixelOffset = kFileHeaderSize + kInfoHeaderSize + colourCount * 4u;
+    const std::uint32_t pixelOffset = kBmpFileHeaderSize + kBmpInfoHeaderSize + colourCount * 4u;
     std::vector<std::uint8_t> out;
-    PutFileHeader(out, pixelOffset + imageBytes, pixelOffset);
+    PutBmpFileHeader(out, pixelOffset + imageBytes, pixelOffset);
     PutInfoHeader(out, image.width, image.height, 8, imageBytes, colourCount);
     for (const Rgba& colour : colours) {
         out.insert(out.end(), {colour.blue, colour.green, colour.red, 0});
@@ -120,11 +70,11 @@ std::vector<std::uint8_t> EncodeBmp8(const IndexedImage& image, const std::vecto
 }
 
 std::vector<std::uint8_t> EncodeBmp24(const RgbaImage& image) {
-    const std::uint32_t rowBytes = RowBytes(image.width, 24);
+    const std::uint32_t rowBytes = BmpRowBytes(image.width, 24);
     const std::uint32_t imageBytes = rowBytes * U32(image.height);
-    const std::uint32_t pixelOffset = kFileHeaderSize + kInfoHeaderSize;
+    const std::uint32_t pixelOffset = kBmpFileHeaderSize + kBmpInfoHeaderSize;
     std::vector<std::uint8_t> out;
-    PutFileHeader(out, pixelOffset + imageBytes, pixelOffset);
+    PutBmpFileHeader(out, pixelOffset + imageBytes, pixelOffset);
     PutInfoHeader(out, image.width, image.height, 24, imageBytes, 0);
     for (int y = image.height - 1; y >= 0; --y) {
         std::vector<std::uint8_t> row(rowBytes, 0);
@@ -143,7 +93,7 @@ std::vector<std::uint8_t> EncodeBmp24(const RgbaImage& image) {
 std::vector<std::uint8_t> EncodeCursor(const CursorImage& cursor) {
     const auto at = [&](int x, int y) { return cursor.pixels[static_cast<std::size_t>(y * cursor.width + x)]; };
     std::vector<std::uint8_t> image;
-    const std::uint32_t maskBytes = RowBytes(cursor.width, 1) * U32(cursor.height);
+    const std::uint32_t maskBytes = BmpRowBytes(cursor.width, 1) * U32(cursor.height);
     PutInfoHeader(image, cursor.width, cursor.height * 2, 1, 2u * maskBytes, 2);
     image.insert(image.end(), {0, 0, 0, 0, 255, 255, 255, 0});
     // XOR mask: white and inverting pixels; AND mask: transparent and inverting pixels.
@@ -154,17 +104,17 @@ std::vector<std::uint8_t> EncodeCursor(const CursorImage& cursor) {
         return at(x, y) == CursorPixel::kTransparent || at(x, y) == CursorPixel::kInvert;
     });
     std::vector<std::uint8_t> out;
-    Put16(out, 0);
-    Put16(out, 2);  // cursor
-    Put16(out, 1);
+    PutLittle16(out, 0);
+    PutLittle16(out, 2);  // cursor
+    PutLittle16(out, 1);
     out.push_back(static_cast<std::uint8_t>(cursor.width));
     out.push_back(static_cast<std::uint8_t>(cursor.height));
     out.push_back(2);
     out.push_back(0);
-    Put16(out, U32(cursor.hotX));
-    Put16(out, U32(cursor.hotY));
-    Put32(out, static_cast<std::uint32_t>(image.size()));
-    Put32(out, 6 + 16);
+    PutLittle16(out, U32(cursor.hotX));
+    PutLittle16(out, U32(cursor.hotY));
+    PutLittle32(out, static_cast<std::uint32_t>(image.size()));
+    PutLittle32(out, 6 + 16);
     out.insert(out.end(), image.begin(), image.end());
     return out;
 }
@@ -178,20 +128,8 @@ std::vector<std::uint8_t> EncodePngRgba(const RgbaImage& image) {
             raw.insert(raw.end(), {p.red, p.green, p.blue, p.alpha});
         }
     }
-    uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
-    std::vector<std::uint8_t> packed(packedSize);
-    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_COMPRESSION) != Z_OK) {
-        throw std::runtime_error("zlib could not compress the PNG rows");
-    }
-    packed.resize(packedSize);
-
-    std::vector<std::uint8_t> out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    std::vector<std::uint8_t> header;
-    Put32BigEndian(header, U32(image.width));
-    Put32BigEndian(header, U32(image.height));
-    header.insert(header.end(), {8, 6, 0, 0, 0});  // 8-bit RGBA, deflate, no filter, no interlace
-    PutPngChunk(out, "IHDR", header);
-    PutPngChunk(out, "IDAT", packed);
+    std::vector<std::uint8_t> out = PngStart(image.width, image.height, kPngRgba);
+    PutPngChunk(out, "IDAT", Deflate(raw));
     PutPngChunk(out, "IEND", {});
     return out;
 }
@@ -202,9 +140,9 @@ std::vector<std::uint8_t> EncodeIcon(const std::vector<RgbaImage>& images) {
         blobs.push_back(image.width >= kPngSide ? EncodePngRgba(image) : IconBitmap(image));
     }
     std::vector<std::uint8_t> out;
-    Put16(out, 0);
-    Put16(out, 1);  // icon
-    Put16(out, static_cast<std::uint32_t>(images.size()));
+    PutLittle16(out, 0);
+    PutLittle16(out, 1);  // icon
+    PutLittle16(out, static_cast<std::uint32_t>(images.size()));
     std::uint32_t offset = 6u + 16u * static_cast<std::uint32_t>(images.size());
     for (std::size_t i = 0; i < images.size(); ++i) {
         // A side of 256 is written as 0.
@@ -212,22 +150,16 @@ std::vector<std::uint8_t> EncodeIcon(const std::vector<RgbaImage>& images) {
         out.push_back(static_cast<std::uint8_t>(images[i].height & 0xFF));
         out.push_back(0);
         out.push_back(0);
-        Put16(out, 1);
-        Put16(out, 32);
-        Put32(out, static_cast<std::uint32_t>(blobs[i].size()));
-        Put32(out, offset);
+        PutLittle16(out, 1);
+        PutLittle16(out, 32);
+        PutLittle32(out, static_cast<std::uint32_t>(blobs[i].size()));
+        PutLittle32(out, offset);
         offset += static_cast<std::uint32_t>(blobs[i].size());
     }
     for (const auto& blob : blobs) {
         out.insert(out.end(), blob.begin(), blob.end());
     }
     return out;
-}
-
-bool WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(file);
 }
 
 }  // namespace zs::pictures

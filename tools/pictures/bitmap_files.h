@@ -55,6 +55,4 @@ std::vector<std::uint8_t> EncodePngRgba(const RgbaImage& image);
 // An .ico with every image at 32 bits with alpha; images of 256 pixels are stored as PNG.
 std::vector<std::uint8_t> EncodeIcon(const std::vector<RgbaImage>& images);
 
-bool WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
-
 }  // namespace zs::pictures

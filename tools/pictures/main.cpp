@@ -15,6 +15,7 @@
 #include "bitmap_files.h"
 #include "globe_pictures.h"
 #include "picture_source.h"
+#include "render/image_file.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ std::string ReadText(const std::filesystem::path& path) {
 }
 
 void Write(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-    if (!WriteBytes(path, bytes)) {
+    if (!zs::WriteFileBytes(path, bytes)) {
         throw std::runtime_error("cannot write " + path.string());
     }
 }
