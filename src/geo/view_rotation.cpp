@@ -8,44 +8,52 @@ namespace zs {
 
 namespace {
 
-// The single-precision variants round the coefficients once and then compute in T throughout.
+// The coefficients in T: the single-precision variants round them once and then compute in T
+// throughout.
+template <typename T>
+struct Coefficients {
+    explicit Coefficients(const ViewRotation& r)
+        : cos_lon(static_cast<T>(r.cos_lon)),
+          sin_lon(static_cast<T>(r.sin_lon)),
+          cos_lat(static_cast<T>(r.cos_lat)),
+          sin_lat(static_cast<T>(r.sin_lat)),
+          cos_roll(static_cast<T>(r.cos_roll)),
+          sin_roll(static_cast<T>(r.sin_roll)) {}
+    T cos_lon;
+    T sin_lon;
+    T cos_lat;
+    T sin_lat;
+    T cos_roll;
+    T sin_roll;
+};
+
 template <typename T>
 BasicVec3<T> ToView(const BasicVec3<T>& v, const ViewRotation& r) {
-    const T cos_lon = static_cast<T>(r.cos_lon);
-    const T sin_lon = static_cast<T>(r.sin_lon);
-    const T cos_lat = static_cast<T>(r.cos_lat);
-    const T sin_lat = static_cast<T>(r.sin_lat);
-    const T cos_roll = static_cast<T>(r.cos_roll);
-    const T sin_roll = static_cast<T>(r.sin_roll);
+    const Coefficients<T> c(r);
     // About y by the view longitude.
-    const T x1 = v.x * cos_lon - v.z * sin_lon;
-    const T z1 = v.z * cos_lon + v.x * sin_lon;
+    const T x1 = v.x * c.cos_lon - v.z * c.sin_lon;
+    const T z1 = v.z * c.cos_lon + v.x * c.sin_lon;
     // About x by the view latitude.
-    const T y2 = v.y * cos_lat - z1 * sin_lat;
-    const T z2 = v.y * sin_lat + z1 * cos_lat;
+    const T y2 = v.y * c.cos_lat - z1 * c.sin_lat;
+    const T z2 = v.y * c.sin_lat + z1 * c.cos_lat;
     // About z by the roll.
-    const T x3 = x1 * cos_roll - y2 * sin_roll;
-    const T y3 = x1 * sin_roll + y2 * cos_roll;
+    const T x3 = x1 * c.cos_roll - y2 * c.sin_roll;
+    const T y3 = x1 * c.sin_roll + y2 * c.cos_roll;
     return {x3, y3, z2};
 }
 
 template <typename T>
 BasicVec3<T> FromView(const BasicVec3<T>& v, const ViewRotation& r) {
-    const T cos_lon = static_cast<T>(r.cos_lon);
-    const T sin_lon = static_cast<T>(r.sin_lon);
-    const T cos_lat = static_cast<T>(r.cos_lat);
-    const T sin_lat = static_cast<T>(r.sin_lat);
-    const T cos_roll = static_cast<T>(r.cos_roll);
-    const T sin_roll = static_cast<T>(r.sin_roll);
+    const Coefficients<T> c(r);
     // Undo the roll.
-    const T x1 = v.x * cos_roll + v.y * sin_roll;
-    const T y1 = -v.x * sin_roll + v.y * cos_roll;
+    const T x1 = v.x * c.cos_roll + v.y * c.sin_roll;
+    const T y1 = -v.x * c.sin_roll + v.y * c.cos_roll;
     // Undo the latitude.
-    const T z2 = -y1 * sin_lat + v.z * cos_lat;
-    const T y2 = y1 * cos_lat + v.z * sin_lat;
+    const T z2 = -y1 * c.sin_lat + v.z * c.cos_lat;
+    const T y2 = y1 * c.cos_lat + v.z * c.sin_lat;
     // Undo the longitude.
-    const T x3 = x1 * cos_lon + z2 * sin_lon;
-    const T z3 = z2 * cos_lon - x1 * sin_lon;
+    const T x3 = x1 * c.cos_lon + z2 * c.sin_lon;
+    const T z3 = z2 * c.cos_lon - x1 * c.sin_lon;
     return {x3, y2, z3};
 }
 
