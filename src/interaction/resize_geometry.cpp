@@ -15,48 +15,59 @@ constexpr int kHalfSmallest = kSmallestBand / 2;
 // Products and quotients of the Mercator rule are truncated toward zero, as integer pixels.
 int Truncated(double value) { return static_cast<int>(value); }
 
-PixelRect GlobeTooSmall(const PixelRect& start, GripZone zone) {
-    PixelRect band = start;
-    const int middleY = (start.top + start.bottom) / 2;
-    const int middleX = (start.left + start.right) / 2;
+// The edges a grip zone holds on each axis: -1 the left (top) edge, 1 the right (bottom) one, 0
+// neither; and whether the globe's band follows the horizontal movement rather than the vertical
+// (the left and right sides, and of the corners only the bottom-left one).
+struct HeldEdges {
+    int x;
+    int y;
+    bool followsX;
+};
+
+HeldEdges EdgesOf(GripZone zone) {
     switch (zone) {
-        case GripZone::kLeft:
-            band.left = start.right - kSmallestBand;
-            band.top = middleY - kHalfSmallest;
-            band.bottom = band.top + kSmallestBand;
-            break;
-        case GripZone::kRight:
-            band.right = start.left + kSmallestBand;
-            band.top = middleY - kHalfSmallest;
-            band.bottom = band.top + kSmallestBand;
-            break;
-        case GripZone::kTop:
-            band.top = start.bottom - kSmallestBand;
-            band.left = middleX - kHalfSmallest;
-            band.right = band.left + kSmallestBand;
-            break;
-        case GripZone::kBottom:
-            band.bottom = start.top + kSmallestBand;
-            band.left = middleX - kHalfSmallest;
-            band.right = band.left + kSmallestBand;
-            break;
-        case GripZone::kTopRight:
-            band.top = start.bottom - kSmallestBand;
-            band.right = start.left + kSmallestBand;
-            break;
-        case GripZone::kTopLeft:
-            band.top = start.bottom - kSmallestBand;
-            band.left = start.right - kSmallestBand;
-            break;
-        case GripZone::kBottomLeft:
-            band.left = start.right - kSmallestBand;
-            band.bottom = start.top + kSmallestBand;
-            break;
-        case GripZone::kBottomRight:
-            band.right = start.left + kSmallestBand;
-            band.bottom = start.top + kSmallestBand;
-            break;
+        case GripZone::kLeft: return {-1, 0, true};
+        case GripZone::kRight: return {1, 0, true};
+        case GripZone::kTop: return {0, -1, false};
+        case GripZone::kBottom: return {0, 1, false};
+        case GripZone::kTopLeft: return {-1, -1, false};
+        case GripZone::kTopRight: return {1, -1, false};
+        case GripZone::kBottomLeft: return {-1, 1, true};
+        case GripZone::kBottomRight: return {1, 1, false};
     }
+    return {0, 0, false};
+}
+
+// One axis of the globe's band: the held edge moves out by growth; with no edge held on this axis
+// (a side grip's other axis) both edges move out by half of it, so the band stays square.
+void GrowSpan(int& low, int& high, int held, int growth) {
+    if (held < 0) {
+        low -= growth;
+    } else if (held > 0) {
+        high += growth;
+    } else {
+        low -= growth / 2;
+        high += growth / 2;
+    }
+}
+
+// One axis of the smallest globe band: the held edge kSmallestBand from the other one, or centred
+// on the start when no edge is held.
+void SmallestSpan(int startLow, int startHigh, int held, int& low, int& high) {
+    if (held < 0) {
+        low = startHigh - kSmallestBand;
+    } else if (held > 0) {
+        high = startLow + kSmallestBand;
+    } else {
+        low = (startLow + startHigh) / 2 - kHalfSmallest;
+        high = low + kSmallestBand;
+    }
+}
+
+PixelRect GlobeTooSmall(const PixelRect& start, const HeldEdges& held) {
+    PixelRect band = start;
+    SmallestSpan(start.left, start.right, held.x, band.left, band.right);
+    SmallestSpan(start.top, start.bottom, held.y, band.top, band.bottom);
     return band;
 }
 
@@ -111,96 +122,37 @@ std::optional<GripZone> GripZoneFromHitTest(int hitTest) {
 }
 
 PixelRect GlobeResizeBand(const PixelRect& start, GripZone zone, int dx, int dy) {
+    const HeldEdges held = EdgesOf(zone);
+    // How far the band grows outward: along the held side, or along the movement a corner follows.
+    const int growth = held.followsX ? held.x * dx : held.y * dy;
     PixelRect band = start;
-    switch (zone) {
-        case GripZone::kLeft:
-            band.left += dx;
-            band.top += dx / 2;
-            band.bottom -= dx / 2;
-            break;
-        case GripZone::kRight:
-            band.right += dx;
-            band.top -= dx / 2;
-            band.bottom += dx / 2;
-            break;
-        case GripZone::kTop:
-            band.top += dy;
-            band.left += dy / 2;
-            band.right -= dy / 2;
-            break;
-        case GripZone::kBottom:
-            band.bottom += dy;
-            band.left -= dy / 2;
-            band.right += dy / 2;
-            break;
-        case GripZone::kTopRight:
-            band.top += dy;
-            band.right -= dy;
-            break;
-        case GripZone::kTopLeft:
-            band.top += dy;
-            band.left += dy;
-            break;
-        case GripZone::kBottomLeft:
-            band.left += dx;
-            band.bottom -= dx;
-            break;
-        case GripZone::kBottomRight:
-            // The corner follows the vertical movement, like the top corners.
-            band.right += dy;
-            band.bottom += dy;
-            break;
-    }
-    return band.Width() < kSmallestBand ? GlobeTooSmall(start, zone) : band;
+    GrowSpan(band.left, band.right, held.x, growth);
+    GrowSpan(band.top, band.bottom, held.y, growth);
+    return band.Width() < kSmallestBand ? GlobeTooSmall(start, held) : band;
 }
 
 PixelRect MercatorResizeBand(const PixelRect& window, GripZone zone, int cursorX, int cursorY) {
+    const HeldEdges held = EdgesOf(zone);
     PixelRect band = window;
-    switch (zone) {
-        case GripZone::kRight:
-        case GripZone::kBottomRight: {
-            const int g = std::max(cursorX, window.left + kSmallestBand);
-            band.bottom += Truncated(kMercatorAspect * (g - window.right));
-            band.right = g;
-            break;
-        }
-        case GripZone::kLeft:
-        case GripZone::kBottomLeft: {
-            const int g = std::min(cursorX, window.right - kSmallestBand);
-            band.bottom += Truncated(kMercatorAspect * (window.left - g));
-            band.left = g;
-            break;
-        }
-        case GripZone::kTopRight: {
-            const int g = std::max(cursorX, window.left + kSmallestBand);
-            band.top -= Truncated(kMercatorAspect * (g - window.right));
-            band.right = g;
-            break;
-        }
-        case GripZone::kTopLeft: {
-            const int g = std::min(cursorX, window.right - kSmallestBand);
-            band.top -= Truncated(kMercatorAspect * (window.left - g));
-            band.left = g;
-            break;
-        }
-        case GripZone::kTop:
-            band.right += Truncated((window.top - cursorY) * kMercatorAspectInverse);
-            if (band.Width() >= kSmallestBand) {
-                band.top = cursorY;
-            } else {
-                band.right = window.left + kSmallestBand;
-                band.top += Truncated(kMercatorAspect * (window.Width() - kSmallestBand));
-            }
-            break;
-        case GripZone::kBottom:
-            band.right += Truncated((cursorY - window.bottom) * kMercatorAspectInverse);
-            if (band.Width() >= kSmallestBand) {
-                band.bottom = cursorY;
-            } else {
-                band.right = window.left + kSmallestBand;
-                band.bottom -= Truncated(kMercatorAspect * (window.Width() - kSmallestBand));
-            }
-            break;
+    int& heightEdge = held.y < 0 ? band.top : band.bottom;
+    const int outward = held.y < 0 ? -1 : 1;
+    if (held.x != 0) {
+        // The held side follows the cursor, no nearer the other than kSmallestBand; the top grows
+        // for the top corners, the bottom for the rest.
+        const int g = held.x < 0 ? std::min(cursorX, window.right - kSmallestBand)
+                                 : std::max(cursorX, window.left + kSmallestBand);
+        int& widthEdge = held.x < 0 ? band.left : band.right;
+        heightEdge += outward * Truncated(kMercatorAspect * (held.x * (g - widthEdge)));
+        widthEdge = g;
+        return band;
+    }
+    // The top or bottom follows the cursor and the right side the width that keeps the aspect.
+    band.right += Truncated(outward * (cursorY - heightEdge) * kMercatorAspectInverse);
+    if (band.Width() >= kSmallestBand) {
+        heightEdge = cursorY;
+    } else {
+        band.right = window.left + kSmallestBand;
+        heightEdge -= outward * Truncated(kMercatorAspect * (window.Width() - kSmallestBand));
     }
     return band;
 }
