@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <ostream>
 #include <vector>
 
@@ -20,13 +21,21 @@ PixelRect Sized(int left, int top, int width, int height) {
     return PixelRect{left, top, left + width, top + height};
 }
 
+// A window whose grab area is the whole window, and the place it should end up at.
+struct PlaceCase {
+    const char* name;
+    PixelRect window;
+    ScreenPoint place;
+};
+
+void ExpectPlaces(const std::vector<PixelRect>& areas, std::initializer_list<PlaceCase> cases) {
+    for (const PlaceCase& c : cases) {
+        EXPECT_EQ(ReachablePlace(c.window, c.window, areas, kUsablePart), c.place) << c.name;
+    }
+}
+
 TEST(ScreenPlacement, AUsablePlaceStaysExactlyAsSavedAndAnyOtherMovesTheLeastOntoTheScreen) {
-    struct Case {
-        const char* name;
-        PixelRect window;
-        ScreenPoint place;
-    };
-    const Case cases[] = {
+    ExpectPlaces(kOneScreen, {
         {"wholly visible", Sized(100, 100, 300, 300), {100, 100}},
         {"at the corner", Sized(0, 0, 300, 300), {0, 0}},
         {"48 pixels show at the left", Sized(-252, 100, 300, 300), {-252, 100}},
@@ -43,10 +52,7 @@ TEST(ScreenPlacement, AUsablePlaceStaysExactlyAsSavedAndAnyOtherMovesTheLeastOnt
         {"off below and to the right", Sized(3000, 3000, 300, 300), {724, 438}},
         {"wider and taller than the area: centred, at the top", Sized(3000, 3000, 1200, 900), {-88, 0}},
         {"a small window wholly visible", Sized(10, 10, 20, 20), {10, 10}},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(ReachablePlace(c.window, c.window, kOneScreen, kUsablePart), c.place) << c.name;
-    }
+    });
 }
 
 TEST(ScreenPlacement, OnlyTheGrabAreaCountsNotTheTransparentMarginAroundTheGlobe) {
@@ -62,12 +68,7 @@ TEST(ScreenPlacement, OnlyTheGrabAreaCountsNotTheTransparentMarginAroundTheGlobe
 TEST(ScreenPlacement, TheWindowGoesToTheNearestOfSeveralMonitors) {
     // A wide monitor and a shorter one to its right; a third to the left of the first.
     const std::vector<PixelRect> areas{{0, 0, 1920, 1050}, {1920, 0, 3200, 800}, {-1280, 0, 0, 1024}};
-    struct Case {
-        const char* name;
-        PixelRect window;
-        ScreenPoint place;
-    };
-    const Case cases[] = {
+    ExpectPlaces(areas, {
         {"on the right monitor", Sized(2000, 100, 300, 300), {2000, 100}},
         {"spanning two monitors", Sized(1800, 100, 300, 300), {1800, 100}},
         {"far off to the left: the left monitor", Sized(-3000, 200, 300, 300), {-1280, 200}},
@@ -75,10 +76,7 @@ TEST(ScreenPlacement, TheWindowGoesToTheNearestOfSeveralMonitors) {
         {"below the shorter monitor, nearer the wide one", Sized(2000, 900, 300, 300), {1620, 750}},
         {"just below the shorter monitor", Sized(2500, 810, 300, 300), {2500, 500}},
         {"above everything, over the left monitor", Sized(-600, -2000, 300, 300), {-600, 0}},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(ReachablePlace(c.window, c.window, areas, kUsablePart), c.place) << c.name;
-    }
+    });
 }
 
 TEST(ScreenPlacement, TheNearestAreaIsTheOneOverlappedMostThenTheClosestThenTheFirst) {
