@@ -9,61 +9,58 @@ constexpr double kFullShade = 100.0;
 
 std::int32_t Bit(std::int32_t bits, std::int32_t mask) { return (bits & mask) != 0 ? 1 : 0; }
 
+// Each value of the View page beside its settings field: one list serves both copies.
+template <typename Visit>
+void ForEachViewField(Visit visit) {
+    visit(&ViewValues::UseShading, &SettingsRecord::UseShading);
+    visit(&ViewValues::DayShadePercentage, &SettingsRecord::DayShadePercentage);
+    visit(&ViewValues::Magnification, &SettingsRecord::Magnification);
+    visit(&ViewValues::Latitude, &SettingsRecord::Latitude);
+    visit(&ViewValues::Longitude, &SettingsRecord::Longitude);
+    visit(&ViewValues::DisplayDateLine, &SettingsRecord::DisplayDateLine);
+    visit(&ViewValues::DisplayGreenwichMeridian, &SettingsRecord::DisplayGreenwichMeridian);
+    visit(&ViewValues::DisplayEarthShadow, &SettingsRecord::DisplayEarthShadow);
+    visit(&ViewValues::DisplayTimeZonesSea, &SettingsRecord::DisplayTimeZonesSea);
+    visit(&ViewValues::DisplayTimeZonesLand, &SettingsRecord::DisplayTimeZonesLand);
+    visit(&ViewValues::DisplayTime, &SettingsRecord::DisplayTime);
+    visit(&ViewValues::DisplayEquator, &SettingsRecord::DisplayEquator);
+    visit(&ViewValues::AlwaysDisplayTaskbarButton, &SettingsRecord::AlwaysDisplayTaskbarButton);
+    visit(&ViewValues::Projection, &SettingsRecord::Projection);
+    visit(&ViewValues::ViewFrom, &SettingsRecord::ViewFrom);
+}
+
+// The settings fields of the colours, in the order of the page's buttons.
+constexpr std::array<ColourRef SettingsRecord::*, kColourCount> kColourFields{
+    &SettingsRecord::LandColour, &SettingsRecord::WaterColour, &SettingsRecord::TextColour,
+    &SettingsRecord::DateLineColour, &SettingsRecord::TimeZoneWaterColour, &SettingsRecord::TimeZoneLandColour,
+    &SettingsRecord::EquatorColour};
+
 }  // namespace
 
 ViewValues ViewValues::From(const SettingsRecord& s) {
     ViewValues v;
-    v.UseShading = s.UseShading;
-    v.DayShadePercentage = s.DayShadePercentage;
-    v.Magnification = s.Magnification;
-    v.Latitude = s.Latitude;
-    v.Longitude = s.Longitude;
-    v.DisplayDateLine = s.DisplayDateLine;
-    v.DisplayGreenwichMeridian = s.DisplayGreenwichMeridian;
-    v.DisplayEarthShadow = s.DisplayEarthShadow;
-    v.DisplayTimeZonesSea = s.DisplayTimeZonesSea;
-    v.DisplayTimeZonesLand = s.DisplayTimeZonesLand;
-    v.DisplayTime = s.DisplayTime;
-    v.DisplayEquator = s.DisplayEquator;
-    v.AlwaysDisplayTaskbarButton = s.AlwaysDisplayTaskbarButton;
-    v.Projection = s.Projection;
-    v.ViewFrom = s.ViewFrom;
+    ForEachViewField([&](auto value, auto field) { v.*value = s.*field; });
     return v;
 }
 
 void ViewValues::StoreInto(SettingsRecord& s) const {
-    s.UseShading = UseShading;
-    s.DayShadePercentage = DayShadePercentage;
+    ForEachViewField([&](auto value, auto field) { s.*field = this->*value; });
     s.NightShadePercentage = kFullShade - DayShadePercentage;
-    s.Magnification = Magnification;
-    s.Latitude = Latitude;
-    s.Longitude = Longitude;
-    s.DisplayDateLine = DisplayDateLine;
-    s.DisplayGreenwichMeridian = DisplayGreenwichMeridian;
-    s.DisplayEarthShadow = DisplayEarthShadow;
-    s.DisplayTimeZonesSea = DisplayTimeZonesSea;
-    s.DisplayTimeZonesLand = DisplayTimeZonesLand;
-    s.DisplayTime = DisplayTime;
-    s.DisplayEquator = DisplayEquator;
-    s.AlwaysDisplayTaskbarButton = AlwaysDisplayTaskbarButton;
-    s.Projection = Projection;
-    s.ViewFrom = ViewFrom;
 }
 
 ColourValues ColourValues::From(const SettingsRecord& s) {
-    return ColourValues{{s.LandColour, s.WaterColour, s.TextColour, s.DateLineColour, s.TimeZoneWaterColour,
-                         s.TimeZoneLandColour, s.EquatorColour},
-                        s.UseDefaultColours};
+    ColourValues v;
+    for (std::size_t i = 0; i < kColourCount; ++i) {
+        v.colours[i] = s.*kColourFields[i];
+    }
+    v.UseDefaultColours = s.UseDefaultColours;
+    return v;
 }
 
 void ColourValues::StoreInto(SettingsRecord& s) const {
-    s.LandColour = colours[0];
-    s.WaterColour = colours[1];
-    s.TextColour = colours[2];
-    s.DateLineColour = colours[3];
-    s.TimeZoneWaterColour = colours[4];
-    s.TimeZoneLandColour = colours[5];
-    s.EquatorColour = colours[6];
+    for (std::size_t i = 0; i < kColourCount; ++i) {
+        s.*kColourFields[i] = colours[i];
+    }
     s.UseDefaultColours = UseDefaultColours;
 }
 
