@@ -75,9 +75,11 @@ int MercatorLevel(double cosine, const ShadeLevels& shade) {
     return std::clamp(static_cast<int>(cosine * shade.dayRange + shade.terminator), 0, 255);
 }
 
-void ShadeGlobePixels(std::size_t begin, std::size_t end, double d, double rowTerm, std::span<const double> columns,
-                      const Vec3& sun, const ShadeLevels& shade, std::span<const std::uint8_t> classes,
-                      const LevelRow& levels) {
+// One pixel at a time: 0 off the Earth, levelAt(i) for land and water, and the error badClass for
+// any other class.
+template <typename LevelAt>
+void ShadePixels(std::size_t begin, std::size_t end, ErrorNumber badClass, std::span<const std::uint8_t> classes,
+                 const LevelRow& levels, LevelAt levelAt) {
     for (std::size_t i = begin; i < end; ++i) {
         const std::uint8_t pixelClass = classes[i];
         if (pixelClass == kPixelOffEarth) {
@@ -85,28 +87,27 @@ void ShadeGlobePixels(std::size_t begin, std::size_t end, double d, double rowTe
             continue;
         }
         if (pixelClass != kPixelLand && pixelClass != kPixelWater) {
-            RaiseError(ErrorNumber::kOrthographicPixelClass);
+            RaiseError(badClass);
         }
+        SetLevel(levels, i, pixelClass, levelAt(i));
+    }
+}
+
+void ShadeGlobePixels(std::size_t begin, std::size_t end, double d, double rowTerm, std::span<const double> columns,
+                      const Vec3& sun, const ShadeLevels& shade, std::span<const std::uint8_t> classes,
+                      const LevelRow& levels) {
+    ShadePixels(begin, end, ErrorNumber::kOrthographicPixelClass, classes, levels, [&](std::size_t i) {
         const double x = columns[i];
         const double zz = d - x * x;
         const double z = zz > 0.0 ? std::sqrt(zz) : 0.0;
-        SetLevel(levels, i, pixelClass, GlobeLevel(sun.z * z + rowTerm + x * sun.x, shade));
-    }
+        return GlobeLevel(sun.z * z + rowTerm + x * sun.x, shade);
+    });
 }
 
 void MercatorPixels(std::size_t begin, std::size_t end, std::span<const double> cosines, const ShadeLevels& shade,
                     std::span<const std::uint8_t> classes, const LevelRow& levels) {
-    for (std::size_t i = begin; i < end; ++i) {
-        const std::uint8_t pixelClass = classes[i];
-        if (pixelClass == kPixelOffEarth) {
-            SetLevel(levels, i, pixelClass, 0);
-            continue;
-        }
-        if (pixelClass != kPixelLand && pixelClass != kPixelWater) {
-            RaiseError(ErrorNumber::kMercatorPixelClass);
-        }
-        SetLevel(levels, i, pixelClass, MercatorLevel(cosines[i], shade));
-    }
+    ShadePixels(begin, end, ErrorNumber::kMercatorPixelClass, classes, levels,
+                [&](std::size_t i) { return MercatorLevel(cosines[i], shade); });
 }
 
 // The start of a Mercator row: the sine and cosine of its latitude on the turned sphere.
