@@ -15,18 +15,15 @@ using Binary = double(__cdecl*)(double, double);
 // The import slots of msvcrt.dll's functions (its import library names them but, for these, lends
 // the toolchain's versions to callers).
 #if defined(__i386__)
-extern "C" const Binary zsCrtAtan2 __asm__("__imp__atan2");
-extern "C" const Unary zsCrtSin __asm__("__imp__sin");
-extern "C" const Unary zsCrtCos __asm__("__imp__cos");
-extern "C" const Unary zsCrtExp __asm__("__imp__exp");
-extern "C" const Unary zsCrtLog __asm__("__imp__log");
+#define ZS_IMPORT_SLOT(name) "__imp__" #name  // 32-bit C names carry a leading underscore
 #else
-extern "C" const Binary zsCrtAtan2 __asm__("__imp_atan2");
-extern "C" const Unary zsCrtSin __asm__("__imp_sin");
-extern "C" const Unary zsCrtCos __asm__("__imp_cos");
-extern "C" const Unary zsCrtExp __asm__("__imp_exp");
-extern "C" const Unary zsCrtLog __asm__("__imp_log");
+#define ZS_IMPORT_SLOT(name) "__imp_" #name
 #endif
+extern "C" const Binary zsCrtAtan2 __asm__(ZS_IMPORT_SLOT(atan2));
+extern "C" const Unary zsCrtSin __asm__(ZS_IMPORT_SLOT(sin));
+extern "C" const Unary zsCrtCos __asm__(ZS_IMPORT_SLOT(cos));
+extern "C" const Unary zsCrtExp __asm__(ZS_IMPORT_SLOT(exp));
+extern "C" const Unary zsCrtLog __asm__(ZS_IMPORT_SLOT(log));
 
 extern "C" {
 
