@@ -62,11 +62,6 @@ bool CFramePresenter::NeedsRedraw(UtcSeconds now) const {
 }
 
 void CFramePresenter::Update(bool waitCursor) {
-    // The map's frame, caption and menu bar, as wide as the system draws them on the window's monitor.
-    const int dpi = winui::WindowDpi(window_);
-    frameExtra_ = SIZE{2 * winui::SystemMetricForDpi(SM_CXFRAME, dpi),
-                       2 * winui::SystemMetricForDpi(SM_CYFRAME, dpi) + winui::SystemMetricForDpi(SM_CYMENU, dpi) +
-                           winui::SystemMetricForDpi(SM_CYCAPTION, dpi)};
     if (updating_ || closing_) {
         return;
     }
@@ -175,6 +170,13 @@ void CFramePresenter::ApplyFrameShape() {
     ::PostMessageW(window_, WM_USER + 104, 0, 0);
 }
 
+SIZE CFramePresenter::FrameExtra() const {
+    const int dpi = winui::WindowDpi(window_);
+    return SIZE{2 * winui::SystemMetricForDpi(SM_CXFRAME, dpi),
+                2 * winui::SystemMetricForDpi(SM_CYFRAME, dpi) + winui::SystemMetricForDpi(SM_CYMENU, dpi) +
+                    winui::SystemMetricForDpi(SM_CYCAPTION, dpi)};
+}
+
 void CFramePresenter::FitWindowToFrame() {
     const CFrameRenderer* frame = Frame();
     if (frame == nullptr) {
@@ -182,9 +184,9 @@ void CFramePresenter::FitWindowToFrame() {
     }
     const bool globe = settings_.Projection != 0;
     const RECT picture = frame->PictureRect();
+    const SIZE extra = globe ? SIZE{} : FrameExtra();
     const SIZE size = globe ? SIZE{frame->BitmapWidth(), frame->BitmapHeight()}
-                            : SIZE{frameExtra_.cx + (picture.right - picture.left),
-                                   frameExtra_.cy + (picture.bottom - picture.top)};
+                            : SIZE{extra.cx + (picture.right - picture.left), extra.cy + (picture.bottom - picture.top)};
     const Fit wanted{globe, picture, size, size};
     if (!IsFittedTo(wanted)) {
         RebuildRimRegion(picture);

@@ -59,8 +59,9 @@ public:
 
     // The ring along the globe's rim where a drag resizes (null for the map).
     HRGN RimRegion() const { return rimRegion_.get(); }
-    // The frame and menu around the map's picture: 2 frames wide; 2 frames, a menu and a caption high.
-    SIZE FrameExtra() const { return frameExtra_; }
+    // The frame and menu around the map's picture: 2 frames wide; 2 frames, a menu and a caption
+    // high, as wide as the system draws them on the window's monitor.
+    SIZE FrameExtra() const;
     // Translucent while the user moves the globe, so they see where it goes.
     void SetMoving(bool moving);
 
@@ -107,7 +108,6 @@ private:
     // appends one line with the time of each of its stages (StageTimes::Line), once it is painted.
     std::wstring stageTimesFile_;
     std::optional<StageTimes> stageTimes_;
-    SIZE frameExtra_{};
     bool updating_ = false;
     // After a numbered drawing error nothing more is drawn: the window is closing.
     bool closing_ = false;
