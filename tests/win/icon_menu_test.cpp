@@ -31,6 +31,23 @@ protected:
         menu.BindPictureToPopup(L"&Window Level", IDB_MENU_WINDOW_LEVEL);
     }
 
+    // The popup's item at POSITION's own data: the key the menu finds its record by.
+    ULONG_PTR DataOf(UINT position) const {
+        MENUITEMINFOW info{};
+        info.cbSize = sizeof(info);
+        info.fMask = MIIM_DATA;
+        ::GetMenuItemInfoW(popup, position, TRUE, &info);
+        return info.dwItemData;
+    }
+
+    // WM_MEASUREITEM for the popup's item at POSITION, as the system sends it.
+    MEASUREITEMSTRUCT Measured(UINT position) const {
+        MEASUREITEMSTRUCT measure{ODT_MENU, 0, ::GetMenuItemID(popup, static_cast<int>(position)), 0, 0,
+                                  DataOf(position)};
+        EXPECT_TRUE(menu.MeasureItem(measure)) << "item " << position;
+        return measure;
+    }
+
     UINT TypeOf(HMENU owner, UINT position) const {
         MENUITEMINFOW info{};
         info.cbSize = sizeof(info);
@@ -277,15 +294,9 @@ TEST_F(IconMenuTest, AtTwiceTheDpiEveryPictureElementIsASquareOfFourPixels) {
     }
     EXPECT_TRUE(Contains(large.ColoursIn(RECT{50, 0, 2 * kItemWidth, 38}), ::GetSysColor(COLOR_MENUTEXT)));
 
-    MENUITEMINFOW info{};
-    info.cbSize = sizeof(info);
-    info.fMask = MIIM_DATA;
-    ::GetMenuItemInfoW(popup, 0, TRUE, &info);
-    MEASUREITEMSTRUCT doubled{ODT_MENU, 0, ID_SETTINGS, 0, 0, info.dwItemData};
-    ASSERT_TRUE(menu.MeasureItem(doubled));
+    const MEASUREITEMSTRUCT doubled = Measured(0);
     menu.SetDpi(96);
-    MEASUREITEMSTRUCT single{ODT_MENU, 0, ID_SETTINGS, 0, 0, info.dwItemData};
-    ASSERT_TRUE(menu.MeasureItem(single));
+    const MEASUREITEMSTRUCT single = Measured(0);
     // The picture column grows by 32 pixels and the text by its own growth in the larger font.
     EXPECT_GT(doubled.itemWidth, single.itemWidth + 32u);
     EXPECT_EQ(doubled.itemHeight, static_cast<UINT>(std::max(winui::SystemMetricForDpi(SM_CYMENU, 192), 38)));
@@ -331,24 +342,17 @@ TEST_F(IconMenuTest, TextAfterATabIsRightAlignedBeforeTheMargin) {
 }
 
 TEST_F(IconMenuTest, ItemsMeasureTheirTextPlusThePictureColumn) {
-    MENUITEMINFOW info{};
-    info.cbSize = sizeof(info);
-    info.fMask = MIIM_DATA;
-    ::GetMenuItemInfoW(popup, 0, TRUE, &info);
-    MEASUREITEMSTRUCT settings{ODT_MENU, 0, ID_SETTINGS, 0, 0, info.dwItemData};
-    ASSERT_TRUE(menu.MeasureItem(settings));
+    const MEASUREITEMSTRUCT settings = Measured(0);
     EXPECT_GT(settings.itemWidth, 2u * 16u + 1u + 20u);
     EXPECT_EQ(settings.itemHeight, static_cast<UINT>(std::max(::GetSystemMetrics(SM_CYMENU), 19)));
 
-    ::GetMenuItemInfoW(popup, 5, TRUE, &info);  // the separator
-    MEASUREITEMSTRUCT separator{ODT_MENU, 0, 0, 0, 0, info.dwItemData};
-    ASSERT_TRUE(menu.MeasureItem(separator));
+    const MEASUREITEMSTRUCT separator = Measured(5);
     EXPECT_EQ(separator.itemWidth, 0u);
     EXPECT_EQ(separator.itemHeight, static_cast<UINT>(::GetSystemMetrics(SM_CYMENU) / 2));
 
     MEASUREITEMSTRUCT stranger{ODT_MENU, 0, 1, 0, 0, 0x7FFFFFFF};
     EXPECT_FALSE(menu.MeasureItem(stranger));
-    MEASUREITEMSTRUCT button{ODT_BUTTON, 1, 0, 0, 0, info.dwItemData};
+    MEASUREITEMSTRUCT button{ODT_BUTTON, 1, 0, 0, 0, DataOf(5)};
     EXPECT_FALSE(menu.MeasureItem(button));
 }
 

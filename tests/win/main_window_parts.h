@@ -36,6 +36,14 @@ protected:
     MainWindowPartsTest() { windowLevel.Attach(window.get(), false); }
     explicit MainWindowPartsTest(DWORD style) : window(nullptr, style) { windowLevel.Attach(window.get(), false); }
 
+    // Marks a key down or up in this thread's keyboard state, which the parts read with GetKeyState.
+    static void SetKeyDown(int key, bool down) {
+        BYTE keys[256]{};
+        ::GetKeyboardState(keys);
+        keys[key] = down ? 0x80 : 0;
+        ::SetKeyboardState(keys);
+    }
+
     TestWindow window;
     FakeHost host{window.get()};
     SettingsRecord settings = SettingsRecord::Defaults();

@@ -24,12 +24,7 @@ protected:
     }
     ~MouseCursorTest() override { SetControl(false); }
 
-    static void SetControl(bool down) {
-        BYTE keys[256]{};
-        ::GetKeyboardState(keys);
-        keys[VK_CONTROL] = down ? 0x80 : 0;
-        ::SetKeyboardState(keys);
-    }
+    static void SetControl(bool down) { SetKeyDown(VK_CONTROL, down); }
 
     // The cursor set for the point at ANGLE degrees (counter-clockwise from east) on the circle of
     // RADIUS (a share of the disc's) around the disc's centre.

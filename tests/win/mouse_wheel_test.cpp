@@ -13,12 +13,7 @@ class MouseWheelTest : public test::MainWindowPartsTest {
 protected:
     ~MouseWheelTest() override { SetAlt(false); }
 
-    static void SetAlt(bool down) {
-        BYTE keys[256]{};
-        ::GetKeyboardState(keys);
-        keys[VK_MENU] = down ? 0x80 : 0;
-        ::SetKeyboardState(keys);
-    }
+    static void SetAlt(bool down) { SetKeyDown(VK_MENU, down); }
 
     void Wheel(short delta) { drag.OnMouseWheel(MAKEWPARAM(0, static_cast<WORD>(delta))); }
 
