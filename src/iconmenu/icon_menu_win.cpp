@@ -400,11 +400,6 @@ bool IconMenu::IsOwnPopup(HMENU menu) const {
     return menu != nullptr && menu != bar_ && FindPopup(menu) != nullptr;
 }
 
-void IconMenu::SetDpi(int dpi) {
-    dpi_ = dpi;
-    pictureScale_ = PictureScaleForDpi(dpi);
-}
-
 bool IconMenu::MeasureItem(MEASUREITEMSTRUCT& measure) const {
     if (measure.CtlType != ODT_MENU) {
         return false;
@@ -414,7 +409,6 @@ bool IconMenu::MeasureItem(MEASUREITEMSTRUCT& measure) const {
         return false;
     }
     MenuItemLook look = item->Look();
-    look.scale = pictureScale_;
     look.dpi = dpi_;
     const SIZE size = MeasureMenuItem(look);
     measure.itemWidth = static_cast<UINT>(size.cx);
@@ -431,7 +425,6 @@ bool IconMenu::DrawItem(const DRAWITEMSTRUCT& draw) const {
         return false;
     }
     MenuItemLook look = item->Look();
-    look.scale = pictureScale_;
     look.dpi = dpi_;
     DrawMenuItem(draw, look);
     return true;

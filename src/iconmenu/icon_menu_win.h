@@ -48,7 +48,7 @@ public:
     bool MeasureItem(MEASUREITEMSTRUCT& measure) const;
     // Items measured and drawn for a screen of this DPI from here on (the owner's monitor's): the
     // menu font and item height follow it, the pictures grow by whole multiples.
-    void SetDpi(int dpi);
+    void SetDpi(int dpi) { dpi_ = dpi; }
     bool DrawItem(const DRAWITEMSTRUCT& draw) const;
     // The answer to WM_MENUCHAR for one of the popups: execute the first item whose text has the
     // typed character as its mnemonic, or 0 (ignore).
@@ -87,7 +87,6 @@ private:
     std::vector<std::unique_ptr<Popup>> popups_;
     ULONG_PTR nextKey_ = 1;
     int dpi_ = 96;
-    int pictureScale_ = 1;
 };
 
 }  // namespace zs

@@ -47,7 +47,8 @@ PictureColumn ColumnOf(const RECT& r, int s) {
 // The picture on the given background, every pixel a square of scale x scale: drawn once at its
 // own size and stretched without blending, so its edges stay sharp.
 void DrawPicture(HDC dc, POINT at, const MenuItemLook& item, int background) {
-    if (item.scale <= 1) {
+    const int s = item.Scale();
+    if (s <= 1) {
         ImageList_Draw(item.pictures, item.pictureIndex, dc, at.x, at.y, ILD_TRANSPARENT);
         return;
     }
@@ -61,7 +62,7 @@ void DrawPicture(HDC dc, POINT at, const MenuItemLook& item, int background) {
     Fill(memory.get(), all, background);
     ImageList_Draw(item.pictures, item.pictureIndex, memory.get(), 0, 0, ILD_TRANSPARENT);
     const int oldMode = ::SetStretchBltMode(dc, COLORONCOLOR);
-    ::StretchBlt(dc, at.x, at.y, kPictureWidth * item.scale, kPictureHeight * item.scale, memory.get(), 0, 0,
+    ::StretchBlt(dc, at.x, at.y, kPictureWidth * s, kPictureHeight * s, memory.get(), 0, 0,
                  kPictureWidth, kPictureHeight, SRCCOPY);
     ::SetStretchBltMode(dc, oldMode);
 }
@@ -112,7 +113,7 @@ void DrawEmbossedPicture(HDC dc, POINT at, const MenuItemLook& item) {
     const COLORREF oldBack = ::SetBkColor(dc, RGB(255, 255, 255));
     const std::array<std::pair<int, POINT>, 2> passes{{{COLOR_3DHILIGHT, POINT{at.x + 1, at.y + 1}},
                                                        {COLOR_3DSHADOW, at}}};
-    const int s = item.scale;
+    const int s = item.Scale();
     const int oldMode = ::SetStretchBltMode(dc, COLORONCOLOR);
     for (const auto& [colour, point] : passes) {
         winui::ScopedSelect selectBrush(dc, ::GetSysColorBrush(colour));
@@ -148,7 +149,7 @@ void DrawPictureColumn(HDC dc, const RECT& r, const MenuItemLook& item, UINT sta
     const bool greyed = (state & ODS_GRAYED) != 0;
     const bool checked = (state & ODS_CHECKED) != 0;
     const bool hasPicture = item.pictures != nullptr && item.pictureIndex >= 0;
-    const int s = item.scale;
+    const int s = item.Scale();
     PictureColumn column = ColumnOf(r, s);
     if (hasPicture && greyed) {
         DrawEmbossedPicture(dc, column.picture, item);
@@ -223,7 +224,7 @@ SIZE MeasureMenuItem(const MenuItemLook& item) {
         winui::ScopedSelect selectFont(screen.get(), font ? font.get() : ::GetStockObject(DEFAULT_GUI_FONT));
         ::GetTextExtentPoint32W(screen.get(), item.text.data(), static_cast<int>(item.text.size()), &extent);
     }
-    const int s = item.scale;
+    const int s = item.Scale();
     return SIZE{extent.cx + 2 * s * kPictureWidth + 1, std::max(menuHeight, s * (kPictureHeight + 4))};
 }
 
@@ -242,12 +243,12 @@ void DrawMenuItem(const DRAWITEMSTRUCT& draw, const MenuItemLook& item) {
     if ((state & ODS_SELECTED) != 0) {
         RECT highlight = r;
         if (hasPicture || (state & ODS_CHECKED) != 0) {
-            highlight.left += item.scale * kHighlightIndent;
+            highlight.left += item.Scale() * kHighlightIndent;
         }
         Fill(dc, highlight, COLOR_HIGHLIGHT);
     }
     DrawPictureColumn(dc, r, item, state);
-    DrawItemText(dc, r, item.text, state, item.scale, item.dpi);
+    DrawItemText(dc, r, item.text, state, item.Scale(), item.dpi);
 }
 
 int PictureScaleForDpi(int dpi) {

@@ -13,20 +13,21 @@ namespace zs {
 inline constexpr int kPictureWidth = 16;
 inline constexpr int kPictureHeight = 15;
 
+// The whole-number scale of the 16 x 15 pictures on a screen of dpi: 1 up to 143 DPI, 2 from 144.
+int PictureScaleForDpi(int dpi);
+
 struct MenuItemLook {
     std::wstring_view text;
     bool separator = false;
     HIMAGELIST pictures = nullptr;  // none: no picture
     int pictureIndex = -1;
-    // Pictures, their column and the tick are drawn this many times their size, pixel for pixel
-    // (sharp on a denser screen; see PictureScaleForDpi).
-    int scale = 1;
     // The DPI of the screen the menu opens on: the menu font and the item height follow it.
     int dpi = 96;
-};
 
-// The whole-number scale of the 16 x 15 pictures on a screen of dpi: 1 up to 143 DPI, 2 from 144.
-int PictureScaleForDpi(int dpi);
+    // Pictures, their column and the tick are drawn this many times their size, pixel for pixel
+    // (sharp on a denser screen).
+    int Scale() const { return PictureScaleForDpi(dpi); }
+};
 
 SIZE MeasureMenuItem(const MenuItemLook& item);
 void DrawMenuItem(const DRAWITEMSTRUCT& draw, const MenuItemLook& item);
