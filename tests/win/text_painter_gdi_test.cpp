@@ -106,6 +106,16 @@ LocationRecord ShownLocation(double latitude, double longitude) {
     return location;
 }
 
+// A view that does not follow the sun, so both test markers face the viewer at any hour.
+SettingsRecord FixedViewOfTheEquator(int projection) {
+    SettingsRecord settings = SettingsRecord::Defaults();
+    settings.Projection = projection;
+    settings.ViewFrom = 0;
+    settings.Latitude = 0;
+    settings.Longitude = 0;
+    return settings;
+}
+
 // The mouse finds a marker where the window shows it: in Mercator the window starts at the map's
 // left border, so bitmap column = client column + SourceX.
 TEST(FrameRendererMarkers, HitRectanglesMatchThePaintedMarkers) {
@@ -113,12 +123,8 @@ TEST(FrameRendererMarkers, HitRectanglesMatchThePaintedMarkers) {
     CTimeZones zones;
     zones.Zones.push_back(TimeZoneRecord{});
     for (const int projection : {1, 0}) {
-        SettingsRecord settings = SettingsRecord::Defaults();
-        settings.Projection = projection;
-        settings.ViewFrom = 0;
-        settings.Latitude = 0;
-        settings.Longitude = 0;
-        const CFrameRenderer renderer(settings, RenderEnvironment{1024, 768, true, locations, &zones});
+        const CFrameRenderer renderer(FixedViewOfTheEquator(projection),
+                                      RenderEnvironment{1024, 768, true, locations, &zones});
         ASSERT_TRUE(renderer.IsUsable());
         const MarkerHitList& hits = renderer.MarkerHits();
         ASSERT_EQ(hits.size(), 2u) << projection;
@@ -133,7 +139,7 @@ TEST(FrameRendererMarkers, HitRectanglesMatchThePaintedMarkers) {
     // At 192 DPI the rectangle the mouse finds is twice as large and still lies on the white ring.
     RenderEnvironment dense{1024, 768, true, locations, &zones};
     dense.dpi = 192;
-    const CFrameRenderer large(SettingsRecord::Defaults(), dense);
+    const CFrameRenderer large(FixedViewOfTheEquator(1), dense);
     ASSERT_EQ(large.MarkerHits().size(), 2u);
     for (const MarkerHit& hit : large.MarkerHits()) {
         EXPECT_EQ(hit.right - hit.left, 12);
