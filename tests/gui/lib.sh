@@ -121,7 +121,7 @@ _zs_value_of() {
 # The value of KEY in the state of the window with CAPTION (empty when absent).
 zs_state_value() {
   local caption="$1" key="$2"
-  zs_probe state "$caption" >/dev/null || zs_fail "no window captioned '$caption'"
+  zs_probe state "$caption" >/dev/null || zs_fail "no window captioned '$caption'$(_zs_probe_context)"
   tr -d '\r' <"$ZS_PROBE_OUT" | _zs_value_of "$key"
 }
 
@@ -130,7 +130,7 @@ zs_expect_state() {
   local caption="$1"
   shift
   local state
-  zs_probe state "$caption" >/dev/null || zs_fail "no window captioned '$caption'"
+  zs_probe state "$caption" >/dev/null || zs_fail "no window captioned '$caption'$(_zs_probe_context)"
   state="$(tr -d '\r' <"$ZS_PROBE_OUT")"
   local pair key actual
   for pair in "$@"; do
@@ -161,9 +161,9 @@ zs_hover_marker() {
   zs_fail "no information window came up over $what$(_zs_wait_context "$(tr -d '\r' <"$ZS_PROBE_OUT")")"
 }
 
-zs_post() { zs_probe post "$@" >/dev/null || zs_fail "cannot post to '$1'"; }
+zs_post() { zs_probe post "$@" >/dev/null || zs_fail "cannot post to '$1'$(_zs_probe_context)"; }
 # Sends instead: returns once the window has handled the message.
-zs_send() { zs_probe send "$@" >/dev/null || zs_fail "cannot send to '$1'"; }
+zs_send() { zs_probe send "$@" >/dev/null || zs_fail "cannot send to '$1'$(_zs_probe_context)"; }
 
 # zs_wait_state WINDOW SECONDS key=value...: waits until the window's state holds every pair
 # (exists=0: until no such window exists) and fails, naming what it found, when it does not come
@@ -184,16 +184,22 @@ zs_wait_state() {
   zs_fail "window '$window': expected $* within ${seconds}s, found ${found[*]}$(_zs_wait_context "$state")"
 }
 
-# What else a failed wait should say: whether the window was there at all, whether the program
-# still runs, and anything the probe printed on its error stream.
+# What else a failed wait should say: whether the window was there at all, and _zs_probe_context.
 _zs_wait_context() {
-  local state="$1" context=""
-  [[ "$(_zs_value_of exists <<<"$state")" == 1 ]] || context+="; no such window"
+  local state="$1"
+  [[ "$(_zs_value_of exists <<<"$state")" == 1 ]] || printf '; no such window'
+  _zs_probe_context
+}
+
+# What a failed probe call should add: whether the program still runs, and anything the probe
+# printed on its error stream.
+_zs_probe_context() {
   if [[ -n "$ZS_APP_PID" ]] && ! zs_is_running "$ZS_APP_PID"; then
-    context+="; the program has ended"
+    printf '; the program has ended'
   fi
-  [[ -s "$ZS_LOG_DIR/probe.err" ]] && context+="; probe: $(tr -d '\r' <"$ZS_LOG_DIR/probe.err" | tr '\n' ' ')"
-  printf '%s' "$context"
+  if [[ -s "$ZS_LOG_DIR/probe.err" ]]; then
+    printf '; probe: %s' "$(tr -d '\r' <"$ZS_LOG_DIR/probe.err" | tr '\n' ' ')"
+  fi
 }
 
 # zs_wait_until SECONDS WHAT COMMAND...: runs COMMAND until it succeeds, for conditions that the

@@ -15,7 +15,7 @@ zs_open_sheet() {
 
 # The state of the sheet's current page (its caption, its controls as control.<id>.<field>).
 zs_page_state() {
-  zs_probe page "$ZS_SHEET" >/dev/null || zs_fail "the sheet shows no page"
+  zs_probe page "$ZS_SHEET" >/dev/null || zs_fail "the sheet shows no page$(_zs_probe_context)"
   tr -d '\r' <"$ZS_PROBE_OUT"
 }
 
@@ -49,8 +49,8 @@ zs_show_page() {
   zs_wait_page_value caption "${PAGE_NAMES[$1]}"
 }
 
-zs_set_text() { zs_probe settext "$ZS_SHEET" "$1" "$2" >/dev/null || zs_fail "cannot set the text of $1"; }
-zs_press() { zs_probe click "${2:-$ZS_SHEET}" "$1" >/dev/null || zs_fail "cannot click $1"; }
+zs_set_text() { zs_probe settext "$ZS_SHEET" "$1" "$2" >/dev/null || zs_fail "cannot set the text of $1$(_zs_probe_context)"; }
+zs_press() { zs_probe click "${2:-$ZS_SHEET}" "$1" >/dev/null || zs_fail "cannot click $1$(_zs_probe_context)"; }
 
 # Presses OK, Cancel or E&xit (1, 2, 32801) and waits for the sheet to go.
 zs_close_sheet() {
