@@ -354,7 +354,8 @@ void CZonescapeWindow::OnTimer(UINT_PTR id) {
     if (infoWindow_.IsVisible()) {
         infoWindow_.Refresh();  // the time in it advances
     }
-    if (presenter_.NeedsRedraw(CurrentUtc())) {
+    // A resize drag paints its band into the frame on the screen: the new minute waits for the release.
+    if (mouse_.Drag() != DragKind::Resize && presenter_.NeedsRedraw(CurrentUtc())) {
         UpdateDisplay(true);
     }
 }

@@ -1,10 +1,29 @@
 #include "interaction/resize_band_win.h"
 
+#include <algorithm>
+
 #include "interaction/rubber_band_win.h"
 #include "winui/dpi.h"
 #include "winui/handles.h"
 
 namespace zs {
+namespace {
+
+// The memory of the DIB section selected into dc; empty for any other bitmap.
+std::span<std::uint8_t> BitmapMemory(HDC dc) {
+    DIBSECTION section{};
+    const HGDIOBJ bitmap = dc != nullptr ? ::GetCurrentObject(dc, OBJ_BITMAP) : nullptr;
+    if (bitmap == nullptr || ::GetObjectW(bitmap, sizeof section, &section) != static_cast<int>(sizeof section) ||
+        section.dsBm.bmBits == nullptr || section.dsBm.bmWidthBytes <= 0 || section.dsBm.bmHeight <= 0) {
+        return {};
+    }
+    return {static_cast<std::uint8_t*>(section.dsBm.bmBits),
+            static_cast<std::size_t>(section.dsBm.bmWidthBytes) * static_cast<std::size_t>(section.dsBm.bmHeight)};
+}
+
+int BandThickness(HWND window) { return winui::SystemMetricForDpi(SM_CXFRAME, winui::WindowDpi(window)); }
+
+}  // namespace
 
 void CResizeBand::StartGlobe(HWND window, const PixelRect& disc, POINT press, HDC frameDc, POINT windowOrigin) {
     window_ = window;
@@ -15,8 +34,12 @@ void CResizeBand::StartGlobe(HWND window, const PixelRect& disc, POINT press, HD
     press_ = press;
     frameDc_ = frameDc;
     windowOrigin_ = windowOrigin;
+    ::GdiFlush();
+    framePixels_ = BitmapMemory(frameDc);
+    cleanFrame_.assign(framePixels_.begin(), framePixels_.end());
     active_ = true;
-    Draw();
+    DrawOnScreen();
+    ShowInFrame(true);
 }
 
 void CResizeBand::StartMercator(HWND window, GripZone zone) {
@@ -28,8 +51,10 @@ void CResizeBand::StartMercator(HWND window, GripZone zone) {
     start_ = PixelRect{rect.left, rect.top, rect.right, rect.bottom};
     band_ = start_;
     frameDc_ = nullptr;
+    framePixels_ = {};
+    cleanFrame_.clear();
     active_ = true;
-    Draw();
+    DrawOnScreen();
 }
 
 void CResizeBand::Follow(POINT cursor) {
@@ -41,36 +66,48 @@ void CResizeBand::Follow(POINT cursor) {
     if (next == band_) {
         return;
     }
-    Draw();  // drawing the old band again removes it
+    DrawOnScreen();  // drawing the old band again removes it
     band_ = next;
-    Draw();
+    DrawOnScreen();
+    ShowInFrame(true);
 }
 
 PixelRect CResizeBand::Finish() {
     if (active_) {
-        Draw();
+        DrawOnScreen();
+        ShowInFrame(false);
         active_ = false;
+        framePixels_ = {};
+        cleanFrame_.clear();
     }
     return band_;
 }
 
-void CResizeBand::Draw() const {
+void CResizeBand::DrawOnScreen() const {
     const winui::WindowDc screen(nullptr);
-    const int dpi = winui::WindowDpi(window_);
-    const int thickness = winui::SystemMetricForDpi(SM_CXFRAME, dpi);
-    if (!globe_) {
-        DrawFrameBand(screen.get(), band_, SIZE{thickness, winui::SystemMetricForDpi(SM_CYFRAME, dpi)});
+    const int thickness = BandThickness(window_);
+    if (globe_) {
+        DrawRingBand(screen.get(), band_, thickness);
+    } else {
+        DrawFrameBand(screen.get(), band_,
+                      SIZE{thickness, winui::SystemMetricForDpi(SM_CYFRAME, winui::WindowDpi(window_))});
+    }
+}
+
+void CResizeBand::ShowInFrame(bool withBand) const {
+    if (framePixels_.empty() || cleanFrame_.size() != framePixels_.size()) {
         return;
     }
-    DrawRingBand(screen.get(), band_, thickness);
-    if (frameDc_ != nullptr) {
+    ::GdiFlush();
+    std::copy(cleanFrame_.begin(), cleanFrame_.end(), framePixels_.begin());
+    if (withBand) {
         const PixelRect client{band_.left - windowOrigin_.x, band_.top - windowOrigin_.y, band_.right - windowOrigin_.x,
                               band_.bottom - windowOrigin_.y};
-        DrawRingBand(frameDc_, client, thickness);
+        PaintRingBand(frameDc_, client, BandThickness(window_));
         ::GdiFlush();
-        ::InvalidateRect(window_, nullptr, FALSE);
-        ::UpdateWindow(window_);
     }
+    ::InvalidateRect(window_, nullptr, FALSE);
+    ::UpdateWindow(window_);
 }
 
 }  // namespace zs

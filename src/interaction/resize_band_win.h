@@ -5,6 +5,10 @@
 
 #include <windows.h>
 
+#include <cstdint>
+#include <span>
+#include <vector>
+
 #include "interaction/resize_geometry.h"
 
 namespace zs {
@@ -13,7 +17,8 @@ class CResizeBand {
 public:
     // The globe: disc is the disc's square and press the pressed point, both in screen
     // coordinates. frameDc, when not null, is the bitmap of a layered window whose client origin is
-    // at windowOrigin (screen): the band is drawn into it too and the window repainted.
+    // at windowOrigin (screen): the band is painted into it too and the window repainted, and the
+    // frame is given back as it was when the band goes.
     void StartGlobe(HWND window, const PixelRect& disc, POINT press, HDC frameDc, POINT windowOrigin);
     // The Mercator window, held by the sizing border of zone.
     void StartMercator(HWND window, GripZone zone);
@@ -29,7 +34,10 @@ public:
     PixelRect Finish();
 
 private:
-    void Draw() const;
+    // On the screen the band inverts what is under it: drawing it again removes it.
+    void DrawOnScreen() const;
+    // The frame as it was before the band, with the band painted over it when withBand.
+    void ShowInFrame(bool withBand) const;
 
     HWND window_ = nullptr;
     bool active_ = false;
@@ -40,6 +48,9 @@ private:
     POINT press_{};
     HDC frameDc_ = nullptr;
     POINT windowOrigin_{};
+    // The frame's pixels (its bitmap's memory) and a copy of them from before the band.
+    std::span<std::uint8_t> framePixels_;
+    std::vector<std::uint8_t> cleanFrame_;
 };
 
 }  // namespace zs

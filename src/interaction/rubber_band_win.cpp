@@ -38,7 +38,9 @@ void DrawFrameBand(HDC dc, const PixelRect& band, SIZE frame) {
     InvertRect(dc, band.right - x, band.top + y, x, height - 2 * y);               // right, between the two
 }
 
-void DrawRingBand(HDC dc, const PixelRect& band, int thickness) {
+namespace {
+
+void RingBand(HDC dc, const PixelRect& band, int thickness, DWORD operation) {
     const winui::UniqueBrush brush = CheckerBrush();
     const winui::UniqueRegion outer{::CreateEllipticRgn(band.left - thickness, band.top - thickness,
                                                         band.right + thickness, band.bottom + thickness)};
@@ -58,12 +60,21 @@ void DrawRingBand(HDC dc, const PixelRect& band, int thickness) {
     const COLORREF oldBack = ::SetBkColor(dc, RGB(0, 0, 0));
     {
         const winui::ScopedSelect select(dc, brush.get());
-        InvertRect(dc, band.left - thickness, band.top - thickness, band.Width() + 2 * thickness,
-                   band.Height() + 2 * thickness);
+        const int width = band.Width() + 2 * thickness;
+        const int height = band.Height() + 2 * thickness;
+        if (width > 0 && height > 0) {
+            ::PatBlt(dc, band.left - thickness, band.top - thickness, width, height, operation);
+        }
     }
     ::SetTextColor(dc, oldText);
     ::SetBkColor(dc, oldBack);
     ::RestoreDC(dc, saved);
 }
+
+}  // namespace
+
+void DrawRingBand(HDC dc, const PixelRect& band, int thickness) { RingBand(dc, band, thickness, PATINVERT); }
+
+void PaintRingBand(HDC dc, const PixelRect& band, int thickness) { RingBand(dc, band, thickness, PATCOPY); }
 
 }  // namespace zs

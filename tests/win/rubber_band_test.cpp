@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
+#include "interaction/resize_band_win.h"
+#include "test_window.h"
 #include "winui/handles.h"
 
 namespace zs {
@@ -112,6 +115,80 @@ TEST(RubberBand, RingBandInvertsOnlyTheRingAndASecondDrawingRemovesIt) {
     }
     DrawRingBand(canvas.Dc(), band, kThickness);
     EXPECT_EQ(canvas.ChangedCount(), 0);
+}
+
+// An 8-bit frame laid out like a layered globe's: the colour key in a high slot, so that inverting
+// its index with white's gives a low slot, which holds near-black.
+class PaletteFrame {
+public:
+    static constexpr std::uint8_t kKey = 252;
+    static constexpr std::uint8_t kWhite = 253;
+
+    PaletteFrame() {
+        struct {
+            BITMAPINFOHEADER header;
+            RGBQUAD colours[256];
+        } info{};
+        info.header = {sizeof(BITMAPINFOHEADER), kSide, kSide, 1, 8, BI_RGB, 0, 0, 0, 256, 0};
+        for (int i = 0; i < 256; ++i) {
+            const auto level = static_cast<BYTE>(i < 8 ? 8 : 128);
+            info.colours[i] = {level, level, level, 0};
+        }
+        info.colours[0] = {0, 0, 0, 0};
+        info.colours[kKey] = {255, 0, 255, 0};
+        info.colours[kWhite] = {255, 255, 255, 0};
+        void* bits = nullptr;
+        bitmap_.reset(::CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits,
+                                         nullptr, 0));
+        pixels_ = static_cast<std::uint8_t*>(bits);
+        dc_.reset(::CreateCompatibleDC(nullptr));
+        previous_ = ::SelectObject(dc_.get(), bitmap_.get());
+        std::fill(pixels_, pixels_ + kSide * kSide, kKey);
+        pixels_[0] = 7;  // something that is not the key, to see it come back
+    }
+    ~PaletteFrame() { ::SelectObject(dc_.get(), previous_); }
+    PaletteFrame(const PaletteFrame&) = delete;
+    PaletteFrame& operator=(const PaletteFrame&) = delete;
+
+    HDC Dc() const { return dc_.get(); }
+    std::vector<std::uint8_t> Pixels() const {
+        ::GdiFlush();
+        return {pixels_, pixels_ + kSide * kSide};
+    }
+
+private:
+    winui::UniqueBitmap bitmap_;
+    winui::UniqueMemoryDc dc_;
+    std::uint8_t* pixels_ = nullptr;
+    HGDIOBJ previous_ = nullptr;
+};
+
+// Over a layered globe's frame the band is painted in black and white, which show on any desktop,
+// and the frame is given back to the pixel when the band goes, whether the drag ends or is dropped.
+TEST(ResizeBand, InALayeredFrameTheRingIsBlackAndWhiteAndTheFrameComesBackWhole) {
+    const test::TestWindow window;
+    PaletteFrame frame;
+    const std::vector<std::uint8_t> before = frame.Pixels();
+    const POINT origin{0, 0};
+    const PixelRect disc{60, 60, 140, 140};
+    CResizeBand band;
+    band.StartGlobe(window.get(), disc, POINT{139, 100}, frame.Dc(), origin);
+    band.Follow(POINT{159, 100});
+    const std::vector<std::uint8_t> during = frame.Pixels();
+    int white = 0;
+    int black = 0;
+    int other = 0;
+    for (std::size_t i = 0; i < during.size(); ++i) {
+        if (during[i] != before[i]) {
+            ++(during[i] == PaletteFrame::kWhite ? white : during[i] == 0 ? black : other);
+        }
+    }
+    EXPECT_GT(white, 100);
+    EXPECT_NEAR(black, white, white / 10) << "a checkerboard of the two";
+    EXPECT_EQ(other, 0) << "no colour but black and white";
+    EXPECT_NE(band.Band(), disc);
+    band.Finish();
+    EXPECT_EQ(frame.Pixels(), before);
 }
 
 }  // namespace
