@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The sheet's own furniture: "E&xit" one button pitch left of OK, the toolbar's About button (a
-# real click) and the system menu's About item; and a colour chosen in the system colour dialog is
-# on screen as soon as OK is pressed.
+# real click) and the system menu's About item; and a colour chosen in the system colour dialog, or
+# a line turned off, is on screen as soon as OK is pressed.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/sheet_lib.sh"
 
@@ -60,3 +60,22 @@ zs_close_app
 zs_expect_ini Colour WaterColour 0000FF
 zs_expect_ini Colour UseDefaultColours 0
 zs_expect_ini View UseShading 0
+
+# A line turned off on the View page is gone from the screen as soon as OK is pressed: the equator,
+# the only pure red of the default colours.
+zs_put_ini <<'INI'
+[General]
+ActivePage=0
+INI
+zs_start_app
+xdotool mousemove --sync 1000 700
+before="$(red_pixels)"
+((before > 100)) || zs_fail "the equator is not on screen at the start ($before red pixels)"
+zs_open_sheet
+zs_press 1087
+zs_wait_page_value control.1087.check 0
+zs_close_sheet 1
+after="$(red_pixels)"
+((after == 0)) || zs_fail "the equator is still on screen after OK ($after red pixels)"
+zs_close_app
+zs_expect_ini View DisplayEquator 0
