@@ -52,6 +52,20 @@ zs_show_page() {
 zs_set_text() { zs_probe settext "$ZS_SHEET" "$1" "$2" >/dev/null || zs_fail "cannot set the text of $1$(_zs_probe_context)"; }
 zs_press() { zs_probe click "${2:-$ZS_SHEET}" "$1" >/dev/null || zs_fail "cannot click $1$(_zs_probe_context)"; }
 
+# zs_choose_colour BUTTON RED GREEN BLUE: presses a swatch's button on the Colours page and gives
+# the system colour dialog that colour's numbers and OK.
+zs_choose_colour() {
+  zs_press "$1"
+  zs_probe wait Color 10 >/dev/null || zs_fail "the colour dialog did not open"
+  local pair id number
+  for pair in "706 $2" "707 $3" "708 $4"; do
+    read -r id number <<<"$pair"
+    zs_probe settext Color "$id" "$number" >/dev/null || zs_fail "the colour dialog has no field $id"
+  done
+  zs_press 1 Color
+  zs_wait_gone Color
+}
+
 # Presses OK, Cancel or E&xit (1, 2, 32801) and waits for the sheet to go.
 zs_close_sheet() {
   zs_press "$1"

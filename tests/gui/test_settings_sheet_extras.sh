@@ -35,14 +35,7 @@ zs_press 1023
 zs_show_page 1
 zs_press 1009
 zs_wait_page_value control.1011.enabled 1
-zs_press 1011
-zs_probe wait Color 10 >/dev/null || zs_fail "the colour dialog did not open"
-for pair in "706 255" "707 0" "708 0"; do
-  read -r id number <<<"$pair"
-  zs_probe settext Color "$id" "$number" >/dev/null || zs_fail "the colour dialog has no field $id"
-done
-zs_press 1 Color
-zs_wait_gone Color
+zs_choose_colour 1011 255 0 0
 IFS=, read -r x y <<<"$(zs_page_value control.1015.center)"
 [[ "$(zs_screen_pixel "$x" "$y")" == FF0000 ]] || zs_fail "the water swatch did not take the chosen colour"
 red_pixels() {

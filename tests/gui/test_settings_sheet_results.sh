@@ -21,6 +21,8 @@ zs_press 1039
 zs_show_page 1
 zs_press 1009
 zs_wait_page_value control.1010.enabled 1
+# A colour chosen in the colour dialog: pure red water.
+zs_choose_colour 1011 255 0 0
 zs_show_page 2
 zs_press 2047
 zs_wait_page_value control.2047.check 0
