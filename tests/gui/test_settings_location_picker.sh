@@ -15,19 +15,19 @@ grep -qx 'control\.1042\.item\.[0-9]*=Niger' <<<"$state" || zs_fail "Niger is no
 grep -qx 'control\.1042\.item\.[0-9]*=Nigeria' <<<"$state" || zs_fail "Nigeria is not offered"
 grep -qx 'control\.1043\.item\.[0-9]*=Niamey, Niger' <<<"$state" || zs_fail "no 'Niamey, Niger' under <All>"
 zs_probe pick "Select Location" 1042 Niger >/dev/null || zs_fail "cannot choose Niger"
-sleep 0.3
-zs_expect_state "Select Location" control.1.enabled=0 control.1043.item.0=Niamey
+# A pick posts its notification: wait until the dialog has handled it.
+zs_wait_state "Select Location" 5 control.1.enabled=0 control.1043.item.0=Niamey
+zs_expect_state "Select Location" control.1.enabled=0
 state="$(tr -d '\r' <"$ZS_PROBE_OUT")"
 grep -q '^control\.1043\.item\.[0-9]*=.*Nigeria' <<<"$state" && zs_fail "Nigeria's cities listed under Niger"
 zs_probe pick "Select Location" 1043 Niamey >/dev/null || zs_fail "cannot choose Niamey"
-sleep 0.3
-zs_expect_state "Select Location" control.1.enabled=1
+zs_wait_state "Select Location" 5 control.1.enabled=1
 zs_probe pick "Select Location" 1042 Nigeria >/dev/null
-sleep 0.3
-zs_expect_state "Select Location" control.1.enabled=0
+zs_wait_state "Select Location" 5 control.1.enabled=0
 zs_probe pick "Select Location" 1042 Niger >/dev/null
+zs_wait_state "Select Location" 5 control.1043.item.0=Niamey
 zs_probe pick "Select Location" 1043 Niamey >/dev/null
-sleep 0.3
+zs_wait_state "Select Location" 5 control.1.enabled=1
 zs_press 1 "Select Location"
 zs_wait_gone "Select Location"
 zs_expect_page control.1042.check=1 control.1041.check=0
