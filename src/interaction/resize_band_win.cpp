@@ -1,6 +1,7 @@
 #include "interaction/resize_band_win.h"
 
 #include <algorithm>
+#include <new>
 
 #include "interaction/rubber_band_win.h"
 #include "winui/dpi.h"
@@ -36,7 +37,13 @@ void CResizeBand::StartGlobe(HWND window, const PixelRect& disc, POINT press, HD
     windowOrigin_ = windowOrigin;
     ::GdiFlush();
     framePixels_ = BitmapMemory(frameDc);
-    cleanFrame_.assign(framePixels_.begin(), framePixels_.end());
+    try {
+        cleanFrame_.assign(framePixels_.begin(), framePixels_.end());
+    } catch (const std::bad_alloc&) {
+        // Without the copy the band shows only around the window; the drag itself still works.
+        framePixels_ = {};
+        cleanFrame_.clear();
+    }
     active_ = true;
     DrawOnScreen();
     ShowInFrame(true);
@@ -94,11 +101,17 @@ void CResizeBand::DrawOnScreen() const {
     }
 }
 
-void CResizeBand::ShowInFrame(bool withBand) const {
-    if (framePixels_.empty() || cleanFrame_.size() != framePixels_.size()) {
+void CResizeBand::ShowInFrame(bool withBand) {
+    if (framePixels_.empty()) {
         return;
     }
     ::GdiFlush();
+    // A frame replaced during the drag (a display change redraws) is left alone from then on.
+    const std::span<std::uint8_t> now = BitmapMemory(frameDc_);
+    if (now.data() != framePixels_.data() || now.size() != cleanFrame_.size()) {
+        framePixels_ = {};
+        return;
+    }
     std::copy(cleanFrame_.begin(), cleanFrame_.end(), framePixels_.begin());
     if (withBand) {
         const PixelRect client{band_.left - windowOrigin_.x, band_.top - windowOrigin_.y, band_.right - windowOrigin_.x,

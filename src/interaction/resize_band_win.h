@@ -37,7 +37,7 @@ private:
     // On the screen the band inverts what is under it: drawing it again removes it.
     void DrawOnScreen() const;
     // The frame as it was before the band, with the band painted over it when withBand.
-    void ShowInFrame(bool withBand) const;
+    void ShowInFrame(bool withBand);
 
     HWND window_ = nullptr;
     bool active_ = false;

@@ -155,6 +155,8 @@ public:
         ::GdiFlush();
         return {pixels_, pixels_ + kSide * kSide};
     }
+    // Takes the bitmap out of the DC, as a frame replaced during a drag would be.
+    void TakeOut() { ::SelectObject(dc_.get(), previous_); }
 
 private:
     winui::UniqueBitmap bitmap_;
@@ -189,6 +191,18 @@ TEST(ResizeBand, InALayeredFrameTheRingIsBlackAndWhiteAndTheFrameComesBackWhole)
     EXPECT_NE(band.Band(), disc);
     band.Finish();
     EXPECT_EQ(frame.Pixels(), before);
+}
+
+TEST(ResizeBand, AFrameReplacedDuringTheDragIsNotWrittenAgain) {
+    const test::TestWindow window;
+    PaletteFrame frame;
+    CResizeBand band;
+    band.StartGlobe(window.get(), PixelRect{60, 60, 140, 140}, POINT{139, 100}, frame.Dc(), POINT{0, 0});
+    const std::vector<std::uint8_t> withRing = frame.Pixels();
+    frame.TakeOut();
+    band.Follow(POINT{159, 100});
+    band.Finish();
+    EXPECT_EQ(frame.Pixels(), withRing) << "the band neither moved nor removed in memory it no longer owns";
 }
 
 }  // namespace
