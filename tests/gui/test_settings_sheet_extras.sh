@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The sheet's own furniture: "E&xit" one button pitch left of OK, the toolbar's About button (a
-# real click) and the system menu's About item; and a colour chosen in the system colour dialog, or
-# a line turned off, is on screen as soon as OK is pressed.
+# real click) and the system menu's About item; a colour chosen in the system colour dialog, or a
+# line turned off, is on screen as soon as OK is pressed; Enter is OK and Esc is Cancel.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/sheet_lib.sh"
 
@@ -72,3 +72,18 @@ after="$(red_pixels)"
 ((after == 0)) || zs_fail "the equator is still on screen after OK ($after red pixels)"
 zs_close_app
 zs_expect_ini View DisplayEquator 0
+
+# The keyboard: Enter is OK (never "E&xit", which stands before OK in the tab order), Esc
+# is Cancel.
+zs_start_app
+zs_open_sheet
+zs_set_text 1037 40
+zs_key "$ZS_SHEET" Return
+zs_wait_gone "$ZS_SHEET"
+zs_expect_state "$ZS_CAPTION" visible=1
+zs_open_sheet
+zs_set_text 1037 60
+zs_key "$ZS_SHEET" Escape
+zs_wait_gone "$ZS_SHEET"
+zs_close_app
+zs_expect_ini View DayShadePercentage 40.000000
