@@ -10,9 +10,10 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 
-# Sun over the Pacific in June, the Atlantic in March, the Indian Ocean in September, and the date
-# line on New Year's Eve (a year's last half minute, most zones in winter or summer time).
-moments=("2026-06-21 03:00:00" "2026-03-20 22:00:00" "2026-09-22 09:00:00" "2026-12-31 23:59:30")
+# The sun over Japan at the June solstice, over South America at the March equinox, over Arabia at
+# the September equinox, and over the date line in a year's last half minute (New Year's Eve, most
+# zones in winter or summer time).
+moments=("2026-06-21 03:00:00" "2026-03-20 16:00:00" "2026-09-22 09:00:00" "2026-12-31 23:59:30")
 
 library=""
 for candidate in /usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1 /usr/lib/*/faketime/libfaketimeMT.so.1; do
