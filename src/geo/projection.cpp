@@ -8,7 +8,6 @@
 namespace zs {
 
 namespace {
-constexpr double kQuarterPi = 0.7853981633974483;
 constexpr double kMercatorClamp = 1e6;
 }  // namespace
 
@@ -31,7 +30,8 @@ double MercatorY(double s) {
     if (s <= -1.0) {
         return -kMercatorClamp;
     }
-    return std::log(std::tan(std::asin(s) / 2.0 + kQuarterPi));
+    // The same value as ln(tan(asin(s) / 2 + pi / 4)) at a third of the cost, and closer near the poles.
+    return std::atanh(s);
 }
 
 namespace {

@@ -29,7 +29,7 @@ struct MercatorPoint {
 // about the view centre. The world spans X from cx - pi R to cx + pi R.
 MercatorPoint ProjectMercator(const Vec3& view, const RasterGeometry& g);
 
-// Mercator ordinate ln(tan(asin(s) / 2 + pi / 4)) of the sine s of a latitude; the poles (and any
+// Mercator ordinate ln(tan(asin(s) / 2 + pi / 4)), that is atanh(s), of the sine s of a latitude; the poles (and any
 // |s| beyond 1 from rounding) clamp to +-1e6 instead of overflowing.
 double MercatorY(double sine_of_latitude);
 
