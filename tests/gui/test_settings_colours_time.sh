@@ -88,10 +88,11 @@ zs_press 2048
 zs_press 2049
 zs_wait_page_value control.2049.check 1
 first="$(zs_page_value control.1076.text)"
-sleep 2.2
-[[ "$(zs_page_value control.1076.text)" != "$first" ]] || zs_fail "the preview does not advance"
+preview_advanced() { [[ "$(zs_page_value control.1076.text)" != "$first" ]]; }
+zs_wait_until 5 "the preview advancing past '$first'" preview_advanced
 zs_show_page 0
 left="$(zs_state_value "$ZS_SHEET" control.1076.text)"
+# Only time passing can show that it stands still: two of its seconds.
 sleep 2.2
 [[ "$(zs_state_value "$ZS_SHEET" control.1076.text)" == "$left" ]] || zs_fail "the preview advanced while hidden"
 zs_show_page 2
