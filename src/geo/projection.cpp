@@ -7,10 +7,6 @@
 
 namespace zs {
 
-namespace {
-constexpr double kMercatorClamp = 1e6;
-}  // namespace
-
 PixelPoint ProjectOrthographic(const Vec3& view, const RasterGeometry& g) {
     return {g.cx + g.scale * view.x, g.cy - g.scale * view.y};
 }
@@ -25,10 +21,10 @@ MercatorPoint ProjectMercator(const Vec3& view, const RasterGeometry& g) {
 
 double MercatorY(double s) {
     if (s >= 1.0) {
-        return kMercatorClamp;
+        return kMercatorPoleOrdinate;
     }
     if (s <= -1.0) {
-        return -kMercatorClamp;
+        return -kMercatorPoleOrdinate;
     }
     // The same value as ln(tan(asin(s) / 2 + pi / 4)) at a third of the cost, and closer near the poles.
     return std::atanh(s);

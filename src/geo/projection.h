@@ -29,8 +29,11 @@ struct MercatorPoint {
 // about the view centre. The world spans X from cx - pi R to cx + pi R.
 MercatorPoint ProjectMercator(const Vec3& view, const RasterGeometry& g);
 
-// Mercator ordinate ln(tan(asin(s) / 2 + pi / 4)), that is atanh(s), of the sine s of a latitude; the poles (and any
-// |s| beyond 1 from rounding) clamp to +-1e6 instead of overflowing.
+// The Mercator ordinate of the poles: MercatorY clamps there instead of overflowing.
+inline constexpr double kMercatorPoleOrdinate = 1e6;
+
+// Mercator ordinate ln(tan(asin(s) / 2 + pi / 4)), that is atanh(s), of the sine s of a latitude;
+// the poles (and any |s| beyond 1 from rounding) clamp to +-kMercatorPoleOrdinate.
 double MercatorY(double sine_of_latitude);
 
 // Latitude and longitude (radians) under a pixel of the orthographic globe, or nothing when the

@@ -13,8 +13,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
-// Mercator ordinate of the poles (MercatorY clamps there).
-constexpr double kPoleOrdinate = 1000000.0;
 // Rim arcs are cut into pieces at most this many pixels long, and never coarser than kMaxArcStep.
 constexpr double kArcPiecePixels = 10.0;
 constexpr double kMaxArcStep = 0.05;
@@ -272,10 +270,6 @@ void LandScanner::MercatorOutline() {
     Finish(kOutlineCode);
 }
 
-// The Mercator ordinate of a turned point. ln(tan(asin(y) / 2 + pi / 4)) is atanh(y), a third
-// of the cost; the poles clamp like MercatorY.
-double MapOrdinate(double y) { return y >= 1.0 ? kPoleOrdinate : y <= -1.0 ? -kPoleOrdinate : std::atanh(y); }
-
 // The Mercator ordinate where the great circle through a and b meets the back meridian. A point
 // on the meridian is its own crossing; otherwise the crossing lies along the x = 0 direction of
 // the circle's normal a x b, which stays accurate when an end is close to the meridian.
@@ -295,7 +289,7 @@ double BackMeridianOrdinate(const Vec3& a, const Vec3& b) {
     if (z > 0.0) {
         s = -s;
     }
-    return s >= 1.0 ? kPoleOrdinate : s <= -1.0 ? -kPoleOrdinate : std::atanh(s);
+    return MercatorY(s);
 }
 
 void LandScanner::MercatorRing(const MapPolygon& polygon) {
@@ -314,7 +308,7 @@ void LandScanner::MercatorRing(const MapPolygon& polygon) {
         if (std::abs(view_[i].x) < kOnTheLine && view_[i].z < 0.0) {
             view_[i].x = 0.0;
         }
-        map_[i].v = MapOrdinate(view_[i].y);
+        map_[i].v = MercatorY(view_[i].y);
     }
     // Most edges of the detailed coastline cross no row centre and add nothing: their abscissae
     // (an arc tangent each) are only worked out for the edges that need them.
@@ -445,8 +439,8 @@ std::vector<LandSpan> SortedByRow(const std::vector<LandSpan>& spans, int height
 }  // namespace
 
 MercatorBorders MakeMercatorBorders(const RasterGeometry& g) {
-    return {g.cx - kPi * g.scale, g.cx + kPi * g.scale, g.cy - kPoleOrdinate * g.scale,
-            g.cy + kPoleOrdinate * g.scale};
+    return {g.cx - kPi * g.scale, g.cx + kPi * g.scale, g.cy - kMercatorPoleOrdinate * g.scale,
+            g.cy + kMercatorPoleOrdinate * g.scale};
 }
 
 RowIntersections::RowIntersections(int width, int height)
