@@ -22,7 +22,11 @@ std::span<std::uint8_t> BitmapMemory(HDC dc) {
             static_cast<std::size_t>(section.dsBm.bmWidthBytes) * static_cast<std::size_t>(section.dsBm.bmHeight)};
 }
 
-int BandThickness(HWND window) { return winui::SystemMetricForDpi(SM_CXFRAME, winui::WindowDpi(window)); }
+// As wide as the system draws a sizing border at the window's DPI; the ring takes the width.
+SIZE BandSize(HWND window) {
+    const int dpi = winui::WindowDpi(window);
+    return {winui::SystemMetricForDpi(SM_CXFRAME, dpi), winui::SystemMetricForDpi(SM_CYFRAME, dpi)};
+}
 
 }  // namespace
 
@@ -92,12 +96,11 @@ PixelRect CResizeBand::Finish() {
 
 void CResizeBand::DrawOnScreen() const {
     const winui::WindowDc screen(nullptr);
-    const int thickness = BandThickness(window_);
+    const SIZE size = BandSize(window_);
     if (globe_) {
-        DrawRingBand(screen.get(), band_, thickness);
+        DrawRingBand(screen.get(), band_, size.cx);
     } else {
-        DrawFrameBand(screen.get(), band_,
-                      SIZE{thickness, winui::SystemMetricForDpi(SM_CYFRAME, winui::WindowDpi(window_))});
+        DrawFrameBand(screen.get(), band_, size);
     }
 }
 
@@ -116,7 +119,7 @@ void CResizeBand::ShowInFrame(bool withBand) {
     if (withBand) {
         const PixelRect client{band_.left - windowOrigin_.x, band_.top - windowOrigin_.y, band_.right - windowOrigin_.x,
                               band_.bottom - windowOrigin_.y};
-        PaintRingBand(frameDc_, client, BandThickness(window_));
+        PaintRingBand(frameDc_, client, BandSize(window_).cx);
         ::GdiFlush();
     }
     ::InvalidateRect(window_, nullptr, FALSE);
