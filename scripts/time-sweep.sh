@@ -16,7 +16,7 @@ cd "$root"
 moments=("2026-06-21 03:00:00" "2026-03-20 16:00:00" "2026-09-22 09:00:00" "2026-12-31 23:59:30")
 
 library=""
-for candidate in /usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1 /usr/lib/*/faketime/libfaketimeMT.so.1; do
+for candidate in /usr/lib/*/faketime/libfaketimeMT.so.1; do
   if [[ -f "$candidate" ]]; then
     library="$candidate"
     break

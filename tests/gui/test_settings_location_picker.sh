@@ -17,6 +17,7 @@ grep -qx 'control\.1043\.item\.[0-9]*=Niamey, Niger' <<<"$state" || zs_fail "no 
 zs_probe pick "Select Location" 1042 Niger >/dev/null || zs_fail "cannot choose Niger"
 # A pick posts its notification: wait until the dialog has handled it.
 zs_wait_state "Select Location" 5 control.1.enabled=0 control.1043.item.0=Niamey
+# Read once more for its whole list of cities.
 zs_expect_state "Select Location" control.1.enabled=0
 state="$(tr -d '\r' <"$ZS_PROBE_OUT")"
 grep -q '^control\.1043\.item\.[0-9]*=.*Nigeria' <<<"$state" && zs_fail "Nigeria's cities listed under Niger"
