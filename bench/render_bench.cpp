@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "geo/pixel_levels.h"
@@ -10,6 +12,7 @@
 #include "render/colour_tables.h"
 #include "render/dither.h"
 #include "render/frame.h"
+#include "render/label_placement.h"
 #include "render/land_scan.h"
 #include "render/polylines.h"
 #include "render/shading.h"
@@ -177,6 +180,53 @@ void BM_Lines(benchmark::State& state) {
 }
 
 // {globe (1) or Mercator (0), D}
+// 600 labels of 8 to 17 characters (6 pixels each, 13 high) on markers spread evenly over the
+// Earth's visible half, drawn as a globe or a map of height D; with a previous placement as while
+// the user turns the globe.
+std::vector<zs::LabelRequest> SpreadLabels(const Scene& scene, int count) {
+    const zs::RasterGeometry g = scene.Geometry();
+    const bool globe = scene.settings.Projection != 0;
+    std::vector<zs::LabelRequest> labels;
+    for (int i = 0; i < count; ++i) {
+        // A Fibonacci spiral: evenly spread over the globe's visible half, or over the map's
+        // latitudes up to 80 degrees.
+        const double t = (i + 0.5) / count;
+        const double turn = i * std::numbers::pi * (3.0 - std::sqrt(5.0));
+        double px = 0;
+        double py = 0;
+        if (globe) {
+            const double r = std::sqrt(1.0 - (1.0 - t) * (1.0 - t));
+            px = g.cx + r * std::cos(turn) * g.scale;
+            py = g.cy - r * std::sin(turn) * g.scale;
+        } else {
+            px = g.cx + (std::fmod(turn, 2 * std::numbers::pi) - std::numbers::pi) * g.scale;
+            py = g.cy - zs::MercatorY(0.98 * (2 * t - 1)) * g.scale;
+        }
+        const int length = 8 + i % 10;
+        labels.push_back({i, static_cast<int>(px), static_cast<int>(py), 6 * length, 13});
+    }
+    return labels;
+}
+
+void BM_LabelPlacement(benchmark::State& state) {
+    Scene scene(state.range(0) != 0, static_cast<int>(state.range(1)));
+    const std::vector<zs::LabelRequest> labels = SpreadLabels(scene, 600);
+    const zs::PixelRect bounds =
+        state.range(0) != 0 ? zs::PixelRect{0, 0, scene.layout.width, scene.layout.height}
+                            : zs::PixelRect{scene.layout.SourceX(), 0,
+                                            scene.layout.SourceX() + scene.layout.PictureRect().Width(),
+                                            scene.layout.height};
+    const zs::LabelRoom room{bounds, 6, 4, 1, {}};
+    const zs::LabelPlacement previous = state.range(2) != 0 ? zs::PlaceLabels(labels, room) : zs::LabelPlacement{};
+    std::size_t placed = 0;
+    for (auto _ : state) {
+        const zs::LabelPlacement placement = zs::PlaceLabels(labels, room, previous);
+        placed = placement.size();
+        benchmark::DoNotOptimize(placement.data());
+    }
+    state.counters["placed"] = static_cast<double>(placed);
+}
+
 void Sizes(benchmark::internal::Benchmark* b) {
     b->ArgNames({"globe", "D"});
     for (const int d : {768, 1080, 2160}) {
@@ -193,5 +243,7 @@ BENCHMARK(BM_LandPass)->Apply(Sizes);
 BENCHMARK(BM_Shading)->Apply(Sizes);
 BENCHMARK(BM_Dithering)->Apply(Sizes);
 BENCHMARK(BM_Lines)->Apply(Sizes);
+// Target: under 1 ms for 600 labels at D = 1080, both projections, with and without a previous frame.
+BENCHMARK(BM_LabelPlacement)->ArgsProduct({{1, 0}, {1080}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,11 +1,13 @@
 // zonescape-cli render --out FILE [--at TIME] [--ini FILE] [--data DIR] [--screen WxH]
 //                      [--projection globe|mercator] [--view sun|LAT,LON] [--magnification PCT]
-//                      [--dpi N] [--hits]
+//                      [--dpi N] [--hits] [--labels]
 // Draws one frame through the same pipeline as the window and writes it as an 8-bit BMP (exactly
 // the window's bitmap) or as an indexed PNG of the same pixels. The markers and labels are those of
 // the locations and zones in the data folder. --hits then prints the marker rectangles the
-// window's hover lookup would search, one per line: left top right bottom location-index. --dpi
-// draws the labels and markers as the window does on a screen of that DPI (96 by default).
+// window's hover lookup would search, one per line: left top right bottom location-index; --labels
+// the text box of every label drawn, in the same window coordinates (after the hits when both are
+// asked for): x0 y0 x1 y1 location-index. --dpi draws the labels and markers as the window does on
+// a screen of that DPI (96 by default).
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -42,7 +44,7 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: zonescape-cli render --out FILE.bmp|FILE.png [--at YYYY-MM-DDTHH:MM:SSZ] [--ini FILE]\n"
     "       [--data DIR] [--screen WxH] [--projection globe|mercator] [--view sun|LAT,LON]\n"
-    "       [--magnification PCT] [--dpi N] [--hits]";
+    "       [--magnification PCT] [--dpi N] [--hits] [--labels]";
 constexpr std::string_view kCommand = "zonescape-cli render: ";
 constexpr int kFirstGregorianYear = 1583;
 constexpr int kMaxScreenSide = 100000;
@@ -51,6 +53,7 @@ constexpr int kMinDpi = 48;
 constexpr int kMaxDpi = 960;
 
 constexpr std::string_view kHitsFlag = "--hits";
+constexpr std::string_view kLabelsFlag = "--labels";
 
 // A font height in the settings is taken as given for a 96-DPI screen.
 std::unique_ptr<TextPainter> MakeLabelPainter(const FontSpec& textFont, int dpi) {
@@ -163,12 +166,15 @@ std::optional<std::string> ApplyOptions(const Options& options, SettingsRecord& 
 int RunRenderCommand(std::span<const std::string_view> args, std::ostream& output, std::ostream& err) {
     constexpr std::array<std::string_view, 9> kKnown{"out",  "at",   "ini",           "data", "screen",
                                                      "projection", "view", "magnification", "dpi"};
-    // --hits is a switch without a value; the shared option syntax takes only pairs.
+    // --hits and --labels are switches without a value; the shared option syntax takes only pairs.
     std::vector<std::string_view> pairs;
     bool printHits = false;
+    bool printLabels = false;
     for (const std::string_view arg : args) {
         if (arg == kHitsFlag) {
             printHits = true;
+        } else if (arg == kLabelsFlag) {
+            printLabels = true;
         } else {
             pairs.push_back(arg);
         }
@@ -256,6 +262,15 @@ int RunRenderCommand(std::span<const std::string_view> args, std::ostream& outpu
         for (const MarkerHit& hit : frame.markerHits) {
             output << hit.left << ' ' << hit.top << ' ' << hit.right << ' ' << hit.bottom << ' ' << hit.locationIndex
                 << '\n';
+        }
+    }
+    if (printLabels) {
+        // Bitmap columns to window columns, as for the hits.
+        const int shift = -layout->SourceX();
+        for (const PlacedLabel& label : frame.labels) {
+            const PixelRect& box = label.text;
+            output << box.left + shift << ' ' << box.top << ' ' << box.right + shift << ' ' << box.bottom << ' '
+                   << label.locationIndex << '\n';
         }
     }
     return status;

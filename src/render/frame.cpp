@@ -214,7 +214,15 @@ void DrawMarkersAndLabels(const FrameRequest& request, Frame& frame, const Raste
     scene.zones = request.zones;
     scene.painter = request.labelPainter;
     scene.sizes = request.markerSizes;
-    DrawMarkers(scene, raster, frame.markerHits);
+    scene.ranks = request.placeRanks;
+    scene.previousLabels = request.previousLabels;
+    std::vector<PixelRect> keepClear;
+    if (request.labelPainter != nullptr && !request.momentSign.empty()) {
+        const PixelRect sign = MomentSignRect(request.layout, *request.labelPainter, request.momentSign);
+        keepClear.push_back({sign.left, sign.top, sign.right + kMomentSignShadow, sign.bottom + kMomentSignShadow});
+    }
+    scene.keepClear = keepClear;
+    DrawMarkers(scene, raster, frame.markerHits, frame.labels);
 }
 
 }  // namespace zs

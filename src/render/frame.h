@@ -38,6 +38,10 @@ struct FrameRequest {
     const TextPainter* labelPainter = nullptr;
     // Drawn in a corner when the frame shows another moment than the present; empty: none.
     std::string momentSign = {};
+    // How important each location's label is (by location index; empty: the list's order), and
+    // the previous frame's labels, whose spots are kept where still free.
+    std::span<const PlaceRank> placeRanks = {};
+    std::span<const PlacedLabel> previousLabels = {};
     // The markers' sizes at the screen's DPI (the window or the command line works them out).
     MarkerSizes markerSizes{};
     // When measuring: receives the time of each stage of the frame.
@@ -56,6 +60,8 @@ struct Frame {
     Palette finalPalette{};
     // The markers drawn, in window client coordinates, for the hover lookup.
     MarkerHitList markerHits;
+    // The labels drawn, in bitmap pixels, most important first.
+    LabelPlacement labels;
 };
 
 // Draws the whole frame into raster (layout.width x layout.height). Raises a numbered
@@ -63,7 +69,8 @@ struct Frame {
 Frame DrawFrame(const FrameRequest& request, const Raster8& raster);
 
 // Where markers and their labels are drawn: after the last lines, before the final colour table.
-// Fills frame.markerHits (emptied also when markers are off).
+// Fills frame.markerHits and frame.labels (emptied also when markers are off); labels keep clear
+// of the moment sign.
 void DrawMarkersAndLabels(const FrameRequest& request, Frame& frame, const Raster8& raster);
 
 }  // namespace zs

@@ -123,12 +123,16 @@ void CFramePresenter::Present() {
 }
 
 bool CFramePresenter::RecreateRenderer() {
+    // Labels stay where they were while there is room, so they do not jump while the user turns
+    // the globe: the new frame starts from the old one's placement.
+    const LabelPlacement previousLabels = renderer_ ? renderer_->Labels() : LabelPlacement{};
     renderer_.reset();
     RenderEnvironment environment{::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN),
                                   LayeredWindowsAvailable(), locations_.Locations, &zones_, &surfaces_,
                                   stageTimes_ ? &*stageTimes_ : nullptr};
     environment.dpi = winui::WindowDpi(window_);
     environment.systemDpi = winui::SystemDpi();
+    environment.previousLabels = previousLabels;
     if (moment_ != nullptr) {
         const UtcSeconds now = CurrentUtc();
         environment.time = moment_->At(now);

@@ -43,6 +43,7 @@ void CFrameRenderer::Draw(const RenderEnvironment& environment, StageTimes* time
     request.labelPainter = labelPainter_.get();
     request.momentSign = environment.momentSign;
     request.markerSizes = MarkerSizesAt(environment.dpi);
+    request.previousLabels = environment.previousLabels;
     request.stageTimes = times;
     frame_ = DrawFrame(request, surface_->Raster());
     clock.Restart();  // the frame charged its own stages

@@ -39,6 +39,8 @@ struct RenderEnvironment {
     // The DPI of the window's monitor, and the system's, which a chosen font's height was given at.
     int dpi = 96;
     int systemDpi = 96;
+    // The labels of the frame before, whose spots the labels keep where still free.
+    std::span<const PlacedLabel> previousLabels = {};
 };
 
 class CFrameRenderer {
@@ -71,6 +73,8 @@ public:
     // The markers of this frame in client coordinates, later locations first; empty when no
     // markers were drawn. The main window's hover lookup searches it (MarkerAt).
     const MarkerHitList& MarkerHits() const { return frame_ ? frame_->markerHits : kNoMarkers; }
+    // The labels of this frame, for the next frame to keep them where they are.
+    const LabelPlacement& Labels() const { return frame_ ? frame_->labels : kNoLabels; }
 
     // The window region built for the globe without layered windows; the caller owns it.
     winui::UniqueRegion TakeWindowRegion() { return std::move(windowRegion_); }
@@ -81,6 +85,7 @@ private:
     void BuildWindowRegion();
 
     static inline const MarkerHitList kNoMarkers{};
+    static inline const LabelPlacement kNoLabels{};
 
     SettingsRecord settings_;
     UtcSeconds frameTime_ = 0;

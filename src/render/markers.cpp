@@ -1,9 +1,7 @@
 #include "render/markers.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <limits>
 
 #include "geo/projection.h"
 #include "geo/unit_vector.h"
@@ -15,19 +13,6 @@ namespace zs {
 namespace {
 
 constexpr double kDegreesToRadians = 3.14159265358979323846 / 180.0;
-// An overlap this large counts as no better than the base spot.
-constexpr std::int64_t kOverlapCeiling = 99999;
-
-PixelRect Moved(const PixelRect& r, int dx, int dy) {
-    return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
-}
-
-std::int64_t IntersectionArea(const PixelRect& a, const PixelRect& b) {
-    const std::int64_t width = std::int64_t{std::min(a.right, b.right)} - std::max(a.left, b.left);
-    const std::int64_t height = std::int64_t{std::min(a.bottom, b.bottom)} - std::max(a.top, b.top);
-    return width > 0 && height > 0 ? width * height : 0;
-}
-
 // Pixels (left ... right-1, top ... bottom-1) set to slot, clipped to the raster.
 void FillRect(const Raster8& raster, int left, int top, int right, int bottom, std::uint8_t slot) {
     left = std::max(left, 0);
@@ -82,64 +67,61 @@ std::optional<BitmapPoint> LocatePoint(const MarkerScene& scene, const LocationR
     return point;
 }
 
-// The label's shadow, then its text, and in Mercator a second copy one world width away when the
-// label runs over the map's border, so it reads on both edges of the window.
+// The label's shadow, then its text.
 void DrawLabel(const MarkerScene& scene, const Raster8& raster, const PixelRect& rect, const std::string& text) {
-    int repeatShift = 0;
-    if (!scene.globe) {
-        const int worldWidth = static_cast<int>(scene.borders.right - scene.borders.left + 0.5);
-        if (rect.right > scene.borders.right) {
-            repeatShift = -worldWidth;
-        } else if (rect.left < scene.borders.left) {
-            repeatShift = worldWidth;
-        }
-    }
     const TextPainter& painter = *scene.painter;
     const int shadow = scene.sizes.line;
-    for (const auto& [offset, slot] : std::array{std::pair{shadow, kSlotShadow}, std::pair{0, kSlotLabelText}}) {
-        painter.Draw(raster, rect.left + offset, rect.top + offset, text, slot);
-        if (repeatShift != 0) {
-            painter.Draw(raster, rect.left + repeatShift + offset, rect.top + offset, text, slot);
+    painter.Draw(raster, rect.left + shadow, rect.top + shadow, text, kSlotShadow);
+    painter.Draw(raster, rect.left, rect.top, text, kSlotLabelText);
+}
+
+// A marker on the screen: its location and its centre in bitmap pixels.
+struct ShownMarker {
+    int locationIndex = 0;
+    int x = 0;
+    int y = 0;
+};
+
+// Places and draws the labels of the shown markers; labels receives those that found room.
+void DrawLabels(const MarkerScene& scene, const Raster8& raster, std::span<const ShownMarker> shown,
+                LabelPlacement& labels) {
+    int offset = 0;
+    if (const auto metrics = scene.painter->Metrics()) {
+        offset = LabelOffset(*metrics);
+    }
+    // The order in which labels claim room, and so which are left out when it runs short: the
+    // rule ClaimsRoomFirst states (larger places, then capitals, then the list's order).
+    std::vector<std::size_t> order(shown.size());
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        order[k] = k;
+    }
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return ClaimsRoomFirst(shown[a].locationIndex, shown[b].locationIndex, scene.ranks);
+    });
+    std::vector<LabelRequest> requests;
+    std::vector<std::string> texts;
+    requests.reserve(order.size());
+    texts.reserve(order.size());
+    for (const std::size_t k : order) {
+        const ShownMarker& marker = shown[k];
+        texts.push_back(LabelText(scene.locations[static_cast<std::size_t>(marker.locationIndex)], scene.zones,
+                                  scene.settings, scene.time));
+        const TextExtent extent = scene.painter->Measure(texts.back());
+        requests.push_back({marker.locationIndex, marker.x, marker.y, extent.width, extent.height});
+    }
+    const LabelRoom room{LabelBounds(scene), offset, scene.sizes.outerHalf, scene.sizes.line, scene.keepClear};
+    labels = PlaceLabels(requests, room, scene.previousLabels);
+    // The placed labels keep the requests' order, some left out.
+    std::size_t next = 0;
+    for (const PlacedLabel& label : labels) {
+        while (requests[next].locationIndex != label.locationIndex) {
+            ++next;
         }
+        DrawLabel(scene, raster, label.text, texts[next]);
     }
 }
 
 }  // namespace
-
-PixelRect LabelPlacer::PlaceLabel(int x, int y, int w, int h, int e) {
-    const PixelRect right{x + e, y - e, x + e + w, y - e + h};
-    const PixelRect left = Moved(right, -(w + 2 * e), 0);
-    // Arithmetic shifts: a quarter of the height, rounded toward minus infinity both ways.
-    const std::array<int, 5> moves{0, h >> 2, (-h) >> 2, h, -h};
-    std::array<PixelRect, 10> candidates;
-    for (std::size_t i = 0; i < moves.size(); ++i) {
-        candidates[i] = Moved(right, 0, moves[i]);
-        candidates[i + moves.size()] = Moved(left, 0, moves[i]);
-    }
-    std::size_t chosen = 0;
-    std::int64_t least = kOverlapCeiling;
-    for (std::size_t i = 0; i < candidates.size(); ++i) {
-        const std::int64_t overlap = OverlapArea(candidates[i]);
-        if (overlap == 0) {
-            chosen = i;
-            break;
-        }
-        if (overlap < least) {
-            least = overlap;
-            chosen = i;
-        }
-    }
-    placed_.push_back(candidates[chosen]);
-    return candidates[chosen];
-}
-
-std::int64_t LabelPlacer::OverlapArea(const PixelRect& rect) const {
-    std::int64_t sum = 0;
-    for (const PixelRect& label : placed_) {
-        sum += IntersectionArea(rect, label);
-    }
-    return sum;
-}
 
 int LabelOffset(const TextFontMetrics& metrics) {
     return (metrics.height - metrics.descent / 2) / 2;
@@ -161,40 +143,41 @@ int ClientShiftX(const MarkerScene& scene) {
     return scene.globe ? 0 : -static_cast<int>(scene.borders.left + 0.5);
 }
 
-void DrawMarkers(const MarkerScene& scene, const Raster8& raster, MarkerHitList& hits) {
+PixelRect LabelBounds(const MarkerScene& scene) {
+    const RasterGeometry& g = scene.geometry;
+    if (scene.globe) {
+        return {0, 0, g.width, g.height};
+    }
+    const int left = -ClientShiftX(scene);
+    return {left, 0, left + static_cast<int>(scene.borders.right - scene.borders.left + 0.5), g.height};
+}
+
+void DrawMarkers(const MarkerScene& scene, const Raster8& raster, MarkerHitList& hits, LabelPlacement& labels) {
     hits.clear();
+    labels.clear();
     if (scene.settings.DisplayMarkers == 0 || raster.pixels == nullptr) {
         return;
     }
-    const bool labels = scene.settings.DisplayLocations != 0 && scene.painter != nullptr;
-    int offset = 0;
-    if (labels) {
-        if (const auto metrics = scene.painter->Metrics()) {
-            offset = LabelOffset(*metrics);
-        }
-    }
-    const int shiftX = ClientShiftX(scene);
-    LabelPlacer placer;
+    std::vector<ShownMarker> shown;
     for (std::size_t i = scene.locations.size(); i-- > 0;) {
         const LocationRecord& location = scene.locations[i];
         if ((location.Flags & kLocationShown) == 0) {
             continue;
         }
-        const auto point = LocatePoint(scene, location);
-        if (!point) {
-            continue;
+        if (const auto point = LocatePoint(scene, location)) {
+            shown.push_back({static_cast<int>(i), static_cast<int>(point->x + 0.5), static_cast<int>(point->y + 0.5)});
         }
-        const int x = static_cast<int>(point->x + 0.5);
-        const int y = static_cast<int>(point->y + 0.5);
-        if (labels) {
-            const std::string text = LabelText(location, scene.zones, scene.settings, scene.time);
-            const TextExtent extent = scene.painter->Measure(text);
-            const PixelRect rect = placer.PlaceLabel(x, y, extent.width, extent.height, offset);
-            DrawLabel(scene, raster, rect, text);
-        }
-        DrawMarkerSquare(raster, x, y, scene.sizes);
-        const int ring = scene.sizes.RingHalf();
-        hits.push_back(MarkerHit{x - ring + shiftX, y - ring, x + ring + shiftX, y + ring, static_cast<int>(i)});
+    }
+    if (scene.settings.DisplayLocations != 0 && scene.painter != nullptr) {
+        DrawLabels(scene, raster, shown, labels);
+    }
+    // Later locations first, so an earlier location's marker lies on top where two overlap.
+    const int shiftX = ClientShiftX(scene);
+    const int ring = scene.sizes.RingHalf();
+    for (const ShownMarker& marker : shown) {
+        DrawMarkerSquare(raster, marker.x, marker.y, scene.sizes);
+        hits.push_back(MarkerHit{marker.x - ring + shiftX, marker.y - ring, marker.x + ring + shiftX,
+                                 marker.y + ring, marker.locationIndex});
     }
 }
 

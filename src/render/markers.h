@@ -1,6 +1,6 @@
 // The last drawing step of a frame: a square marker on every location the user shows, its label
-// (name, and local time when asked) placed where it overlaps other labels least, and the list of
-// marker rectangles that the main window's hover lookup searches.
+// (name, and local time when asked) where it covers no other label or marker (label_placement),
+// and the list of marker rectangles that the main window's hover lookup searches.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include "geo/raster_geometry.h"
 #include "geo/view_rotation.h"
 #include "render/frame_layout.h"
+#include "render/label_placement.h"
 #include "render/land_scan.h"
 #include "render/raster.h"
 #include "render/text_painter.h"
@@ -57,21 +58,12 @@ struct MarkerScene {
     const CTimeZones* zones = nullptr;
     const TextPainter* painter = nullptr;  // no labels without one
     MarkerSizes sizes{};
-};
-
-// The labels placed so far in one pass; a new label takes the first of ten spots beside its
-// anchor that overlaps none of them, or else the one that overlaps them least.
-class LabelPlacer {
-public:
-    // Anchor (x, y) in bitmap pixels, text w by h, offset e from the anchor. The chosen rectangle
-    // is remembered for the labels that follow.
-    PixelRect PlaceLabel(int x, int y, int w, int h, int e);
-    // The summed areas of rect's intersections with every label placed so far.
-    std::int64_t OverlapArea(const PixelRect& rect) const;
-    const std::vector<PixelRect>& Placed() const { return placed_; }
-
-private:
-    std::vector<PixelRect> placed_;
+    // How important each location's label is, by location index (empty: only the list's order).
+    std::span<const PlaceRank> ranks;
+    // The previous frame's labels, whose spots are kept where still free.
+    std::span<const PlacedLabel> previousLabels;
+    // Boxes no label may cover (the moment sign), bitmap pixels.
+    std::span<const PixelRect> keepClear;
 };
 
 // The offset of a label from its marker: half the font's height less a quarter of its descent.
@@ -85,9 +77,13 @@ std::string LabelText(const LocationRecord& location, const CTimeZones* zones, c
 // Window column of bitmap column 0: the Mercator bitmap is painted from its left border on.
 int ClientShiftX(const MarkerScene& scene);
 
-// Empties hits, then, when DisplayMarkers is set, draws the markers (and labels when
-// DisplayLocations is set) of the shown locations from the last to the first and records each
-// marker in hits.
-void DrawMarkers(const MarkerScene& scene, const Raster8& raster, MarkerHitList& hits);
+// What the window shows of the bitmap, where every label must lie: the globe's whole bitmap, or
+// the map's one world width.
+PixelRect LabelBounds(const MarkerScene& scene);
+
+// Empties hits and labels, then, when DisplayMarkers is set, draws the markers of the shown
+// locations from the last to the first and records each in hits; when DisplayLocations is set
+// too, first the labels that find room, recorded in labels (bitmap pixels).
+void DrawMarkers(const MarkerScene& scene, const Raster8& raster, MarkerHitList& hits, LabelPlacement& labels);
 
 }  // namespace zs

@@ -47,7 +47,7 @@ void DrawMomentSign(const Raster8& raster, const FrameLayout& layout, const Text
     const PixelRect rect = MomentSignRect(layout, painter, text);
     int top = rect.top;
     for (const std::string_view line : SignLines(layout, painter, text)) {
-        painter.Draw(raster, rect.left + 1, top + 1, line, kSlotShadow);
+        painter.Draw(raster, rect.left + kMomentSignShadow, top + kMomentSignShadow, line, kSlotShadow);
         painter.Draw(raster, rect.left, top, line, kSlotLabelText);
         top += painter.Measure(line).height;
     }

@@ -12,6 +12,9 @@
 
 namespace zs {
 
+// The sign's shadow lies this far down and right of its text.
+inline constexpr int kMomentSignShadow = 1;
+
 // Where the sign's text goes in the frame's bitmap, shadow not included.
 PixelRect MomentSignRect(const FrameLayout& layout, const TextPainter& painter, std::string_view text);
 

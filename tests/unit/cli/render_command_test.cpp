@@ -220,5 +220,69 @@ TEST_F(RenderCommand, AtTwiceTheDpiLabelsAndMarkersAreTwiceAsLargeAndAt96Nothing
     EXPECT_NEAR(marginY192, 2 * marginY96, 2);
 }
 
+struct Box {
+    int left, top, right, bottom, index;
+};
+
+std::vector<Box> ReadBoxes(const std::string& text) {
+    std::istringstream lines(text);
+    std::vector<Box> boxes;
+    Box box{};
+    while (lines >> box.left >> box.top >> box.right >> box.bottom >> box.index) {
+        boxes.push_back(box);
+    }
+    return boxes;
+}
+
+bool Overlap(const Box& a, const Box& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// --labels prints the text box of every label drawn after the hit lines. With the real font and
+// the default locations on the default globe, at least nine in ten markers keep their label; no
+// label covers another, or another city's marker, or leaves the window.
+TEST_F(RenderCommand, LabelsFollowTheHitsCoverNothingAndOnTheGlobeNineInTenMarkersKeepTheirs) {
+    const std::string path = (dir_ / "frame.bmp").string();
+    for (const std::string_view projection : {"globe", "mercator"}) {
+        for (const std::string_view at : {"2026-12-15T03:00:00Z", "2027-06-21T15:00:00Z", "2027-03-01T21:30:00Z"}) {
+            const auto run = [&](std::vector<std::string_view> flags) {
+                std::vector<std::string_view> args{"--out", path, "--at", at, "--projection", projection};
+                args.insert(args.end(), flags.begin(), flags.end());
+                const RenderRun result = RunRender(args);
+                EXPECT_EQ(result.status, kExitOk) << result.err;
+                return result.out;
+            };
+            const std::string hitsText = run({"--hits"});
+            const std::string labelsText = run({"--labels"});
+            EXPECT_EQ(run({"--labels", "--hits"}), hitsText + labelsText);
+            const std::vector<std::uint8_t> bmp = ReadAll(path);
+            const int height = static_cast<int>(Little32(bmp, 22));
+            // The window: the globe's whole bitmap, or the map's one world width (10/7 of its height).
+            const int width = projection == "globe" ? static_cast<int>(Little32(bmp, 18)) : (10 * height + 3) / 7;
+
+            const std::vector<Box> hits = ReadBoxes(hitsText);
+            const std::vector<Box> labels = ReadBoxes(labelsText);
+            const std::string where = std::string(projection) + " " + std::string(at);
+            ASSERT_GE(hits.size(), 8u) << where;
+            // The map's default window (361 by 253 pixels) has room for about two thirds of them.
+            const std::size_t share = projection == "globe" ? 9 : 5;
+            EXPECT_GE(labels.size() * 10, hits.size() * share) << where << ": " << labels.size() << " of " << hits.size();
+            for (std::size_t i = 0; i < labels.size(); ++i) {
+                const Box& label = labels[i];
+                EXPECT_TRUE(label.left >= 0 && label.top >= 0 && label.right <= width && label.bottom <= height)
+                    << where << ": label " << label.index;
+                for (std::size_t j = i + 1; j < labels.size(); ++j) {
+                    EXPECT_FALSE(Overlap(label, labels[j])) << where << ": " << label.index << ", " << labels[j].index;
+                }
+                for (const Box& hit : hits) {
+                    const Box marker{hit.left - 1, hit.top - 1, hit.right + 1, hit.bottom + 1, hit.index};
+                    EXPECT_TRUE(hit.index == label.index || !Overlap(label, marker))
+                        << where << ": label " << label.index << " on marker " << hit.index;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zs::cli

@@ -7,7 +7,12 @@
 #include <cmath>
 #include <vector>
 
+#include "render/device_scale.h"
+#include "render/frame.h"
+#include "render/frame_layout.h"
 #include "render/marker_hit_test.h"
+#include "render/moment_sign.h"
+#include "timezones/data_files.h"
 #include "clock/civil_time.h"
 #include "geo/view_rotation.h"
 #include "render/palette.h"
@@ -97,7 +102,7 @@ protected:
     void Draw(const std::vector<LocationRecord>& locations) {
         locations_ = locations;
         scene_.locations = locations_;
-        DrawMarkers(scene_, raster_, hits_);
+        DrawMarkers(scene_, raster_, hits_, labels_);
     }
 
     std::uint8_t Pixel(int x, int y) const { return raster_.Row(y)[x]; }
@@ -110,12 +115,14 @@ protected:
     std::vector<LocationRecord> locations_;
     MarkerScene scene_;
     MarkerHitList hits_{{1, 2, 3, 4, 5}};  // a stale record from an earlier frame
+    LabelPlacement labels_{{9, 0, {1, 2, 3, 4}}};
 };
 
 TEST_F(MarkerPassTest, MarkersOffDrawsNothingAndEmptiesTheHitList) {
     scene_.settings.DisplayMarkers = 0;
     Draw({Location("Centre", 0, 0)});
     EXPECT_TRUE(hits_.empty());
+    EXPECT_TRUE(labels_.empty());
     EXPECT_EQ(CountSlot(kSlotBackground), static_cast<std::ptrdiff_t>(pixels_.size()));
     EXPECT_TRUE(painter_.calls.empty());
 }
@@ -191,15 +198,19 @@ TEST_F(MarkerPassTest, LabelHasShadowThenTextBesideTheMarker) {
     EXPECT_EQ(painter_.calls[1].text, "Centre");
 }
 
-TEST_F(MarkerPassTest, TwoLocationsAtOnePlaceStackTheSecondLabelOneTextHeightLower) {
+TEST_F(MarkerPassTest, TwoLocationsAtOnePlaceTakeBothSidesOfTheMarker) {
     Draw({Location("Twin A", 30, 20), Location("Twin B", 30, 20)});
+    ASSERT_EQ(labels_.size(), 2u);
+    // The earlier location claims room first and keeps the first spot, right of the marker.
+    EXPECT_EQ(labels_[0].locationIndex, 0);
+    EXPECT_EQ(labels_[0].spot, 0);
+    EXPECT_EQ(labels_[1].locationIndex, 1);
+    EXPECT_EQ(labels_[1].spot, 1);
+    EXPECT_EQ(labels_[1].text.top, labels_[0].text.top);
+    EXPECT_LT(labels_[1].text.right, labels_[0].text.left);
     ASSERT_EQ(painter_.calls.size(), 4u);
-    const auto& first = painter_.calls[1];   // the later location, drawn first
-    const auto& second = painter_.calls[3];
-    EXPECT_EQ(first.text, "Twin B");
-    EXPECT_EQ(second.text, "Twin A");
-    EXPECT_EQ(second.left, first.left);
-    EXPECT_EQ(second.top, first.top + BoxPainter::kHeight);
+    EXPECT_EQ(painter_.calls[1].text, "Twin A");
+    EXPECT_EQ(painter_.calls[3].text, "Twin B");
 }
 
 TEST_F(MarkerPassTest, LabelTimeFollowsTheTimeFormat) {
@@ -221,40 +232,58 @@ TEST_F(MarkerPassTest, LabelTimeFollowsTheTimeFormat) {
     EXPECT_EQ(LabelText(Location("Here", 0, 0), &zones_, scene_.settings, scene_.time), "Here");
 }
 
-TEST_F(MarkerPassTest, MercatorLabelOverTheRightBorderIsRepeatedAtTheLeftButTheMarkerIsNot) {
+TEST_F(MarkerPassTest, MercatorLabelAtTheRightBorderGoesLeftOfItsMarkerInsideTheWorldWidth) {
     UseMercator();
-    scene_.settings.DisplayLocations = 1;
     Draw({Location("Edge", 0, 178)});
-    const MercatorBorders& b = scene_.borders;
-    const int worldWidth = static_cast<int>(b.right - b.left + 0.5);
-    ASSERT_EQ(painter_.calls.size(), 4u);
-    EXPECT_GT(painter_.calls[0].left + 4 * BoxPainter::kCharWidth, b.right);
-    EXPECT_EQ(painter_.calls[1].left, painter_.calls[0].left - worldWidth);  // shadow repeated
-    EXPECT_EQ(painter_.calls[3].left, painter_.calls[2].left - worldWidth);  // text repeated
-    EXPECT_EQ(painter_.calls[3].slot, kSlotLabelText);
+    const PixelRect bounds = LabelBounds(scene_);
+    EXPECT_EQ(bounds.left, static_cast<int>(scene_.borders.left + 0.5));
+    ASSERT_EQ(labels_.size(), 1u);
+    EXPECT_EQ(labels_[0].spot, 1);
+    EXPECT_GE(labels_[0].text.left, bounds.left);
+    EXPECT_LE(labels_[0].text.right + 1, bounds.right);
+    ASSERT_EQ(painter_.calls.size(), 2u);  // shadow and text, no copy at the other border
 
     // One marker only (8 * 8 - 6 * 6 + 4 * 4 cyan pixels), inside the world width.
     ASSERT_EQ(hits_.size(), 1u);
     EXPECT_EQ(CountSlot(kSlotMarker), 44);
     // Hit rectangles are in window columns: the window shows the bitmap from its left border on.
-    const int sourceX = static_cast<int>(b.left + 0.5);
+    const int sourceX = static_cast<int>(scene_.borders.left + 0.5);
     EXPECT_EQ(hits_[0].left + 3 + sourceX, static_cast<int>(scene_.geometry.cx + 178.0 / 180.0 * 3.14159265 * 25.0 + 0.5));
     EXPECT_EQ(Pixel(hits_[0].left + sourceX, hits_[0].top), kSlotLabelText);
 }
 
-TEST_F(MarkerPassTest, MercatorLabelLeftOfTheLeftBorderIsRepeatedAtTheRight) {
-    UseMercator();
-    // Three labels at the same place fill the right side, so the fourth goes left, over the border.
-    Draw({Location("W0", 0, -179), Location("W1", 0, -179), Location("W2", 0, -179), Location("W3", 0, -179)});
-    const MercatorBorders& b = scene_.borders;
-    const int worldWidth = static_cast<int>(b.right - b.left + 0.5);
-    ASSERT_EQ(painter_.calls.size(), 10u);
-    const auto& west = painter_.calls[8];
-    EXPECT_EQ(west.text, "W0");
-    EXPECT_LT(west.left, b.left);
-    EXPECT_EQ(painter_.calls[9].left, west.left + worldWidth);
-    EXPECT_EQ(painter_.calls[6].left, west.left + 1);
-    EXPECT_EQ(painter_.calls[7].left, west.left + 1 + worldWidth);
+TEST_F(MarkerPassTest, ALabelWithNoRoomIsLeftOutButItsMarkerStaysAndTheBiggerPlaceKeepsItsLabel) {
+    // Three places at one spot of a 60-pixel-high frame: room for two labels beside the marker.
+    std::vector<PlaceRank> ranks{{0, false}, {0, true}, {5000000, false}};
+    scene_.ranks = ranks;
+    Draw({Location("Aaa", 0, 0), Location("Bbb", 0, 0), Location("Ccc", 0, 0)});
+    ASSERT_EQ(labels_.size(), 3u);
+    // Population first, then the capital, then the list's order.
+    EXPECT_EQ(labels_[0].locationIndex, 2);
+    EXPECT_EQ(labels_[1].locationIndex, 1);
+    EXPECT_EQ(labels_[2].locationIndex, 0);
+
+    std::vector<PixelRect> wall{{0, 0, kWidth, 74}, {0, 88, kWidth, kHeight}};  // one line's room
+    scene_.keepClear = wall;
+    painter_.calls.clear();
+    Draw({Location("Aaa", 0, 0), Location("Bbb", 0, 0), Location("Ccc", 0, 0)});
+    ASSERT_EQ(labels_.size(), 2u);
+    EXPECT_EQ(labels_[0].locationIndex, 2);
+    EXPECT_EQ(labels_[1].locationIndex, 1);
+    EXPECT_EQ(hits_.size(), 3u);  // every marker stays, and the mouse still finds it
+}
+
+TEST_F(MarkerPassTest, ALabelKeepsItsSpotFromThePreviousFrameWhileItIsFree) {
+    LabelPlacement previous{{0, 6, {}}};  // above the marker
+    scene_.previousLabels = previous;
+    Draw({Location("Centre", 0, 0)});
+    ASSERT_EQ(labels_.size(), 1u);
+    EXPECT_EQ(labels_[0].spot, 6);
+    std::vector<PixelRect> sign{labels_[0].text};  // now something covers that spot
+    scene_.keepClear = sign;
+    Draw({Location("Centre", 0, 0)});
+    ASSERT_EQ(labels_.size(), 1u);
+    EXPECT_EQ(labels_[0].spot, 0);
 }
 
 TEST_F(MarkerPassTest, MercatorSkipsLocationsBeyondTheMapsTopAndBottom) {
@@ -264,41 +293,135 @@ TEST_F(MarkerPassTest, MercatorSkipsLocationsBeyondTheMapsTopAndBottom) {
     EXPECT_EQ(hits_[0].locationIndex, 2);
 }
 
-TEST(LabelPlacer, TakesTheFirstFreeSpotOrTheLeastOverlap) {
-    const int w = 30;
-    const int h = 12;
-    const int e = 5;
-    LabelPlacer placer;
-    const PixelRect base{105, 45, 135, 57};
-    EXPECT_EQ(placer.PlaceLabel(100, 50, w, h, e), base);
-    // Quarter-height moves still overlap; one height lower does not.
-    EXPECT_EQ(placer.PlaceLabel(100, 50, w, h, e), (PixelRect{105, 57, 135, 69}));
-    EXPECT_EQ(placer.PlaceLabel(100, 50, w, h, e), (PixelRect{105, 33, 135, 45}));
-    // The right side is full: the left side's base spot.
-    EXPECT_EQ(placer.PlaceLabel(100, 50, w, h, e), (PixelRect{65, 45, 95, 57}));
-    EXPECT_EQ(placer.OverlapArea(PixelRect{100, 40, 110, 60}), 5 * 12 + 5 * 3 + 5 * 5);
+bool Overlap(const PixelRect& a, const PixelRect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-TEST(LabelPlacer, WithEveryCandidateOverlappingTakesTheSmallestOverlapEarliestOnTies) {
-    LabelPlacer placer;
-    // A large label covering everything near the anchor except a sliver above it.
-    placer.PlaceLabel(0, 0, 400, 400, 0);  // (0, 0, 400, 400)
-    const PixelRect chosen = placer.PlaceLabel(200, 6, 20, 8, 0);
-    // Candidates on the right: top 6, 8, 4, 14, -2. The last overlaps least (6 rows of 20).
-    EXPECT_EQ(chosen, (PixelRect{200, -2, 220, 6}));
+// Whole frames of the shipped locations and zones, labels in box glyphs a little wider than the
+// program's default font.
+class InstalledLabels : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(LoadTimeZones(ZS_TEST_DATA_DIR, zones_));
+        ASSERT_TRUE(LoadLocations(ZS_TEST_DATA_DIR, locations_));
+        settings_ = SettingsRecord::Defaults();
+        settings_.ViewFrom = 0;
+        settings_.DisplayMarkers = settings_.DisplayLocations = settings_.DisplayTime = 1;
+    }
 
-    LabelPlacer huge;
-    huge.PlaceLabel(0, 0, 10000, 10000, 0);
-    // Every candidate overlaps by 99999 or more: the base spot.
-    EXPECT_EQ(huge.PlaceLabel(500, 500, 400, 300, 0), (PixelRect{500, 500, 900, 800}));
+    Frame DrawAt(int dpi, const LabelPlacement& previous = {}) {
+        const auto layout = ComputeFrameLayout(settings_, 1024, 768, LabelFontMetrics{6, 13});
+        EXPECT_TRUE(layout);
+        layout_ = *layout;
+        pixels_.assign(static_cast<std::size_t>(Raster8::StrideFor(layout_.width)) * static_cast<std::size_t>(layout_.height), 0);
+        const Raster8 raster{layout_.width, layout_.height, Raster8::StrideFor(layout_.width), pixels_.data()};
+        FrameRequest request{settings_, layout_, *ParseIsoUtc("2026-12-15T12:00:00Z")};
+        request.locations = locations_.Locations;
+        request.zones = &zones_;
+        request.labelPainter = &painter_;
+        request.markerSizes = MarkerSizesAt(dpi);
+        request.momentSign = "Tue 15 Dec 2026 12:00 UTC (+3 h)";
+        request.previousLabels = previous;
+        return DrawFrame(request, raster);
+    }
+
+    // Labels inside what the window shows, none over another label, another marker or the sign.
+    void ExpectNothingCovered(const Frame& frame, int dpi, const std::string& where) {
+        const int shift = layout_.SourceX();
+        const PixelRect shown = layout_.globe ? PixelRect{0, 0, layout_.width, layout_.height}
+                                              : PixelRect{shift, 0, shift + layout_.PictureRect().Width(),
+                                                          layout_.height};
+        const PixelRect sign = MomentSignRect(layout_, painter_, "Tue 15 Dec 2026 12:00 UTC (+3 h)");
+        const int grow = MarkerSizesAt(dpi).line;  // from the ring to the marker's outer edge
+        for (std::size_t i = 0; i < frame.labels.size(); ++i) {
+            const PlacedLabel& label = frame.labels[i];
+            const PixelRect& box = label.text;
+            EXPECT_TRUE(box.left >= shown.left && box.top >= shown.top && box.right <= shown.right &&
+                        box.bottom <= shown.bottom)
+                << where << ": label " << label.locationIndex << " leaves the frame";
+            EXPECT_FALSE(Overlap(box, sign)) << where << ": label " << label.locationIndex << " covers the sign";
+            for (std::size_t j = i + 1; j < frame.labels.size(); ++j) {
+                EXPECT_FALSE(Overlap(box, frame.labels[j].text))
+                    << where << ": labels " << label.locationIndex << " and " << frame.labels[j].locationIndex;
+            }
+            for (const MarkerHit& hit : frame.markerHits) {
+                const PixelRect marker{hit.left - grow + shift, hit.top - grow, hit.right + grow + shift,
+                                       hit.bottom + grow};
+                EXPECT_TRUE(hit.locationIndex == label.locationIndex || !Overlap(box, marker))
+                    << where << ": label " << label.locationIndex << " covers marker " << hit.locationIndex;
+            }
+        }
+    }
+
+    CTimeZones zones_;
+    CLocations locations_;
+    SettingsRecord settings_;
+    BoxPainter painter_;
+    FrameLayout layout_;
+    std::vector<std::uint8_t> pixels_;
+};
+
+TEST_F(InstalledLabels, AllInstalledLocationsShownCoverNothingAtSeveralViewsBothProjectionsAndTwoDpis) {
+    for (LocationRecord& location : locations_.Locations) {
+        location.Flags |= kLocationShown;
+    }
+    struct View {
+        double latitude;
+        double longitude;
+    };
+    for (const int projection : {1, 0}) {
+        for (const View view : {View{0, 0}, View{35, 139}, View{50, 10}, View{-30, -60}, View{40, -100}}) {
+            for (const int dpi : {96, 192}) {
+                settings_.Projection = projection;
+                settings_.Latitude = view.latitude;
+                settings_.Longitude = view.longitude;
+                std::size_t labelsBefore = 0;
+                // The default size, then three times as large: zooming in gives labels room.
+                for (const double magnification : {33.0, 100.0}) {
+                    settings_.Magnification = magnification;
+                    const Frame frame = DrawAt(dpi);
+                    const std::string where = (projection != 0 ? "globe " : "map ") + std::to_string(view.latitude) +
+                                              "," + std::to_string(view.longitude) + " at " + std::to_string(dpi) +
+                                              " dpi, " + std::to_string(magnification) + "%";
+                    EXPECT_GT(frame.labels.size(), labelsBefore) << where;
+                    labelsBefore = frame.labels.size();
+                    ExpectNothingCovered(frame, dpi, where);
+                }
+            }
+        }
+    }
 }
 
-TEST(LabelPlacer, QuarterMovesRoundTowardMinusInfinity) {
-    LabelPlacer placer;
-    placer.PlaceLabel(0, 9, 10, 13, 0);  // rows 9 ... 21
-    // Base and a quarter down overlap it; a quarter up is -13 >> 2 = -4 rows (rows -4 ... 8), free.
-    // Rounding toward zero (-3) would still touch row 9 and push the label a full height up.
-    EXPECT_EQ(placer.PlaceLabel(0, 0, 10, 13, 0), (PixelRect{0, -4, 10, 9}));
+TEST_F(InstalledLabels, TheDefaultLocationsOnTheGlobeKeepNineInTenLabelsAndAOneDegreeTurnMovesAFew) {
+    for (const int projection : {1, 0}) {
+        for (const double longitude : {-100.0, 0.0, 20.0, 100.0, 140.0}) {
+            settings_.Projection = projection;
+            settings_.Latitude = 20;
+            settings_.Longitude = longitude;
+            const Frame before = DrawAt(kStandardDpi);
+            const std::string where = (projection != 0 ? "globe " : "map ") + std::to_string(longitude);
+            // The globe is the default view; the map, at its default size a window of 361 by 253
+            // pixels, has room for about two thirds of the 25 labels (but for all at 60%).
+            const std::size_t share = projection != 0 ? 9 : 5;
+            EXPECT_GE(before.labels.size() * 10, before.markerHits.size() * share) << where;
+            ExpectNothingCovered(before, kStandardDpi, where);
+
+            settings_.Longitude = longitude + 1;
+            const Frame after = DrawAt(kStandardDpi, before.labels);
+            // Labels that moved, came or went.
+            const auto spotIn = [](const LabelPlacement& labels, int index) {
+                const auto found = std::find_if(labels.begin(), labels.end(),
+                                                [&](const PlacedLabel& l) { return l.locationIndex == index; });
+                return found == labels.end() ? -1 : found->spot;
+            };
+            int moved = 0;
+            for (const MarkerHit& hit : after.markerHits) {
+                moved += spotIn(before.labels, hit.locationIndex) != spotIn(after.labels, hit.locationIndex) ? 1 : 0;
+            }
+            // Scrolling the map moves cities over its border, where they come and go.
+            EXPECT_LE(moved, projection != 0 ? 2 : 5) << where;
+        }
+    }
 }
 
 TEST(MarkerHitTest, EdgesAreInsideAndTheFirstRecordWins) {
