@@ -3,7 +3,11 @@
 // or one rounding, shows up here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
 #include <string>
 
 #include "render/frame.h"
@@ -94,6 +98,65 @@ TEST(FramePixels, BuiltInMapFramesKeepTheirExactPixels) {
         const Frame frame = DrawFrame(FrameRequest{settings, *layout, c.time}, raster.get());
         EXPECT_EQ(PixelHash(raster.get(), frame.finalPalette), c.hash)
             << c.name << ": 0x" << std::hex << PixelHash(raster.get(), frame.finalPalette);
+    }
+}
+
+// Glyphs as solid boxes: the frame's labels without any font's shapes.
+class SolidGlyphs : public TextPainter {
+public:
+    std::optional<TextFontMetrics> Metrics() const override { return TextFontMetrics{6, 13, 3}; }
+    TextExtent Measure(std::string_view text) const override { return {static_cast<int>(text.size()) * 6, 13}; }
+    void Draw(const Raster8& raster, int left, int top, std::string_view text, std::uint8_t slot) const override {
+        for (int row = std::max(top, 0); row < std::min(top + 13, raster.height); ++row) {
+            for (int col = std::max(left, 0); col < std::min(left + Measure(text).width, raster.width); ++col) {
+                raster.Row(row)[col] = slot;
+            }
+        }
+    }
+};
+
+LocationRecord City(std::string_view name, double latitude, double longitude) {
+    LocationRecord location;
+    SetText(location.Name, name);
+    location.Latitude = latitude;
+    location.Longitude = longitude;
+    location.Flags = kLocationShown;
+    return location;
+}
+
+// Crowded cities: where the labels go, which are left out, and the moment sign kept clear.
+TEST(FramePixels, LabelledFramesKeepTheirExactPixels) {
+    const std::vector<LocationRecord> cities{
+        City("Tokyo", 35.7, 139.7),    City("Yokohama", 35.4, 139.6), City("Seoul", 37.6, 127.0),
+        City("Busan", 35.2, 129.1),    City("Osaka", 34.7, 135.5),    City("Beijing", 39.9, 116.4),
+        City("Shanghai", 31.2, 121.5), City("Taipei", 25.0, 121.6),   City("Manila", 14.6, 121.0),
+        City("Hong Kong", 22.3, 114.2), City("Sydney", -33.9, 151.2), City("Anchorage", 61.2, -149.9)};
+    struct LabelledCase {
+        const char* name;
+        int projection;
+        std::uint64_t hash;
+    };
+    const SolidGlyphs glyphs;
+    for (const LabelledCase& c :
+         {LabelledCase{"globe", 1, 0x6ef5e0f994dbfde2}, LabelledCase{"mercator", 0, 0x269b4fb93733bab9}}) {
+        SettingsRecord settings = SettingsRecord::Defaults();
+        settings.Projection = c.projection;
+        settings.ViewFrom = 0;
+        settings.Latitude = 30;
+        settings.Longitude = 130;
+        settings.DisplayMarkers = settings.DisplayLocations = 1;
+        settings.DisplayTime = 0;
+        const auto layout = ComputeFrameLayout(settings, 480, 480, LabelFontMetrics{6, 13});
+        ASSERT_TRUE(layout) << c.name;
+        OwnedRaster raster(layout->width, layout->height);
+        FrameRequest request{settings, *layout, kDecemberNoon};
+        request.locations = cities;
+        request.labelPainter = &glyphs;
+        request.momentSign = "Tue 15 Dec 2026 12:00 UTC (+3 h)";
+        const Frame frame = DrawFrame(request, raster.get());
+        EXPECT_EQ(PixelHash(raster.get(), frame.finalPalette), c.hash)
+            << c.name << ": 0x" << std::hex << PixelHash(raster.get(), frame.finalPalette) << std::dec << ", "
+            << frame.labels.size() << " labels";
     }
 }
 
