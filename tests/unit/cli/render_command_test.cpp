@@ -266,7 +266,8 @@ TEST_F(RenderCommand, LabelsFollowTheHitsCoverNothingAndOnTheGlobeNineInTenMarke
             ASSERT_GE(hits.size(), 8u) << where;
             // The map's default window (361 by 253 pixels) has room for about two thirds of them.
             const std::size_t share = projection == "globe" ? 9 : 5;
-            EXPECT_GE(labels.size() * 10, hits.size() * share) << where << ": " << labels.size() << " of " << hits.size();
+            EXPECT_GE(labels.size() * 10, hits.size() * share)
+                << where << ": " << labels.size() << " of " << hits.size();
             for (std::size_t i = 0; i < labels.size(); ++i) {
                 const Box& label = labels[i];
                 EXPECT_TRUE(label.left >= 0 && label.top >= 0 && label.right <= width && label.bottom <= height)

@@ -313,7 +313,8 @@ protected:
         const auto layout = ComputeFrameLayout(settings_, 1024, 768, LabelFontMetrics{6, 13});
         EXPECT_TRUE(layout);
         layout_ = *layout;
-        pixels_.assign(static_cast<std::size_t>(Raster8::StrideFor(layout_.width)) * static_cast<std::size_t>(layout_.height), 0);
+        pixels_.assign(
+            static_cast<std::size_t>(Raster8::StrideFor(layout_.width)) * static_cast<std::size_t>(layout_.height), 0);
         const Raster8 raster{layout_.width, layout_.height, Raster8::StrideFor(layout_.width), pixels_.data()};
         FrameRequest request{settings_, layout_, *ParseIsoUtc("2026-12-15T12:00:00Z")};
         request.locations = locations_.Locations;
