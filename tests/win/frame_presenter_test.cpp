@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "geo/error.h"
+#include "timezones/records.h"
 #include "test_window.h"
 
 namespace zs {
@@ -166,6 +167,32 @@ TEST_F(FramePresenterTest, TheWindowStaysHiddenUntilTheFirstFrameAndTakesItsSize
     EXPECT_EQ(settings.XOffset, rect.left);
     EXPECT_EQ(settings.YOffset, rect.top);
     EXPECT_NE(presenter.RimRegion(), nullptr);
+}
+
+// Each frame starts from the labels of the frame before, so they stay where they are while the
+// user turns the globe.
+TEST_F(FramePresenterTest, EachFrameIsGivenTheLabelsOfTheFrameBefore) {
+    LocationRecord city;
+    SetText(city.Name, "Centre");
+    city.Flags = kLocationShown;
+    locations.Locations.push_back(city);
+    settings.ViewFrom = 0;
+    settings.Latitude = 0;
+    settings.Longitude = 0;
+    settings.Magnification = 30.0;
+    std::vector<LabelPlacement> given;
+    presenter.SetRendererFactory([&given](const SettingsRecord& s, const RenderEnvironment& environment) {
+        given.emplace_back(environment.previousLabels.begin(), environment.previousLabels.end());
+        return std::make_unique<CFrameRenderer>(s, environment);
+    });
+    presenter.Update(true);
+    ASSERT_NE(presenter.Frame(), nullptr);
+    const LabelPlacement first = presenter.Frame()->Labels();
+    ASSERT_EQ(first.size(), 1u);
+    presenter.Update(true);
+    ASSERT_EQ(given.size(), 2u);
+    EXPECT_TRUE(given[0].empty());
+    EXPECT_EQ(given[1], first);
 }
 
 TEST_F(FramePresenterTest, FramesShowTheSteppedMomentWithItsSignAndRedrawByItsMinute) {
