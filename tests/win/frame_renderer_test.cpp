@@ -56,7 +56,7 @@ TEST(FrameRenderer, WithoutLayeredWindowsTheGlobeGetsARegionOfItsDisc) {
 
 TEST(FrameRenderer, MercatorShowsOneWorldWidth) {
     SettingsRecord settings = SettingsRecord::Defaults();
-    settings.Projection = 0;
+    settings.Projection = Projection::Mercator;
     const CFrameRenderer renderer(settings, kScreen1024);
     ASSERT_TRUE(renderer.IsUsable());
     EXPECT_EQ(renderer.BitmapWidth(), 2 * 253);
