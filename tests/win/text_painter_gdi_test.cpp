@@ -102,7 +102,7 @@ LocationRecord ShownLocation(double latitude, double longitude) {
 // A view that does not follow the sun, so both test markers face the viewer at any hour.
 SettingsRecord FixedViewOfTheEquator(int projection) {
     SettingsRecord settings = SettingsRecord::Defaults();
-    settings.Projection = projection;
+    settings.Projection = static_cast<Projection>(projection);
     settings.ViewFrom = ViewFrom::FixedPosition;
     settings.Latitude = 0;
     settings.Longitude = 0;
