@@ -29,7 +29,7 @@ struct Scene {
 
     Scene(bool globe, int d) : settings(zs::SettingsRecord::Defaults()) {
         settings.Projection = globe ? 1 : 0;
-        settings.ViewFrom = 0;
+        settings.ViewFrom = ViewFrom::FixedPosition;
         settings.Latitude = 35.0;
         settings.Longitude = 139.0;
         settings.Magnification = 100.0;

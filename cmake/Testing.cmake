@@ -28,6 +28,8 @@ function(zs_add_unit_test name)
   cmake_parse_arguments(arg "" "WORKING_DIRECTORY" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_LIBS} zs_gtest_main zs_options)
+  # Helpers several tests share (temporary folders, records, canvases).
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
   if(WIN32)
     # The same runtime pieces as the programs, so the tests see the maths the programs ship with.
     target_link_libraries(${name} PRIVATE zs_program_runtime)

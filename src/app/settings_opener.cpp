@@ -51,7 +51,7 @@ void CSettingsOpener::Open() {
 
 SheetResult CSettingsOpener::RunSheet() {
     ProgramHelp help(paths_.helpFile);
-    CConfigurePropertySheet sheet(settings_, locations_, zones_, paths_.settingsFile, help);
+    CConfigurePropertySheet sheet(settings_, locations_, zones_, paths_.dataDirectory, help);
     sheet_ = &sheet;
     const INT_PTR result = sheet.Run(host_.Window());
     sheet_ = nullptr;

@@ -21,10 +21,6 @@ namespace {
 constexpr UINT_PTR kUpdateTimer = 2;
 constexpr UINT kUpdateTimerPeriodMs = 1000;
 
-bool IsGlobe(const SettingsRecord& settings) {
-    return settings.Projection != 0;
-}
-
 void ShowError(HWND owner, std::string_view text) {
     winui::ShowErrorBox(owner, winui::WideFromCp1252(text), L"Error");
 }
@@ -32,6 +28,7 @@ void ShowError(HWND owner, std::string_view text) {
 }  // namespace
 
 CZonescapeWindow::CZonescapeWindow(ProgramPaths paths) : paths_(std::move(paths)) {
+    // The one read of the settings file; from here on the record is the settings' only copy.
     settings_.LoadSettings(paths_.settingsFile);
     accelerators_ = ::LoadAcceleratorsW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME));
 }
@@ -121,9 +118,9 @@ LRESULT CZonescapeWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
             return 0;
         case WM_NCCALCSIZE:
             // The globe has no non-client area: the whole window is the picture.
-            return IsGlobe(settings_) ? 0 : DefaultProcessing(message, wParam, lParam);
+            return settings_.IsGlobe() ? 0 : DefaultProcessing(message, wParam, lParam);
         case WM_NCACTIVATE:
-            return IsGlobe(settings_) ? TRUE : DefaultProcessing(message, wParam, lParam);
+            return settings_.IsGlobe() ? TRUE : DefaultProcessing(message, wParam, lParam);
         case WM_DISPLAYCHANGE:
             UpdateDisplay(true);
             KeepReachable();  // the monitor it was on may be gone
@@ -261,12 +258,12 @@ bool CZonescapeWindow::OnAltKey(UINT message, LPARAM lParam) {
 }
 
 LRESULT CZonescapeWindow::OnCreate() {
-    settings_.LoadSettings(paths_.settingsFile);
     presenter_.Attach(Handle());
     presenter_.SetMoment(&moment_);
     infoWindow_.SetClock([this] { return moment_.At(CurrentUtc()); });
     presenter_.SetBeforeUpdate([this] { infoWindow_.Hide(); });
     presenter_.SetBeforeFirstShow([this] { KeepReachable(); });
+    presenter_.SetOnShapeFailed([this] { RevertToMercator(); });
     if (!presenter_.LayeredWindowsAvailable()) {
         settings_.DisplayEarthShadow = 0;
     }
@@ -304,11 +301,16 @@ void CZonescapeWindow::KeepReachable() {
     }
     const int part = ::MulDiv(kUsablePart, winui::WindowDpi(Handle()), winui::kStandardDpi);
     if (KeepWindowReachable(Handle(), grab, part)) {
-        RECT window{};
-        ::GetWindowRect(Handle(), &window);
-        settings_.XOffset = window.left;
-        settings_.YOffset = window.top;
+        presenter_.RecordWindowPlace();
     }
+}
+
+// A globe that cannot be shaped would be a square with the background colour around the disc:
+// the window falls back to the map, which needs no shape, and redraws once this update is over.
+void CZonescapeWindow::RevertToMercator() {
+    ShowError(Handle(), "Fail to create Window region!\nReverting to Mercator Projection");
+    settings_.Projection = Projection::Mercator;
+    ::PostMessageW(Handle(), kFullUpdateMessage, 0, 0);
 }
 
 void CZonescapeWindow::LoadDataFiles() {

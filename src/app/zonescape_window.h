@@ -16,6 +16,7 @@
 #include "interaction/main_window_host_win.h"
 #include "interaction/mouse_drag_win.h"
 #include "interaction/notification_icon_win.h"
+#include "interaction/program_messages_win.h"
 #include "interaction/window_level_win.h"
 #include "render/frame_presenter_win.h"
 #include "settings/settings_record.h"
@@ -26,11 +27,6 @@
 namespace zs {
 
 inline constexpr wchar_t kMainWindowClass[] = L"ZonescapeWindow";
-
-// Private messages.
-inline constexpr UINT kNotifyIconMessage = WM_USER + 101;
-inline constexpr UINT kFullUpdateMessage = WM_USER + 104;
-inline constexpr UINT kFitWindowMessage = WM_USER + 106;
 
 class CZonescapeWindow final : public winui::Window, private MainWindowHost {
 public:
@@ -59,6 +55,7 @@ private:
     bool OnAltKey(UINT message, LPARAM lParam);
     void BuildMenu();
     void KeepReachable();
+    void RevertToMercator();
 
     // MainWindowHost
     HWND Window() const override { return Handle(); }

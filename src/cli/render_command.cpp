@@ -127,16 +127,16 @@ std::optional<std::string> ApplyOptions(const Options& options, SettingsRecord& 
     }
     if (const auto projection = options.Get("projection")) {
         if (*projection == "globe") {
-            settings.Projection = 1;
+            settings.Projection = Projection::Globe;
         } else if (*projection == "mercator") {
-            settings.Projection = 0;
+            settings.Projection = Projection::Mercator;
         } else {
             return "invalid projection '" + std::string(*projection) + "', expected globe or mercator";
         }
     }
     if (const auto view = options.Get("view")) {
         if (*view == "sun") {
-            settings.ViewFrom = 1;
+            settings.ViewFrom = ViewFrom::Sun;
         } else {
             const std::size_t comma = view->find(',');
             const auto latitude = comma == std::string_view::npos ? std::nullopt : ParseNumber(view->substr(0, comma));
@@ -146,7 +146,7 @@ std::optional<std::string> ApplyOptions(const Options& options, SettingsRecord& 
                 return "invalid view '" + std::string(*view) +
                        "', expected sun or LAT,LON in degrees (latitude -180 ... 180)";
             }
-            settings.ViewFrom = 0;
+            settings.ViewFrom = ViewFrom::FixedPosition;
             settings.Latitude = *latitude;
             settings.Longitude = *longitude;
         }

@@ -2,20 +2,16 @@
 
 #include <commctrl.h>
 
-#include <optional>
 #include <string>
 
 #include "about/about_dialog.h"
 #include "resources/resource.h"
-#include "settings/ini_file.h"
 #include "winui/dpi.h"
 #include "winui/pictures.h"
 
 namespace zs {
 namespace {
 
-constexpr char kActivePageSection[] = "General";
-constexpr char kActivePageKey[] = "ActivePage";
 constexpr unsigned kHelpTopicBase = 0x20000;
 constexpr UINT kSystemAbout = 16;
 constexpr UINT kSystemHelp = 32;
@@ -38,36 +34,30 @@ RECT PixelRect(HWND window) {
 }  // namespace
 
 CConfigurePropertySheet::CConfigurePropertySheet(SettingsRecord& settings, CLocations& locations,
-                                                 const CTimeZones& zones, std::filesystem::path iniFile,
-                                                 SheetHelp& help)
+                                                 const CTimeZones& zones,
+                                                 const std::filesystem::path& dataDirectory, SheetHelp& help)
     : PropertySheet(LoadResourceString(IDS_CONFIGURE_CAPTION), PSH_NOAPPLYNOW),
       settings_(settings),
       locations_(locations),
       zones_(zones),
-      iniFile_(std::move(iniFile)),
       help_(help),
       picker_(static_cast<HBITMAP>(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_LOCATION_PICKER),
                                                 IMAGE_BITMAP, 0, 0, LR_LOADMAP3DCOLORS))),
       viewPage_(locations.Locations, picker_.get()),
       markerPage_(settings),
-      locationPage_(zones) {
+      locationPage_(zones, dataDirectory) {
     viewPage_.values = dialogs::ViewValues::From(settings);
     AddPage(viewPage_);
     colourPage_.values = dialogs::ColourValues::From(settings);
     AddPage(colourPage_);
     markerPage_.choices = dialogs::TimeDisplayChoices::From(settings);
     AddPage(markerPage_);
-    locationPage_.DisplayMarkers = settings.DisplayMarkers;
-    locationPage_.DisplayLocations = settings.DisplayLocations;
-    locationPage_.TextFont = settings.TextFont;
-    locationPage_.locations = locations.Locations;
-    // The data files lie beside the program, as the settings file does.
-    locationPage_.dataDirectory = iniFile_.parent_path();
+    locationPage_.values = dialogs::LocationValues::From(settings, locations.Locations);
     AddPage(locationPage_);
 }
 
 INT_PTR CConfigurePropertySheet::Run(HWND owner) {
-    const INT_PTR result = DoModal(owner, ReadActivePage());
+    const INT_PTR result = DoModal(owner, FirstPage());
     if (result == IDOK) {
         CopyBack();
     }
@@ -78,31 +68,12 @@ void CConfigurePropertySheet::CopyBack() {
     viewPage_.values.StoreInto(settings_);
     colourPage_.values.StoreInto(settings_);
     StoreTimeDisplaySettings();
-    locations_.Locations = locationPage_.locations;
-    settings_.DisplayMarkers = locationPage_.DisplayMarkers;
-    settings_.DisplayLocations = locationPage_.DisplayLocations;
-    settings_.TextFont = locationPage_.TextFont;
+    locationPage_.values.StoreInto(settings_, locations_.Locations);
 }
 
-int CConfigurePropertySheet::ReadActivePage() const {
-    // Read as the profile functions read integers (the Windows headers take over the member's name).
-    const std::optional<std::string> text = IniFile::Load(iniFile_).Value(kActivePageSection, kActivePageKey);
-    const int page = text && !text->empty() ? ParseProfileInt(*text) : 0;
+int CConfigurePropertySheet::FirstPage() const {
+    const int page = settings_.ActivePage.value_or(kViewPage);
     return page > 0 && static_cast<std::size_t>(page) < PageCount() ? page : kViewPage;
-}
-
-void CConfigurePropertySheet::WriteActivePage() const {
-    const int page = ActiveIndex();
-    if (page < 0) {
-        return;
-    }
-    IniFile::LoadResult loaded = IniFile::LoadResult::Missing;
-    IniFile ini = IniFile::Load(iniFile_, &loaded);
-    if (loaded == IniFile::LoadResult::Unreadable) {
-        return;  // rewriting a file we could not read would lose it
-    }
-    ini.WriteString(kActivePageSection, kActivePageKey, std::to_string(page));
-    ini.Save(iniFile_);  // a failed write only loses the page to reopen on
 }
 
 unsigned CConfigurePropertySheet::HelpTopic(int pageIndex) const {
@@ -293,8 +264,11 @@ LRESULT CConfigurePropertySheet::HandleMessage(UINT message, WPARAM wParam, LPAR
             }
             break;
         case WM_DESTROY:
-            // Every way the sheet closes (OK, Cancel, Esc, its close box, E&xit) passes here.
-            WriteActivePage();
+            // Every way the sheet closes (OK, Cancel, Esc, its close box, E&xit) passes here. The
+            // page is saved with the rest of the settings.
+            if (const int page = ActiveIndex(); page >= 0) {
+                settings_.ActivePage = page;
+            }
             break;
         case WM_DPICHANGED: {
             // The sheet itself moves as the system moves it; only the pictures are ours to redraw.

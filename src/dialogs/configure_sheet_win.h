@@ -35,9 +35,10 @@ public:
     static constexpr int kLocationsPage = 3;
 
     // settings and locations are the main window's own; they change only on OK (and the Time
-    // Display choices at every click). iniFile holds the page last active.
+    // Display choices at every click, and ActivePage, the page last active, when the sheet closes).
+    // The sheet writes no file: whoever runs it saves. dataDirectory holds the installed locations.
     CConfigurePropertySheet(SettingsRecord& settings, CLocations& locations, const CTimeZones& zones,
-                            std::filesystem::path iniFile, SheetHelp& help);
+                            const std::filesystem::path& dataDirectory, SheetHelp& help);
 
     // IDOK after copying the pages' values back, IDCANCEL, kExitResult, or -1.
     INT_PTR Run(HWND owner);
@@ -51,8 +52,7 @@ protected:
 
 private:
     void CopyBack();
-    int ReadActivePage() const;
-    void WriteActivePage() const;
+    int FirstPage() const;
     void AddSystemMenuItems() const;
     void AddExitButton() const;
     void AddToolbar();
@@ -68,7 +68,6 @@ private:
     SettingsRecord& settings_;
     CLocations& locations_;
     const CTimeZones& zones_;
-    std::filesystem::path iniFile_;
     SheetHelp& help_;
     winui::UniqueBitmap picker_;
     CViewPage viewPage_;

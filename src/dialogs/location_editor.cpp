@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "text/trim.h"
 #include "text/windows1252.h"
 #include "timezones/data_files.h"
 #include "timezones/location_text.h"
@@ -18,22 +19,11 @@ constexpr std::size_t kMaxNameLength = kRecordTextSize - 1;
 constexpr std::size_t kMaxCoordinateLength = 19;
 constexpr double kCoordinateLimit = 180.0;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
 
 // The field's text as it will be stored: converted, cut, then trimmed.
 std::string FieldText(std::u16string_view typed, std::size_t maxLength) {
     const std::string converted = Utf16ToWindows1252(typed);
-    return std::string(Trimmed(std::string_view(converted).substr(0, maxLength)));
+    return std::string(TrimBlanks(std::string_view(converted).substr(0, maxLength)));
 }
 
 // The decimal number at the start of text, 0 when there is none ("12abc" is 12). Only finite

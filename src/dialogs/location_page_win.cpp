@@ -18,12 +18,13 @@ std::u16string Utf16Of(const std::wstring& text) { return {text.begin(), text.en
 
 }  // namespace
 
-CLocationPage::CLocationPage(const CTimeZones& zones) : PropertyPage(IDD_LOCATION_PAGE), zones_(zones) {}
+CLocationPage::CLocationPage(const CTimeZones& zones, std::filesystem::path dataDirectory)
+    : PropertyPage(IDD_LOCATION_PAGE), zones_(zones), dataDirectory_(std::move(dataDirectory)) {}
 
 BOOL CLocationPage::OnInitDialog() {
     const BOOL result = PropertyPage::OnInitDialog();
     list_.Attach(Item(IDC_LOCATIONS_LIST));
-    editor_.emplace(locations, zones_.Zones);
+    editor_.emplace(values.locations, zones_.Zones);
     Rebuild();
     // Zone names are long; let the open list show them whole.
     ::SendMessageW(Item(IDC_LOCATIONS_ZONE), CB_SETDROPPEDWIDTH, 220, 0);
@@ -31,16 +32,16 @@ BOOL CLocationPage::OnInitDialog() {
 }
 
 void CLocationPage::LoadControls() {
-    winui::SetChecked(Item(IDC_LOCATIONS_MARKERS), DisplayMarkers != 0);
-    winui::SetChecked(Item(IDC_LOCATIONS_NAMES), DisplayLocations != 0);
+    winui::SetChecked(Item(IDC_LOCATIONS_MARKERS), values.DisplayMarkers != 0);
+    winui::SetChecked(Item(IDC_LOCATIONS_NAMES), values.DisplayLocations != 0);
 }
 
 bool CLocationPage::SaveControls() {
-    DisplayMarkers = winui::IsChecked(Item(IDC_LOCATIONS_MARKERS)) ? 1 : 0;
-    DisplayLocations = winui::IsChecked(Item(IDC_LOCATIONS_NAMES)) ? 1 : 0;
+    values.DisplayMarkers = winui::IsChecked(Item(IDC_LOCATIONS_MARKERS)) ? 1 : 0;
+    values.DisplayLocations = winui::IsChecked(Item(IDC_LOCATIONS_NAMES)) ? 1 : 0;
     if (editor_) {
         TakeOverChecks();
-        locations = editor_->Working();
+        values.locations = editor_->Working();
     }
     return true;
 }
@@ -242,7 +243,7 @@ void CLocationPage::Revert() {
     if (answer != IDYES) {
         return;
     }
-    const RevertResult result = editor_->Revert(dataDirectory);
+    const RevertResult result = editor_->Revert(dataDirectory_);
     if (result != RevertResult::Reverted) {
         const std::string_view message = RevertMessage(result);
         if (!message.empty()) {
@@ -254,8 +255,8 @@ void CLocationPage::Revert() {
 }
 
 void CLocationPage::PickLabelFont() {
-    LOGFONTW font = LogFontFromSpec(TextFont);
-    if (TextFont.lfHeight == 0) {
+    LOGFONTW font = LogFontFromSpec(values.TextFont);
+    if (values.TextFont.lfHeight == 0) {
         // No font chosen yet: start from the one the labels use then.
         ::GetObjectW(::GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font);
     }
@@ -265,7 +266,7 @@ void CLocationPage::PickLabelFont() {
     choice.lpLogFont = &font;
     choice.Flags = CF_SCREENFONTS | CF_EFFECTS | CF_INITTOLOGFONTSTRUCT;
     if (::ChooseFontW(&choice) != FALSE) {
-        TextFont = SpecFromLogFont(font);
+        values.TextFont = SpecFromLogFont(font);
         SetModified();
     }
 }

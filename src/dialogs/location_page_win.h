@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "dialogs/location_editor.h"
+#include "dialogs/sheet_values.h"
 #include "settings/settings_record.h"
 #include "timezones/collections.h"
 #include "winui/check_list_box.h"
@@ -22,13 +23,10 @@ namespace zs {
 
 class CLocationPage final : public winui::PropertyPage {
 public:
-    explicit CLocationPage(const CTimeZones& zones);
+    // dataDirectory: where Revert finds the installed Location.dat.
+    CLocationPage(const CTimeZones& zones, std::filesystem::path dataDirectory);
 
-    std::vector<LocationRecord> locations;  // the working copy, in record order
-    std::int32_t DisplayMarkers = 0;
-    std::int32_t DisplayLocations = 0;
-    FontSpec TextFont;
-    std::filesystem::path dataDirectory;  // where Revert finds the installed Location.dat
+    dialogs::LocationValues values;
 
 protected:
     BOOL OnInitDialog() override;
@@ -69,6 +67,7 @@ private:
     void ShowError(std::string_view text) const;
 
     const CTimeZones& zones_;
+    const std::filesystem::path dataDirectory_;
     std::optional<dialogs::LocationEditor> editor_;  // from the page's creation on
     winui::CheckListBox list_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "clock/civil_time.h"
+#include "dialogs/check_bindings_win.h"
 #include "dialogs/time_preview.h"
 #include "resources/resource.h"
 #include "winui/controls.h"
@@ -15,12 +16,7 @@ namespace {
 constexpr std::size_t kMaxPreviewChars = 70;
 constexpr int kPreviewPadding = 6;
 
-struct CheckBinding {
-    int id;
-    std::int32_t dialogs::TimeDisplayChoices::*field;
-};
-
-constexpr CheckBinding kChecks[] = {
+constexpr CheckBinding<dialogs::TimeDisplayChoices> kChecks[] = {
     {IDC_TIME_BIAS, &dialogs::TimeDisplayChoices::timeBias},
     {IDC_TIME_COUNTRY, &dialogs::TimeDisplayChoices::country},
     {IDC_TIME_LOCATION, &dialogs::TimeDisplayChoices::location},
@@ -43,15 +39,11 @@ BOOL CMarkerPage::OnInitDialog() {
 }
 
 void CMarkerPage::LoadControls() {
-    for (const CheckBinding& check : kChecks) {
-        winui::SetChecked(Item(check.id), choices.*check.field != 0);
-    }
+    ShowChecks<dialogs::TimeDisplayChoices>(Handle(), kChecks, choices);
 }
 
 bool CMarkerPage::SaveControls() {
-    for (const CheckBinding& check : kChecks) {
-        choices.*check.field = winui::IsChecked(Item(check.id)) ? 1 : 0;
-    }
+    ReadChecks<dialogs::TimeDisplayChoices>(Handle(), kChecks, choices);
     return true;
 }
 

@@ -85,4 +85,20 @@ void TimeDisplayChoices::StoreInto(SettingsRecord& s) const {
     s.CorrectForDST = correctForDst;
 }
 
+LocationValues LocationValues::From(const SettingsRecord& s, const std::vector<LocationRecord>& list) {
+    LocationValues v;
+    v.locations = list;
+    v.DisplayMarkers = s.DisplayMarkers;
+    v.DisplayLocations = s.DisplayLocations;
+    v.TextFont = s.TextFont;
+    return v;
+}
+
+void LocationValues::StoreInto(SettingsRecord& s, std::vector<LocationRecord>& list) const {
+    list = locations;
+    s.DisplayMarkers = DisplayMarkers;
+    s.DisplayLocations = DisplayLocations;
+    s.TextFont = TextFont;
+}
+
 }  // namespace zs::dialogs

@@ -5,8 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "settings/settings_record.h"
+#include "timezones/records.h"
 
 namespace zs::dialogs {
 
@@ -24,8 +26,8 @@ struct ViewValues {
     std::int32_t DisplayTime = 0;
     std::int32_t DisplayEquator = 0;
     std::int32_t AlwaysDisplayTaskbarButton = 0;
-    std::int32_t Projection = 0;
-    std::int32_t ViewFrom = 0;
+    zs::Projection Projection = zs::Projection::Mercator;
+    zs::ViewFrom ViewFrom = zs::ViewFrom::FixedPosition;
 
     static ViewValues From(const SettingsRecord& settings);
     // Also sets NightShadePercentage to 100 minus the day value: the page edits only the day.
@@ -60,6 +62,18 @@ struct TimeDisplayChoices {
     // InfoWindowDisplayOptions and TimeFormat are rebuilt from the check boxes alone, so bits
     // without a check box become 0 (255 becomes 15 with all four information boxes ticked).
     void StoreInto(SettingsRecord& settings) const;
+};
+
+// The Locations page: a working copy of the location list, whether markers and names are shown,
+// and the label font.
+struct LocationValues {
+    std::vector<LocationRecord> locations;  // in record order
+    std::int32_t DisplayMarkers = 0;
+    std::int32_t DisplayLocations = 0;
+    FontSpec TextFont;
+
+    static LocationValues From(const SettingsRecord& settings, const std::vector<LocationRecord>& locations);
+    void StoreInto(SettingsRecord& settings, std::vector<LocationRecord>& locations) const;
 };
 
 }  // namespace zs::dialogs

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "dialogs/check_bindings_win.h"
 #include "dialogs/number_text.h"
 #include "dialogs/select_location_win.h"
 #include "resources/resource.h"
@@ -30,13 +31,8 @@ constexpr std::size_t kMaxArrowsBuddyChars = 39;
 // Bad input is an error the user can mend, reported under the program's usual caption for it.
 constexpr wchar_t kBadValueCaption[] = L"Error";
 
-struct CheckBinding {
-    int id;
-    std::int32_t dialogs::ViewValues::*field;
-};
-
 // In the order the page reads them.
-constexpr CheckBinding kDisplayChecks[] = {
+constexpr CheckBinding<dialogs::ViewValues> kDisplayChecks[] = {
     {IDC_VIEW_DATE_LINE, &dialogs::ViewValues::DisplayDateLine},
     {IDC_VIEW_MERIDIAN, &dialogs::ViewValues::DisplayGreenwichMeridian},
     {IDC_VIEW_EARTH_SHADOW, &dialogs::ViewValues::DisplayEarthShadow},
@@ -91,13 +87,11 @@ void CViewPage::LoadControls() {
     winui::SetText1252(Item(IDC_VIEW_MAGNIFICATION_EDIT), dialogs::FormatFixed(values.Magnification, kCoordinateDecimals));
     winui::SetText1252(Item(IDC_VIEW_LATITUDE), dialogs::FormatFixed(values.Latitude, kCoordinateDecimals));
     winui::SetText1252(Item(IDC_VIEW_LONGITUDE), dialogs::FormatFixed(values.Longitude, kCoordinateDecimals));
-    for (const CheckBinding& check : kDisplayChecks) {
-        winui::SetChecked(Item(check.id), values.*check.field != 0);
-    }
+    ShowChecks<dialogs::ViewValues>(Handle(), kDisplayChecks, values);
     winui::SelectRadio(Handle(), IDC_VIEW_ORTHOGRAPHIC, IDC_VIEW_MERCATOR,
-                       values.Projection != 0 ? IDC_VIEW_ORTHOGRAPHIC : IDC_VIEW_MERCATOR);
+                       values.Projection == Projection::Mercator ? IDC_VIEW_MERCATOR : IDC_VIEW_ORTHOGRAPHIC);
     winui::SelectRadio(Handle(), IDC_VIEW_FROM_SUN, IDC_VIEW_FROM_FIXED,
-                       values.ViewFrom != 0 ? IDC_VIEW_FROM_SUN : IDC_VIEW_FROM_FIXED);
+                       values.ViewFrom == ViewFrom::FixedPosition ? IDC_VIEW_FROM_FIXED : IDC_VIEW_FROM_SUN);
 }
 
 bool CViewPage::ReadNumber(int editId, double& value) const {
@@ -130,11 +124,9 @@ bool CViewPage::SaveControls() {
         !ReadNumber(IDC_VIEW_LONGITUDE, read.Longitude)) {
         return false;
     }
-    for (const CheckBinding& check : kDisplayChecks) {
-        read.*check.field = winui::CheckState(Item(check.id));
-    }
-    read.Projection = winui::IsChecked(Item(IDC_VIEW_ORTHOGRAPHIC)) ? 1 : 0;
-    read.ViewFrom = winui::IsChecked(Item(IDC_VIEW_FROM_SUN)) ? 1 : 0;
+    ReadChecks<dialogs::ViewValues>(Handle(), kDisplayChecks, read);
+    read.Projection = winui::IsChecked(Item(IDC_VIEW_ORTHOGRAPHIC)) ? Projection::Globe : Projection::Mercator;
+    read.ViewFrom = winui::IsChecked(Item(IDC_VIEW_FROM_SUN)) ? ViewFrom::Sun : ViewFrom::FixedPosition;
     values = read;
     return true;
 }

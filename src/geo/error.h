@@ -30,7 +30,7 @@ enum class ErrorNumber : int {
     kProjectedPolygonPoints = 18,  // projected points of a polygon (Mercator) cannot be allocated
     kOddRimCrossings = 19,         // a polygon has an odd number of east/west rim crossings
     kRimWalkSide = 20,             // the rim walk meets a side number outside 0 ... 3
-    kFlatPixelClass = 21,          // FlatPixelLevels meets a class other than 0, 1, 2
+    kFlatPixelClass = 21,          // FlatLevels meets a class other than 0, 1, 2
     kHorizonPairFirst = 22,        // horizon pair not leaving-then-entering, from the 1st crossing
     kHorizonWrapPair = 23,         // horizon wrap-around pair wrong way round or out of order
     kHorizonPairSecond = 24,       // horizon pair not leaving-then-entering, from the 2nd crossing

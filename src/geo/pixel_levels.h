@@ -27,9 +27,4 @@ struct PixelLevels {
 // entries.
 void BuildColumnTable(const RasterGeometry& g, std::span<double> columns);
 
-// The levels of a row when shading is off: land (0, 200, 0), water (0, 0, 255), off the Earth
-// (0, 0, 0). Converts min(classes.size(), levels.size()) pixels. A class byte other than those
-// three means the land pass is broken: raises error 21.
-void FlatPixelLevels(std::span<const std::uint8_t> classes, std::span<PixelLevels> levels);
-
 }  // namespace zs

@@ -397,33 +397,36 @@ bool IconMenu::IsOwnPopup(HMENU menu) const {
     return menu != nullptr && menu != bar_ && FindPopup(menu) != nullptr;
 }
 
-bool IconMenu::MeasureItem(MEASUREITEMSTRUCT& measure) const {
-    if (measure.CtlType != ODT_MENU) {
-        return false;
+std::optional<MenuItemLook> IconMenu::LookOf(UINT controlType, ULONG_PTR itemData) const {
+    if (controlType != ODT_MENU) {
+        return std::nullopt;
     }
-    const Item* item = FindByKey(measure.itemData);
+    const Item* item = FindByKey(itemData);
     if (item == nullptr) {
-        return false;
+        return std::nullopt;
     }
     MenuItemLook look = item->Look();
     look.dpi = dpi_;
-    const SIZE size = MeasureMenuItem(look);
+    return look;
+}
+
+bool IconMenu::MeasureItem(MEASUREITEMSTRUCT& measure) const {
+    const std::optional<MenuItemLook> look = LookOf(measure.CtlType, measure.itemData);
+    if (!look) {
+        return false;
+    }
+    const SIZE size = MeasureMenuItem(*look);
     measure.itemWidth = static_cast<UINT>(size.cx);
     measure.itemHeight = static_cast<UINT>(size.cy);
     return true;
 }
 
 bool IconMenu::DrawItem(const DRAWITEMSTRUCT& draw) const {
-    if (draw.CtlType != ODT_MENU) {
+    const std::optional<MenuItemLook> look = LookOf(draw.CtlType, draw.itemData);
+    if (!look) {
         return false;
     }
-    const Item* item = FindByKey(draw.itemData);
-    if (item == nullptr) {
-        return false;
-    }
-    MenuItemLook look = item->Look();
-    look.dpi = dpi_;
-    DrawMenuItem(draw, look);
+    DrawMenuItem(draw, *look);
     return true;
 }
 

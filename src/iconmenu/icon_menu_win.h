@@ -7,10 +7,12 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "iconmenu/menu_painter_win.h"
 #include "iconmenu/menu_template.h"
 #include "winui/handles.h"
 
@@ -76,6 +78,9 @@ private:
     // The popup and position of the command's item, searched in menu order.
     std::pair<Popup*, std::size_t> FindCommand(UINT command);
     const Item* FindByKey(ULONG_PTR key) const;
+    // How the item of an owner-drawn menu message looks at the menu's DPI; nothing for a message
+    // that is not about one of this menu's items.
+    std::optional<MenuItemLook> LookOf(UINT controlType, ULONG_PTR itemData) const;
 
     void FillPopup(Popup& popup, const std::vector<MenuTemplateItem>& items);
     void LoadPicture(Item& item, int pictureId) const;

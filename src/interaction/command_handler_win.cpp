@@ -48,7 +48,7 @@ bool CCommandHandler::Execute(UINT command) {
     }
     if (const auto level = WindowLevelOfCommand(command)) {
         // The Earth itself does not change: no redraw.
-        settings_.WindowLevel = static_cast<std::int32_t>(*level);
+        settings_.WindowLevel = *level;
         windowLevel_.Apply(settings_);
         return true;
     }

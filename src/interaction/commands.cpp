@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <type_traits>
 
 #include "clock/displayed_moment.h"
 #include "interaction/navigation.h"
@@ -36,12 +37,17 @@ bool ApplySettingCommand(SettingsRecord& settings, unsigned command) {
     if (entry == kSettingCommands.end()) {
         return false;
     }
-    std::int32_t& field = settings.*(entry->field);
-    if (entry->change == SettingChange::Toggle) {
-        ToggleFlag(field);
-    } else {
-        field ^= 1;
-    }
+    std::visit(
+        [&](auto member) {
+            auto& field = settings.*member;
+            using T = std::remove_reference_t<decltype(field)>;
+            if (entry->change == SettingChange::Toggle) {
+                ToggleFlag(field);
+            } else if constexpr (std::is_same_v<T, std::int32_t>) {
+                field ^= 1;
+            }
+        },
+        entry->field);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <variant>
 
 #include "settings/settings_record.h"
 
@@ -15,9 +16,12 @@ enum class SettingChange {
     FlipLowestBit,  // the 12/24-hour bit of TimeFormat; the other bits stay
 };
 
+// A flag of the record: a 0/1 field or one of the two-valued enums.
+using SettingField = std::variant<std::int32_t SettingsRecord::*, Projection SettingsRecord::*, ViewFrom SettingsRecord::*>;
+
 struct SettingCommand {
     unsigned command;
-    std::int32_t SettingsRecord::*field;
+    SettingField field;
     SettingChange change;
 };
 

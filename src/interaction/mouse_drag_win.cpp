@@ -11,13 +11,6 @@
 #include "winui/dpi.h"
 
 namespace zs {
-namespace {
-
-bool IsGlobe(const SettingsRecord& settings) {
-    return settings.Projection != 0;
-}
-
-}  // namespace
 
 void CMouseDrag::LoadCursors(int dpi) {
     cursors_ = {::LoadCursorW(nullptr, IDC_ARROW),  ::LoadCursorW(nullptr, IDC_SIZEALL),
@@ -54,15 +47,10 @@ void CMouseDrag::OnLeftButtonDown(WPARAM keys, POINT client) {
 
 bool CMouseDrag::StartTurn(POINT client) {
     const CFrameRenderer* frame = presenter_.Frame();
-    if (!IsGlobe(settings_) || frame == nullptr || !ScreenToLatLong(client.x, client.y, frame->Geometry(), frame->Rotation())) {
+    if (!settings_.IsGlobe() || frame == nullptr || !ScreenToLatLong(client.x, client.y, frame->Geometry(), frame->Rotation())) {
         return false;
     }
-    if (settings_.ViewFrom == 1) {
-        // Turning starts from the view actually drawn: the sub-solar point.
-        settings_.Latitude = frame->ViewLatitude();
-        settings_.Longitude = frame->ViewLongitude();
-        settings_.ViewFrom = 0;
-    }
+    settings_.LeaveViewFromSun(frame->ViewLatitude(), frame->ViewLongitude());
     grabPoint_ = client;
     return true;
 }
@@ -100,11 +88,7 @@ void CMouseDrag::MoveWindowTo(POINT client) {
     ::GetWindowRect(window, &rect);
     ::SetWindowPos(window, nullptr, rect.left + client.x - pressPoint_.x, rect.top + client.y - pressPoint_.y, 0, 0,
                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    ::GetWindowRect(window, &rect);
-    if (rect.left != 0 || rect.top != 0 || rect.right != 0 || rect.bottom != 0) {
-        settings_.XOffset = rect.left;
-        settings_.YOffset = rect.top;
-    }
+    presenter_.RecordWindowPlace();
 }
 
 void CMouseDrag::TurnToCursor(POINT cursor) {
@@ -114,7 +98,7 @@ void CMouseDrag::TurnToCursor(POINT cursor) {
     const CFrameRenderer* frame = presenter_.Frame();
     const PixelPoint grab{static_cast<double>(grabPoint_.x), static_cast<double>(grabPoint_.y)};
     const PixelPoint now{static_cast<double>(cursor.x), static_cast<double>(cursor.y)};
-    const bool turned = IsGlobe(settings_) && frame != nullptr &&
+    const bool turned = settings_.IsGlobe() && frame != nullptr &&
                         TurnByDrag(settings_, frame->Geometry(), frame->Rotation(), grab, now);
     if (turned) {
         // Every move redraws; no wait cursor while the user turns the globe.
@@ -152,7 +136,7 @@ void CMouseDrag::OnLeftButtonUp() {
 bool CMouseDrag::StartRimResize(POINT client) {
     const CFrameRenderer* frame = presenter_.Frame();
     const HRGN rim = presenter_.RimRegion();
-    if (!IsGlobe(settings_) || frame == nullptr || rim == nullptr || !::PtInRegion(rim, client.x, client.y)) {
+    if (!settings_.IsGlobe() || frame == nullptr || rim == nullptr || !::PtInRegion(rim, client.x, client.y)) {
         return false;
     }
     const HWND window = host_.Window();
@@ -169,7 +153,7 @@ bool CMouseDrag::StartRimResize(POINT client) {
 
 bool CMouseDrag::OnNonClientLeftButtonDown(WPARAM hitTest) {
     const auto zone = GripZoneFromHitTest(static_cast<int>(hitTest));
-    if (IsGlobe(settings_) || InProgress() || !zone) {
+    if (settings_.IsGlobe() || InProgress() || !zone) {
         return false;
     }
     drag_ = DragKind::Resize;
@@ -221,7 +205,7 @@ bool CMouseDrag::CancelResize() {
 bool CMouseDrag::OnSetCursor(WPARAM wParam, LPARAM lParam) {
     const HWND window = host_.Window();
     const CFrameRenderer* frame = presenter_.Frame();
-    if (!IsGlobe(settings_) || reinterpret_cast<HWND>(wParam) != window || LOWORD(lParam) != HTCLIENT ||
+    if (!settings_.IsGlobe() || reinterpret_cast<HWND>(wParam) != window || LOWORD(lParam) != HTCLIENT ||
         frame == nullptr) {
         return false;
     }

@@ -19,11 +19,7 @@ bool ChangeMagnification(SettingsRecord& settings, double step) {
 }
 
 void NudgeView(SettingsRecord& settings, const ViewCentre& drawn, double latitudeStep, double longitudeStep) {
-    if (settings.ViewFrom == 1) {
-        settings.Latitude = drawn.latitude;
-        settings.Longitude = drawn.longitude;
-        settings.ViewFrom = 0;
-    }
+    settings.LeaveViewFromSun(drawn.latitude, drawn.longitude);
     if (latitudeStep != 0.0) {
         settings.Latitude = WrapDegrees180(settings.Latitude + latitudeStep);
     }
@@ -91,10 +87,6 @@ bool TurnByDrag(SettingsRecord& settings, const RasterGeometry& geometry, const 
     settings.Latitude = latitude;
     settings.Longitude = IntoPlusMinus180(longitude);
     return true;
-}
-
-void ToggleFlag(std::int32_t& flag) {
-    flag = flag == 0 ? 1 : 0;
 }
 
 }  // namespace zs

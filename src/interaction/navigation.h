@@ -31,7 +31,10 @@ void NudgeView(SettingsRecord& settings, const ViewCentre& drawn, double latitud
 bool TurnByDrag(SettingsRecord& settings, const RasterGeometry& geometry, const ViewRotation& rotation,
                 PixelPoint grab, PixelPoint cursor);
 
-// 0 <-> 1.
-void ToggleFlag(std::int32_t& flag);
+// 0 <-> 1; any value but 0 counts as 1. The two-valued enums of the record toggle the same way.
+template <typename Flag>
+void ToggleFlag(Flag& flag) {
+    flag = flag == Flag{0} ? Flag{1} : Flag{0};
+}
 
 }  // namespace zs

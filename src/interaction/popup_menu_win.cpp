@@ -1,18 +1,14 @@
 #include "interaction/popup_menu_win.h"
 
+#include "interaction/program_messages_win.h"
 #include "resources/resource.h"
 
 namespace zs {
 namespace {
 
-void ReplaceItem(HMENU popup, UINT id, UINT before, const wchar_t* text) {
-    ::DeleteMenu(popup, id, MF_BYCOMMAND);
-    ::InsertMenuW(popup, before, MF_BYCOMMAND | MF_STRING, id, text);
-}
-
 void CheckWindowLevel(HMENU popup, const SettingsRecord& settings) {
     for (const int id : {ID_LEVEL_TOP, ID_LEVEL_BOTTOM, ID_LEVEL_NORMAL}) {
-        const bool checked = id - ID_LEVEL_TOP == settings.WindowLevel;
+        const bool checked = id - ID_LEVEL_TOP == static_cast<int>(settings.WindowLevel);
         const auto state = static_cast<UINT>(MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
         ::CheckMenuItem(popup, static_cast<UINT>(id), state);
     }
@@ -34,20 +30,7 @@ void ShowPopupMenu(HWND owner, HMENU menu, POINT screenPoint) {
     // Foreground first and a message after, or the menu would not close when clicking elsewhere.
     ::SetForegroundWindow(owner);
     ::TrackPopupMenu(popup, TPM_RIGHTBUTTON, screenPoint.x, screenPoint.y, 0, owner, nullptr);
-    ::PostMessageW(owner, WM_USER, 0, 0);
-}
-
-void PrepareMenu(HMENU menu, const SettingsRecord& settings, bool presentShown) {
-    const HMENU popup = ::GetSubMenu(menu, 0);
-    if (popup == nullptr) {
-        return;
-    }
-    ReplaceItem(popup, ID_VIEW_TYPE, ID_UPDATE_NOW,
-                settings.Projection != 0 ? L"View type &Mercator (flat)" : L"View type &Orthographic (globe)");
-    ReplaceItem(popup, ID_VIEW_FROM, ID_VIEW_TYPE,
-                settings.ViewFrom == 1 ? L"&View from Fixed Position" : L"&View from Sun");
-    CheckWindowLevel(popup, settings);
-    CheckPresent(popup, presentShown);
+    ::PostMessageW(owner, kMenuDismissMessage, 0, 0);
 }
 
 void PrepareIconMenuPopup(IconMenu& menu, HMENU popup, const SettingsRecord& settings, bool presentShown) {
@@ -57,13 +40,13 @@ void PrepareIconMenuPopup(IconMenu& menu, HMENU popup, const SettingsRecord& set
     }
     // The view items offer the other choice: removed and inserted afresh at every opening.
     menu.RemoveItem(ID_VIEW_TYPE);
-    if (settings.Projection != 0) {
+    if (settings.IsGlobe()) {
         menu.InsertItem(ID_UPDATE_NOW, MF_STRING, ID_VIEW_TYPE, L"View type &Mercator (flat)", IDB_MENU_VIEW_MERCATOR);
     } else {
         menu.InsertItem(ID_UPDATE_NOW, MF_STRING, ID_VIEW_TYPE, L"View type &Orthographic (globe)", IDB_MENU_VIEW_GLOBE);
     }
     menu.RemoveItem(ID_VIEW_FROM);
-    if (settings.ViewFrom == 1) {
+    if (settings.ViewsFromSun()) {
         menu.InsertItem(ID_VIEW_TYPE, MF_STRING, ID_VIEW_FROM, L"&View from Fixed Position", IDB_MENU_VIEW_FIXED);
     } else {
         menu.InsertItem(ID_VIEW_TYPE, MF_STRING, ID_VIEW_FROM, L"&View from Sun", IDB_MENU_VIEW_SUN);

@@ -12,10 +12,6 @@ namespace zs {
 // Tracks the menu's first popup at a screen point; the choice arrives as WM_COMMAND.
 void ShowPopupMenu(HWND owner, HMENU menu, POINT screenPoint);
 
-// Rewrites the view-from and view-type items for the current settings, checks the window level,
-// and checks "Back to Now" while the present is shown.
-void PrepareMenu(HMENU menu, const SettingsRecord& settings, bool presentShown);
-
 // WM_INITMENUPOPUP for one of the icon menu's popups: the popup is brought in line with its
 // records; when it is the menu's first popup, the view items are inserted afresh with the text and
 // picture of the choice they offer, the window level is checked, and "Back to Now" while the

@@ -19,7 +19,7 @@ int CWindowLevel::SetTaskbarButton(bool show) const {
 }
 
 void CWindowLevel::Apply(const SettingsRecord& settings) const {
-    const auto level = static_cast<WindowLevel>(settings.WindowLevel);
+    const WindowLevel level = settings.WindowLevel;
     SetTaskbarButton(settings.AlwaysDisplayTaskbarButton != 0 || level == WindowLevel::Normal);
     const HWND insertAfter = level == WindowLevel::AlwaysOnTop      ? HWND_TOPMOST
                              : level == WindowLevel::AlwaysOnBottom ? HWND_BOTTOM
@@ -28,7 +28,7 @@ void CWindowLevel::Apply(const SettingsRecord& settings) const {
 }
 
 void CWindowLevel::KeepAtBottom(const SettingsRecord& settings, WINDOWPOS& position) {
-    if (settings.WindowLevel == static_cast<int>(WindowLevel::AlwaysOnBottom) &&
+    if (settings.WindowLevel == WindowLevel::AlwaysOnBottom &&
         ::IsWindow(position.hwndInsertAfter) && (position.flags & (SWP_NOSIZE | SWP_NOMOVE)) != 0) {
         position.hwndInsertAfter = HWND_BOTTOM;
     }

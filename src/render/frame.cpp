@@ -174,7 +174,7 @@ Frame DrawFrame(const FrameRequest& request, const Raster8& raster) {
     }
 
     frame.sun = SunPosition(request.time);
-    if (frame.settings.ViewFrom == 1) {
+    if (frame.settings.ViewsFromSun()) {
         const ViewCentre centre = ViewFromSun(frame.sun);
         frame.settings.Latitude = centre.latitude;
         frame.settings.Longitude = centre.longitude;

@@ -33,7 +33,7 @@ std::optional<FrameLayout> ComputeFrameLayout(const SettingsRecord& settings, in
         return std::nullopt;
     }
     FrameLayout layout;
-    layout.globe = settings.Projection != 0;
+    layout.globe = settings.IsGlobe();
     layout.globeSize = *size;
     const long long d = *size;
     long long width = 0;

@@ -143,7 +143,7 @@ bool CFramePresenter::RecreateRenderer() {
 }
 
 void CFramePresenter::ApplyFrameShape() {
-    const bool globe = settings_.Projection != 0;
+    const bool globe = settings_.IsGlobe();
     if (LayeredWindowsAvailable()) {
         const Shape wanted = globe ? Shape::ColourKey : Shape::Plain;
         if (shape_ == wanted) {
@@ -169,9 +169,9 @@ void CFramePresenter::ApplyFrameShape() {
         ::SetWindowRgn(window_, renderer_->TakeWindowRegion().release(), TRUE);
         return;
     }
-    reportError_(window_, L"Fail to create Window region!\nReverting to Mercator Projection", L"Error");
-    settings_.Projection = 0;
-    ::PostMessageW(window_, WM_USER + 104, 0, 0);
+    if (onShapeFailed_) {
+        onShapeFailed_();
+    }
 }
 
 SIZE CFramePresenter::FrameExtra() const {
@@ -186,7 +186,7 @@ void CFramePresenter::FitWindowToFrame() {
     if (frame == nullptr) {
         return;
     }
-    const bool globe = settings_.Projection != 0;
+    const bool globe = settings_.IsGlobe();
     const RECT picture = frame->PictureRect();
     const SIZE extra = globe ? SIZE{} : FrameExtra();
     const SIZE size = globe ? SIZE{frame->BitmapWidth(), frame->BitmapHeight()}
@@ -201,7 +201,7 @@ void CFramePresenter::FitWindowToFrame() {
         fitted_ = Fit{globe, picture, size, WindowSize()};
     }
     ::InvalidateRect(window_, nullptr, FALSE);
-    RecordWindowPosition();
+    RecordWindowPlace();
 }
 
 SIZE CFramePresenter::WindowSize() const {
@@ -222,7 +222,7 @@ bool CFramePresenter::IsFittedTo(const Fit& wanted) const {
 
 void CFramePresenter::RebuildRimRegion(const RECT& picture) {
     rimRegion_.reset();
-    if (settings_.Projection == 0) {
+    if (!settings_.IsGlobe()) {
         return;
     }
     const int rim = winui::SystemMetricForDpi(SM_CXFRAME, winui::WindowDpi(window_));
@@ -235,7 +235,7 @@ void CFramePresenter::RebuildRimRegion(const RECT& picture) {
     }
 }
 
-void CFramePresenter::RecordWindowPosition() {
+void CFramePresenter::RecordWindowPlace() {
     RECT window{};
     ::GetWindowRect(window_, &window);
     if (window.left != 0 || window.top != 0 || window.right != 0 || window.bottom != 0) {
@@ -267,7 +267,7 @@ void CFramePresenter::Paint() {
 }
 
 void CFramePresenter::SetMoving(bool moving) {
-    if (LayeredWindowsAvailable() && settings_.Projection != 0) {
+    if (LayeredWindowsAvailable() && settings_.IsGlobe()) {
         setLayeredWindowAttributes_(window_, kBackgroundKey, moving ? kMovingAlpha : 0,
                                     moving ? LWA_COLORKEY | LWA_ALPHA : LWA_COLORKEY);
     }

@@ -25,8 +25,8 @@ public:
     using RendererFactory =
         std::function<std::unique_ptr<CFrameRenderer>(const SettingsRecord&, const RenderEnvironment&)>;
 
-    // The presenter reads and updates the window's settings (the window position; the projection
-    // when a globe cannot be shaped) and draws the given locations.
+    // The presenter reads the window's settings, records the window's place in them (it is the one
+    // owner of XOffset and YOffset) and draws the given locations.
     CFramePresenter(SettingsRecord& settings, const CLocations& locations, const CTimeZones& zones);
 
     void Attach(HWND window) { window_ = window; }
@@ -34,6 +34,9 @@ public:
     void SetBeforeUpdate(std::function<void()> beforeUpdate) { beforeUpdate_ = std::move(beforeUpdate); }
     // Called once the first frame is fitted, before the window is first shown (it may move it).
     void SetBeforeFirstShow(std::function<void()> beforeFirstShow) { beforeFirstShow_ = std::move(beforeFirstShow); }
+    // Called when a globe cannot be given its shape (no layered windows and no region): the
+    // window decides what to show instead.
+    void SetOnShapeFailed(std::function<void()> onShapeFailed) { onShapeFailed_ = std::move(onShapeFailed); }
     // The moment frames show (the present without one); owned by the main window.
     void SetMoment(const DisplayedMoment* moment) { moment_ = moment; }
     // For tests: where frames come from and where failures are told.
@@ -62,6 +65,9 @@ public:
     // The frame and menu around the map's picture: 2 frames wide; 2 frames, a menu and a caption
     // high, as wide as the system draws them on the window's monitor.
     SIZE FrameExtra() const;
+    // Writes where the window stands into the settings (XOffset, YOffset), unless the window has
+    // no rectangle (minimised by some shells). Whoever moves the window calls it.
+    void RecordWindowPlace();
     // Translucent while the user moves the globe, so they see where it goes.
     void SetMoving(bool moving);
 
@@ -77,7 +83,6 @@ private:
     void Present();
     void WriteStageTimes();
     void ApplyFrameShape();
-    void RecordWindowPosition();
     void RebuildRimRegion(const RECT& picture);
     bool IsFittedTo(const Fit& wanted) const;
     SIZE WindowSize() const;
@@ -94,6 +99,7 @@ private:
     SetLayeredWindowAttributesFunction setLayeredWindowAttributes_ = nullptr;
     std::function<void()> beforeUpdate_;
     std::function<void()> beforeFirstShow_;
+    std::function<void()> onShapeFailed_;
     RendererFactory rendererFactory_;
     winui::ErrorReporter reportError_ = winui::ShowErrorBox;
     // Declared before the renderer: a frame gives its surface back when it is destroyed.

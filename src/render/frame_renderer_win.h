@@ -55,7 +55,7 @@ public:
     HDC DeviceContext() const { return surface_ ? surface_->DeviceContext() : nullptr; }
     int BitmapWidth() const { return surface_ ? surface_->Width() : 0; }
     int BitmapHeight() const { return surface_ ? surface_->Height() : 0; }
-    bool IsGlobe() const { return settings_.Projection != 0; }
+    bool IsGlobe() const { return settings_.IsGlobe(); }
     // Where the visible picture starts in the bitmap (the Mercator map's left border).
     int SourceX() const { return layout_ ? layout_->SourceX() : 0; }
     RECT PictureRect() const;

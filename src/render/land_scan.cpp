@@ -22,13 +22,14 @@ constexpr double kOnTheLine = 1e-12;
 
 enum CrossingKind : int { kEntering = 0, kLeaving = 1 };
 
-// Where a ring's boundary leaves or re-enters the drawable area. Globe: a, b = the point on the
-// unit circle, c = its angle. Mercator: a = u (-pi or +pi), b = v, c = the side (0 east, 2 west).
+// Where a ring's boundary leaves or re-enters the drawable area: the point (globe: on the unit
+// circle; Mercator: u = -pi or +pi, v) and where it lies round the rim, which orders the crossings
+// (globe: the point's angle; Mercator: the side, 0 east or 2 west).
 struct RimCrossing {
     int kind = kEntering;
-    double a = 0;
-    double b = 0;
-    double c = 0;
+    double x = 0;
+    double y = 0;
+    double along = 0;
 };
 
 // Mercator border sides, numbered counter-clockwise.
@@ -73,6 +74,57 @@ void ArrangeTies(std::vector<RimCrossing>& crossings, SamePlace samePlace) {
     if (!AlternateTies(crossings, kLeaving, samePlace)) {
         AlternateTies(crossings, kEntering, samePlace);
     }
+}
+
+// The errors of a broken pairing: an odd number of crossings, a pair out of order when the first
+// crossing leaves, the wrap pair, a pair out of order after the wrap pair.
+struct PairingErrors {
+    ErrorNumber odd;
+    ErrorNumber first;
+    ErrorNumber wrap;
+    ErrorNumber second;
+};
+
+// Joins crossings sorted round the rim, each leaving one to the entering one after it. When the
+// first one enters, the last one (leaving) joins it across the end of the order (wraps is true),
+// before the others.
+template <typename Join>
+void JoinCrossingPairs(const std::vector<RimCrossing>& crossings, const PairingErrors& errors, Join join) {
+    const std::size_t n = crossings.size();
+    const auto joinFrom = [&](std::size_t start, std::size_t end, ErrorNumber error) {
+        for (std::size_t i = start; i + 1 < end; i += 2) {
+            if (crossings[i].kind != kLeaving || crossings[i + 1].kind != kEntering) {
+                RaiseError(error);
+            }
+            join(crossings[i], crossings[i + 1], false);
+        }
+    };
+    if (crossings.front().kind == kLeaving) {
+        joinFrom(0, n, errors.first);
+        return;
+    }
+    const RimCrossing& first = crossings.front();
+    const RimCrossing& last = crossings.back();
+    if (last.kind != kLeaving || first.kind != kEntering || last.along < first.along) {
+        RaiseError(errors.wrap);
+    }
+    join(last, first, true);
+    joinFrom(1, n - 1, errors.second);
+}
+
+// The one pairing of the globe's horizon crossings and the map's rim crossings: sorted round the
+// rim by before, ties at one place arranged (samePlace), then joined pair by pair; the list is
+// empty afterwards.
+template <typename Before, typename SamePlace, typename Join>
+void PairCrossings(std::vector<RimCrossing>& crossings, const PairingErrors& errors, Before before,
+                   SamePlace samePlace, Join join) {
+    if (crossings.size() % 2 != 0) {
+        RaiseError(errors.odd);
+    }
+    std::sort(crossings.begin(), crossings.end(), before);
+    ArrangeTies(crossings, samePlace);
+    JoinCrossingPairs(crossings, errors, join);
+    crossings.clear();
 }
 
 class LandScanner {
@@ -208,13 +260,13 @@ void LandScanner::GlobeRing(const MapPolygon& polygon) {
             continue;
         }
         RimCrossing k = horizonCrossing(a, b);
-        k.c = std::atan2(k.b, k.a);
+        k.along = std::atan2(k.y, k.x);
         if (bVisible) {
             k.kind = kEntering;
-            rows_.AddEdge(PixelX(k.a), PixelY(k.b), PixelX(b.x), PixelY(b.y));
+            rows_.AddEdge(PixelX(k.x), PixelY(k.y), PixelX(b.x), PixelY(b.y));
         } else {
             k.kind = kLeaving;
-            rows_.AddEdge(PixelX(a.x), PixelY(a.y), PixelX(k.a), PixelY(k.b));
+            rows_.AddEdge(PixelX(a.x), PixelY(a.y), PixelX(k.x), PixelY(k.y));
         }
         crossings_.push_back(k);
     }
@@ -225,39 +277,15 @@ void LandScanner::GlobeRing(const MapPolygon& polygon) {
 }
 
 void LandScanner::PairHorizonCrossings() {
-    const std::size_t n = crossings_.size();
-    if (n % 2 != 0) {
-        RaiseError(ErrorNumber::kOddHorizonCrossings);
-    }
-    std::sort(crossings_.begin(), crossings_.end(),
-              [](const RimCrossing& p, const RimCrossing& q) { return p.c < q.c; });
-    ArrangeTies(crossings_, [](const RimCrossing& p, const RimCrossing& q) { return p.c == q.c; });
-    const auto arc = [this](const RimCrossing& from, const RimCrossing& to, double toAngle) {
-        Arc(from.a, from.b, from.c, to.a, to.b, toAngle);
-    };
-    if (crossings_.front().kind == kLeaving) {
-        for (std::size_t i = 0; i + 1 < n; i += 2) {
-            if (crossings_[i].kind != kLeaving || crossings_[i + 1].kind != kEntering) {
-                RaiseError(ErrorNumber::kHorizonPairFirst);
-            }
-            arc(crossings_[i], crossings_[i + 1], crossings_[i + 1].c);
-        }
-    } else {
-        const RimCrossing& first = crossings_.front();
-        const RimCrossing& last = crossings_.back();
-        if (last.kind != kLeaving || first.kind != kEntering || last.c < first.c) {
-            RaiseError(ErrorNumber::kHorizonWrapPair);
-        }
-        // The boundary is behind the horizon at the angle -pi: close through pi.
-        arc(last, first, first.c + kTwoPi);
-        for (std::size_t i = 1; i + 2 < n; i += 2) {
-            if (crossings_[i].kind != kLeaving || crossings_[i + 1].kind != kEntering) {
-                RaiseError(ErrorNumber::kHorizonPairSecond);
-            }
-            arc(crossings_[i], crossings_[i + 1], crossings_[i + 1].c);
-        }
-    }
-    crossings_.clear();
+    const PairingErrors errors{ErrorNumber::kOddHorizonCrossings, ErrorNumber::kHorizonPairFirst,
+                               ErrorNumber::kHorizonWrapPair, ErrorNumber::kHorizonPairSecond};
+    PairCrossings(
+        crossings_, errors, [](const RimCrossing& p, const RimCrossing& q) { return p.along < q.along; },
+        [](const RimCrossing& p, const RimCrossing& q) { return p.along == q.along; },
+        [this](const RimCrossing& from, const RimCrossing& to, bool wraps) {
+            // A pair across the angle -pi closes through pi.
+            Arc(from.x, from.y, from.along, to.x, to.y, wraps ? to.along + kTwoPi : to.along);
+        });
 }
 
 void LandScanner::MercatorOutline() {
@@ -357,50 +385,29 @@ void LandScanner::MercatorRing(const MapPolygon& polygon) {
 }
 
 void LandScanner::PairRimCrossings() {
-    const std::size_t n = crossings_.size();
-    if (n % 2 != 0) {
-        RaiseError(ErrorNumber::kOddRimCrossings);
-    }
+    const PairingErrors errors{ErrorNumber::kOddRimCrossings, ErrorNumber::kRimPairFirst, ErrorNumber::kRimWrapPair,
+                               ErrorNumber::kRimPairSecond};
     // Counter-clockwise round the map: up the east edge, then down the west edge.
-    std::sort(crossings_.begin(), crossings_.end(), [](const RimCrossing& p, const RimCrossing& q) {
-        if (p.c != q.c) {
-            return p.c < q.c;
+    const auto before = [](const RimCrossing& p, const RimCrossing& q) {
+        if (p.along != q.along) {
+            return p.along < q.along;
         }
-        if (p.c != 0.0 && p.c != 2.0) {
+        if (p.along != 0.0 && p.along != 2.0) {
             RaiseError(ErrorNumber::kRimCrossingSortSide);
         }
-        return p.c == 0.0 ? p.b < q.b : p.b > q.b;
-    });
-    ArrangeTies(crossings_, [](const RimCrossing& p, const RimCrossing& q) { return p.c == q.c && p.b == q.b; });
-    if (crossings_.front().kind == kLeaving) {
-        for (std::size_t i = 0; i + 1 < n; i += 2) {
-            if (crossings_[i].kind != kLeaving || crossings_[i + 1].kind != kEntering) {
-                RaiseError(ErrorNumber::kRimPairFirst);
-            }
-            RimWalk(crossings_[i], crossings_[i + 1]);
-        }
-    } else {
-        const RimCrossing& first = crossings_.front();
-        const RimCrossing& last = crossings_.back();
-        if (last.kind != kLeaving || first.kind != kEntering || last.c < first.c) {
-            RaiseError(ErrorNumber::kRimWrapPair);
-        }
-        RimWalk(last, first);
-        for (std::size_t i = 1; i + 2 < n; i += 2) {
-            if (crossings_[i].kind != kLeaving || crossings_[i + 1].kind != kEntering) {
-                RaiseError(ErrorNumber::kRimPairSecond);
-            }
-            RimWalk(crossings_[i], crossings_[i + 1]);
-        }
-    }
-    crossings_.clear();
+        return p.along == 0.0 ? p.y < q.y : p.y > q.y;
+    };
+    PairCrossings(
+        crossings_, errors, before,
+        [](const RimCrossing& p, const RimCrossing& q) { return p.along == q.along && p.y == q.y; },
+        [this](const RimCrossing& from, const RimCrossing& to, bool) { RimWalk(from, to); });
 }
 
 void LandScanner::RimWalk(const RimCrossing& from, const RimCrossing& to) {
-    int side = static_cast<int>(from.c);
-    const int target = static_cast<int>(to.c);
-    double px = PixelX(from.a);
-    double py = PixelY(from.b);
+    int side = static_cast<int>(from.along);
+    const int target = static_cast<int>(to.along);
+    double px = PixelX(from.x);
+    double py = PixelY(from.y);
     const MercatorBorders& b = borders_;
     while (side != target) {
         double qx = 0;
@@ -416,7 +423,7 @@ void LandScanner::RimWalk(const RimCrossing& from, const RimCrossing& to) {
         px = qx;
         py = qy;
     }
-    rows_.AddEdge(px, py, PixelX(to.a), PixelY(to.b));
+    rows_.AddEdge(px, py, PixelX(to.x), PixelY(to.y));
 }
 
 // The spans by row, each row's in the order they were made (within a row the order does not

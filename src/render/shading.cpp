@@ -39,7 +39,7 @@ void SetLevel(const LevelRow& levels, std::size_t i, std::uint8_t pixelClass, in
     levels.water[i] = pixelClass == kPixelWater ? value : std::uint8_t{0};
 }
 
-// The two-row form the tests and older callers use, from a row of land and water levels.
+// The form with one PixelLevels per pixel (tests, benchmarks), from a row of land and water levels.
 class PixelLevelsRow {
 public:
     explicit PixelLevelsRow(std::size_t count) : land_(count), water_(count) {}
@@ -374,18 +374,6 @@ void MercatorLevels(std::span<const double> cosines, const ShadeLevels& shade, s
     }
 #endif
     MercatorPixels(i, count, cosines, shade, classes, levels);
-}
-
-void ShadeMercatorRow(int row, const RasterGeometry& g, const Vec3& sun, const ShadeLevels& shade,
-                      std::span<const std::uint8_t> classes, std::span<PixelLevels> levels, int firstColumn) {
-    const std::size_t count = std::min(classes.size(), levels.size());
-    std::vector<double> cosines(count);
-    const int rows[] = {row};
-    double* const out[] = {cosines.data()};
-    MercatorCosines(rows, g, sun, firstColumn, static_cast<int>(count), out);
-    PixelLevelsRow planar(count);
-    MercatorLevels(cosines, shade, classes, planar.Row());
-    planar.CopyTo(levels);
 }
 
 }  // namespace zs

@@ -71,9 +71,4 @@ void MercatorCosines(std::span<const int> rows, const RasterGeometry& g, const V
 void MercatorLevels(std::span<const double> cosines, const ShadeLevels& shade, std::span<const std::uint8_t> classes,
                     LevelRow levels);
 
-// One row of levels on the Mercator map; classes[i] and levels[i] belong to column
-// firstColumn + i.
-void ShadeMercatorRow(int row, const RasterGeometry& g, const Vec3& sun, const ShadeLevels& shade,
-                      std::span<const std::uint8_t> classes, std::span<PixelLevels> levels, int firstColumn = 0);
-
 }  // namespace zs

@@ -5,23 +5,11 @@
 #include <system_error>
 
 #include "fileio/replace_file.h"
+#include "text/trim.h"
 
 namespace zs {
 namespace {
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && IsBlank(s.back())) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
 
 char LowerAscii(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
@@ -39,12 +27,12 @@ bool IsHeader(std::string_view trimmed) {
 std::string_view HeaderName(std::string_view trimmed) {
     trimmed.remove_prefix(1);
     const auto close = trimmed.find(']');
-    return Trim(close == std::string_view::npos ? trimmed : trimmed.substr(0, close));
+    return TrimBlanks(close == std::string_view::npos ? trimmed : trimmed.substr(0, close));
 }
 
 std::string_view KeyName(std::string_view trimmed) {
     const auto eq = trimmed.find('=');
-    return Trim(eq == std::string_view::npos ? trimmed : trimmed.substr(0, eq));
+    return TrimBlanks(eq == std::string_view::npos ? trimmed : trimmed.substr(0, eq));
 }
 
 std::string_view KeyValue(std::string_view trimmed) {
@@ -52,7 +40,7 @@ std::string_view KeyValue(std::string_view trimmed) {
     if (eq == std::string_view::npos) {
         return {};
     }
-    std::string_view value = Trim(trimmed.substr(eq + 1));
+    std::string_view value = TrimBlanks(trimmed.substr(eq + 1));
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
         value = value.substr(1, value.size() - 2);
     }
@@ -116,7 +104,7 @@ IniFile IniFile::Parse(std::string_view bytes) {
         if (!raw.empty() && raw.back() == '\r') {
             raw.remove_suffix(1);
         }
-        const std::string_view trimmed = Trim(raw);
+        const std::string_view trimmed = TrimBlanks(raw);
         Line line{std::string(raw), section, IsHeader(trimmed)};
         if (line.isHeader) {
             section = std::string(HeaderName(trimmed));
@@ -161,7 +149,7 @@ std::optional<std::size_t> IniFile::FindKey(std::string_view section, std::strin
         if (line.isHeader || !EqualNoCase(line.section, section)) {
             continue;
         }
-        const std::string_view trimmed = Trim(line.text);
+        const std::string_view trimmed = TrimBlanks(line.text);
         if (!trimmed.empty() && EqualNoCase(KeyName(trimmed), key)) {
             return i;
         }
@@ -183,7 +171,7 @@ std::optional<std::size_t> IniFile::FindLastLineOfSection(std::string_view secti
             if (inside) {
                 last = i;
             }
-        } else if (inside && !Trim(line.text).empty()) {
+        } else if (inside && !TrimBlanks(line.text).empty()) {
             last = i;
         }
     }
@@ -195,7 +183,7 @@ std::optional<std::string> IniFile::Value(std::string_view section, std::string_
     if (!index) {
         return std::nullopt;
     }
-    return std::string(KeyValue(Trim(lines_[*index].text)));
+    return std::string(KeyValue(TrimBlanks(lines_[*index].text)));
 }
 
 std::string IniFile::GetProfileString(std::string_view section, std::string_view key, std::string_view defaultValue,
@@ -228,7 +216,7 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
         lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(*last + 1), Line{std::move(text), name, false});
         return;
     }
-    if (!lines_.empty() && !Trim(lines_.back().text).empty()) {
+    if (!lines_.empty() && !TrimBlanks(lines_.back().text).empty()) {
         lines_.push_back(Line{"", lines_.back().section, false});
     }
     const std::string name(section);

@@ -6,14 +6,26 @@
 #include <cstring>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <variant>
 
 namespace zs {
 namespace {
 
-enum class Kind { Bool, Int, Colour, Double };
+enum class Kind { Bool, Int, Colour, Double, OptionalInt };
 
-using Field = std::variant<std::int32_t SettingsRecord::*, ColourRef SettingsRecord::*, double SettingsRecord::*>;
+using Field = std::variant<std::int32_t SettingsRecord::*, ColourRef SettingsRecord::*, double SettingsRecord::*,
+                           Projection SettingsRecord::*, ViewFrom SettingsRecord::*, WindowLevel SettingsRecord::*,
+                           std::optional<std::int32_t> SettingsRecord::*>;
+
+// The fields stored as the file's integers: plain ones and the enums, which keep their numbers.
+template <typename T>
+constexpr bool kIsIntegerField = std::is_same_v<T, std::int32_t> || std::is_enum_v<T>;
+
+template <typename T>
+std::int32_t AsInt(T value) {
+    return static_cast<std::int32_t>(value);
+}
 
 struct Key {
     const char* section;
@@ -58,6 +70,7 @@ const Key kKeys[] = {
     {"General", "TimeFormat", Kind::Int, &SettingsRecord::TimeFormat, 1},
     {"General", "CorrectForDST", Kind::Bool, &SettingsRecord::CorrectForDST, 1},
     {"General", "WindowLevel", Kind::Int, &SettingsRecord::WindowLevel, 2},
+    {"General", "ActivePage", Kind::OptionalInt, &SettingsRecord::ActivePage, 0},
 };
 
 constexpr const char* kFontSection = "TextFont";
@@ -141,10 +154,17 @@ void LoadKey(SettingsRecord& record, const IniFile& ini, const Key& key) {
     switch (key.kind) {
         case Kind::Bool:
         case Kind::Int: {
-            auto& field = record.*std::get<std::int32_t SettingsRecord::*>(key.field);
-            const std::int32_t value =
+            const std::int32_t read =
                 ini.GetProfileInt(key.section, key.name, static_cast<std::int32_t>(key.defaultValue));
-            field = key.kind == Kind::Bool ? (value != 0 ? 1 : 0) : value;
+            const std::int32_t value = key.kind == Kind::Bool ? (read != 0 ? 1 : 0) : read;
+            std::visit(
+                [&](auto member) {
+                    using T = std::remove_reference_t<decltype(record.*member)>;
+                    if constexpr (kIsIntegerField<T>) {
+                        record.*member = static_cast<T>(value);
+                    }
+                },
+                key.field);
             break;
         }
         case Kind::Colour: {
@@ -154,6 +174,13 @@ void LoadKey(SettingsRecord& record, const IniFile& ini, const Key& key) {
             if (!text.empty()) {
                 field = ParseHex(text).value_or(field);
             }
+            break;
+        }
+        case Kind::OptionalInt: {
+            // Read as the profile functions read integers; an empty value counts as absent.
+            auto& field = record.*std::get<std::optional<std::int32_t> SettingsRecord::*>(key.field);
+            const std::optional<std::string> text = ini.Value(key.section, key.name);
+            field = text && !text->empty() ? std::optional(ParseProfileInt(*text)) : std::nullopt;
             break;
         }
         case Kind::Double: {
@@ -173,7 +200,14 @@ void SaveKey(const SettingsRecord& record, IniFile& ini, const Key& key) {
     switch (key.kind) {
         case Kind::Bool:
         case Kind::Int:
-            text = FormatInt(record.*std::get<std::int32_t SettingsRecord::*>(key.field));
+            std::visit(
+                [&](auto member) {
+                    using T = std::remove_cvref_t<decltype(record.*member)>;
+                    if constexpr (kIsIntegerField<T>) {
+                        text = FormatInt(AsInt(record.*member));
+                    }
+                },
+                key.field);
             break;
         case Kind::Colour:
             text = FormatColour(record.*std::get<ColourRef SettingsRecord::*>(key.field));
@@ -181,6 +215,14 @@ void SaveKey(const SettingsRecord& record, IniFile& ini, const Key& key) {
         case Kind::Double:
             text = FormatDouble(record.*std::get<double SettingsRecord::*>(key.field));
             break;
+        case Kind::OptionalInt: {
+            const auto& field = record.*std::get<std::optional<std::int32_t> SettingsRecord::*>(key.field);
+            if (!field) {
+                return;  // never known: the file keeps what it has
+            }
+            text = FormatInt(*field);
+            break;
+        }
     }
     ini.WriteString(key.section, key.name, text);
 }
@@ -221,6 +263,15 @@ void SaveFont(const FontSpec& font, IniFile& ini) {
 }
 
 }  // namespace
+
+void SettingsRecord::LeaveViewFromSun(double drawnLatitude, double drawnLongitude) {
+    if (!ViewsFromSun()) {
+        return;
+    }
+    Latitude = drawnLatitude;
+    Longitude = drawnLongitude;
+    ViewFrom = zs::ViewFrom::FixedPosition;
+}
 
 void SettingsRecord::LoadSettings(const IniFile& ini) {
     for (const Key& key : kKeys) {

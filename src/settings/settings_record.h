@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 
 #include "settings/ini_file.h"
 
@@ -36,7 +37,11 @@ constexpr ColourRef MakeColour(unsigned red, unsigned green, unsigned blue) {
 
 // The bits of InfoWindowDisplayOptions and TimeFormat belong to the location texts
 // (timezones/location_text.h), which are what they shape.
+// The enum settings keep the numbers the settings file has always held. A value outside the named
+// ones is kept as it was read and written back unchanged; the accessors below say what it means.
 enum class WindowLevel : std::int32_t { AlwaysOnTop = 0, AlwaysOnBottom = 1, Normal = 2 };
+enum class Projection : std::int32_t { Mercator = 0, Globe = 1 };
+enum class ViewFrom : std::int32_t { FixedPosition = 0, Sun = 1 };
 
 struct SettingsRecord {
     std::int32_t UseShading = 0;
@@ -61,8 +66,8 @@ struct SettingsRecord {
     std::int32_t XOffset = 0;
     std::int32_t YOffset = 0;
     double Magnification = 0.0;
-    std::int32_t Projection = 0;  // 1 globe, 0 Mercator
-    std::int32_t ViewFrom = 0;    // 1 sun, 0 fixed Latitude/Longitude
+    zs::Projection Projection = zs::Projection::Mercator;
+    zs::ViewFrom ViewFrom = zs::ViewFrom::FixedPosition;  // the sun, or the fixed Latitude/Longitude
     double Longitude = 0.0;
     double Latitude = 0.0;
     std::int32_t DisplayMarkers = 0;
@@ -71,7 +76,17 @@ struct SettingsRecord {
     std::int32_t InfoWindowDisplayOptions = 0;
     std::int32_t TimeFormat = 0;
     std::int32_t CorrectForDST = 0;
-    std::int32_t WindowLevel = 0;
+    zs::WindowLevel WindowLevel = zs::WindowLevel::AlwaysOnTop;
+    // The settings page shown when the sheet last closed; nothing (and no key in the file) until
+    // the sheet has been opened once.
+    std::optional<std::int32_t> ActivePage;
+
+    // Any projection but the map is the globe.
+    bool IsGlobe() const { return Projection != zs::Projection::Mercator; }
+    bool ViewsFromSun() const { return ViewFrom == zs::ViewFrom::Sun; }
+    // A view that follows the sun becomes a fixed view at the centre actually drawn (the sub-solar
+    // point), so that turning or nudging starts from where the user looks.
+    void LeaveViewFromSun(double drawnLatitude, double drawnLongitude);
 
     // Reads every field; a missing or unusable value gives the field its default.
     void LoadSettings(const IniFile& ini);

@@ -9,6 +9,7 @@
 #include <exception>
 #include <new>
 
+#include "winui/controls.h"
 #include "winui/handles.h"
 
 namespace zs::winui {
@@ -155,15 +156,7 @@ int CheckListBox::Count() const {
 }
 
 std::wstring CheckListBox::Text(int position) const {
-    const auto length = static_cast<int>(::SendMessageW(list_, LB_GETTEXTLEN, static_cast<WPARAM>(position), 0));
-    if (length <= 0) {
-        return {};
-    }
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    const auto copied = static_cast<int>(
-        ::SendMessageW(list_, LB_GETTEXT, static_cast<WPARAM>(position), reinterpret_cast<LPARAM>(text.data())));
-    text.resize(static_cast<std::size_t>(std::clamp(copied, 0, length)));
-    return text;
+    return ListItemText(list_, position);
 }
 
 std::int32_t CheckListBox::Value(int position) const {
@@ -382,13 +375,10 @@ LRESULT CALLBACK CheckListBox::SubclassProcedure(HWND hwnd, UINT message, WPARAM
         return ::DefSubclassProc(hwnd, message, wParam, lParam);
     }
     bool handled = false;
-    LRESULT result = 0;
-    try {
-        result = box->HandleMessage(message, wParam, lParam, handled);
-    } catch (const std::exception&) {
-        handled = false;  // fall back to the plain list box's own handling
-    }
-    return handled ? result : ::DefSubclassProc(hwnd, message, wParam, lParam);
+    const std::optional<LRESULT> result =
+        GuardedCall(box->errorReporter_, hwnd, [&] { return box->HandleMessage(message, wParam, lParam, handled); });
+    // After a failure the plain list box handles the message as its own.
+    return result && handled ? *result : ::DefSubclassProc(hwnd, message, wParam, lParam);
 }
 
 }  // namespace zs::winui

@@ -21,6 +21,8 @@
 #include <string_view>
 #include <vector>
 
+#include "winui/error_report.h"
+
 namespace zs::winui {
 
 inline constexpr WORD kCheckChangedNotification = 40;
@@ -44,6 +46,9 @@ public:
     // window is not usable.
     bool Attach(HWND list);
     HWND Handle() const { return list_; }
+    // Where a failing handler is told (a message box unless replaced); the plain list box then
+    // handles the message.
+    void SetErrorReporter(ErrorReporter reporter) { errorReporter_ = std::move(reporter); }
 
     // Adds an item where the list's order puts it; returns its position, or -1.
     int Add(std::wstring_view text, std::int32_t value, bool checked);
@@ -80,6 +85,7 @@ private:
     int BoxSize() const;
 
     HWND list_ = nullptr;
+    ErrorReporter errorReporter_ = ShowErrorBox;
     std::unique_ptr<VisualStyle> style_;  // empty while the system draws no visual style
 };
 

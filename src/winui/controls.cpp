@@ -7,6 +7,22 @@
 #include "winui/text.h"
 
 namespace zs::winui {
+namespace {
+
+// A list box's or combo box's item text, by its pair of messages; "" for no such item.
+std::wstring ItemText(HWND control, UINT lengthMessage, UINT textMessage, int index) {
+    const LRESULT length = ::SendMessageW(control, lengthMessage, static_cast<WPARAM>(index), 0);
+    if (length <= 0) {
+        return {};  // empty, or LB_ERR / CB_ERR
+    }
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const LRESULT copied =
+        ::SendMessageW(control, textMessage, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(std::clamp<LRESULT>(copied, 0, length)));
+    return text;
+}
+
+}  // namespace
 
 int CheckState(HWND button) { return static_cast<int>(::SendMessageW(button, BM_GETCHECK, 0, 0)); }
 
@@ -68,14 +84,7 @@ void ComboSelect(HWND combo, int index) { ::SendMessageW(combo, CB_SETCURSEL, st
 int ComboSelection(HWND combo) { return static_cast<int>(::SendMessageW(combo, CB_GETCURSEL, 0, 0)); }
 
 std::wstring ComboItemText(HWND combo, int index) {
-    const auto length = ::SendMessageW(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
-    if (length == CB_ERR || length < 0) {
-        return {};
-    }
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    const auto copied = ::SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
-    text.resize(copied == CB_ERR ? 0 : static_cast<std::size_t>(copied));
-    return text;
+    return ItemText(combo, CB_GETLBTEXTLEN, CB_GETLBTEXT, index);
 }
 
 void ListClear(HWND list) { ::SendMessageW(list, LB_RESETCONTENT, 0, 0); }
@@ -101,14 +110,7 @@ std::optional<LPARAM> ListItemData(HWND list, int index) {
 int ListCount(HWND list) { return static_cast<int>(::SendMessageW(list, LB_GETCOUNT, 0, 0)); }
 
 std::wstring ListItemText(HWND list, int index) {
-    const auto length = ::SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
-    if (length == LB_ERR || length < 0) {
-        return {};
-    }
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    const auto copied = ::SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
-    text.resize(copied == LB_ERR ? 0 : static_cast<std::size_t>(copied));
-    return text;
+    return ItemText(list, LB_GETTEXTLEN, LB_GETTEXT, index);
 }
 
 }  // namespace zs::winui

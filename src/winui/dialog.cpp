@@ -42,14 +42,9 @@ INT_PTR CALLBACK Dialog::StaticProcedure(HWND hwnd, UINT message, WPARAM wParam,
     if (self == nullptr) {
         return FALSE;
     }
-    INT_PTR result = FALSE;
-    try {
-        result = self->HandleMessage(message, wParam, lParam);
-    } catch (const std::exception& error) {
-        self->errorReporter_(hwnd, WideFromCp1252(error.what()), L"Error");
-    } catch (...) {
-        self->errorReporter_(hwnd, L"Unexpected error", L"Error");
-    }
+    const INT_PTR result =
+        GuardedCall(self->errorReporter_, hwnd, [&] { return self->HandleMessage(message, wParam, lParam); })
+            .value_or(FALSE);
     if (message == WM_NCDESTROY) {
         ::SetWindowLongPtrW(hwnd, DWLP_USER, 0);
         self->hwnd_ = nullptr;

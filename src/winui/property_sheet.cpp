@@ -11,11 +11,6 @@ namespace {
 
 constexpr UINT_PTR kSubclassId = 1;
 
-void ReportException(HWND hwnd, const std::exception* error) {
-    const std::wstring text = error != nullptr ? WideFromCp1252(error->what()) : L"Unexpected error";
-    ::MessageBoxW(hwnd, text.c_str(), L"Error", MB_OK | MB_ICONERROR);
-}
-
 }  // namespace
 
 // --- pages ---------------------------------------------------------------------------------------
@@ -95,14 +90,7 @@ void PropertyPage::ReportBadValue(int controlId, const std::wstring& message, co
 }
 
 INT_PTR PropertyPage::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
-    try {
-        return HandleMessage(message, wParam, lParam);
-    } catch (const std::exception& error) {
-        ReportException(hwnd_, &error);
-    } catch (...) {
-        ReportException(hwnd_, nullptr);
-    }
-    return FALSE;
+    return GuardedCall(errorReporter_, hwnd_, [&] { return HandleMessage(message, wParam, lParam); }).value_or(FALSE);
 }
 
 INT_PTR CALLBACK PropertyPage::StaticProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -205,13 +193,10 @@ void PropertySheet::PageActivated(const PropertyPage& page) {
     if (!initialised_) {
         // The sheet's own initialisation follows that of its start page, which it may rely on.
         initialised_ = true;
-        try {
+        GuardedCall(errorReporter_, hwnd_, [this] {
             OnInitDialog();
-        } catch (const std::exception& error) {
-            ReportException(hwnd_, &error);
-        } catch (...) {
-            ReportException(hwnd_, nullptr);
-        }
+            return true;
+        });
     }
 }
 
@@ -251,14 +236,9 @@ void PropertySheet::Unbind() {
 LRESULT CALLBACK PropertySheet::SubclassProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
                                                   UINT_PTR /*id*/, DWORD_PTR data) {
     auto* self = reinterpret_cast<PropertySheet*>(data);
-    LRESULT result = 0;
-    try {
-        result = self->HandleMessage(message, wParam, lParam);
-    } catch (const std::exception& error) {
-        ReportException(hwnd, &error);
-    } catch (...) {
-        ReportException(hwnd, nullptr);
-    }
+    const LRESULT result =
+        GuardedCall(self->errorReporter_, hwnd, [&] { return self->HandleMessage(message, wParam, lParam); })
+            .value_or(0);
     if (message == WM_NCDESTROY) {
         ::RemoveWindowSubclass(hwnd, &PropertySheet::SubclassProcedure, kSubclassId);
         self->hwnd_ = nullptr;

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "winui/error_report.h"
+
 namespace zs::winui {
 
 class PropertySheet;
@@ -27,6 +29,8 @@ public:
     int TemplateId() const { return templateId_; }
     // The sheet the page was added to, or nullptr.
     PropertySheet* Sheet() const { return sheet_; }
+    // Where a failing handler is told (a message box unless replaced).
+    void SetErrorReporter(ErrorReporter reporter) { errorReporter_ = std::move(reporter); }
 
 protected:
     // Returns TRUE for a message handled (the dialog manager's convention); the result of a
@@ -67,6 +71,7 @@ private:
 
     int templateId_;
     HWND hwnd_ = nullptr;
+    ErrorReporter errorReporter_ = ShowErrorBox;
     PropertySheet* sheet_ = nullptr;
     bool activatedBefore_ = false;
 };
@@ -94,6 +99,8 @@ public:
     bool SetActivePage(int index);
     // Closes the sheet as Cancel does (the pages hear of a reset), and DoModal returns code.
     void EndWith(INT_PTR code);
+    // Where a failing handler of the sheet is told (a message box unless replaced).
+    void SetErrorReporter(ErrorReporter reporter) { errorReporter_ = std::move(reporter); }
 
 protected:
     // Once the sheet window and its start page exist and the page is active, before the sheet is
@@ -115,6 +122,7 @@ private:
     DWORD flags_;
     std::vector<PropertyPage*> pages_;
     HWND hwnd_ = nullptr;
+    ErrorReporter errorReporter_ = ShowErrorBox;
     INT_PTR endCode_ = 0;
     bool ending_ = false;
     bool initialised_ = false;

@@ -48,12 +48,8 @@ LRESULT Window::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT Window::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
-    try {
-        return HandleMessage(message, wParam, lParam);
-    } catch (const std::exception& error) {
-        errorReporter_(hwnd_, WideFromCp1252(error.what()), L"Error");
-    } catch (...) {
-        errorReporter_(hwnd_, L"Unexpected error", L"Error");
+    if (const auto result = GuardedCall(errorReporter_, hwnd_, [&] { return HandleMessage(message, wParam, lParam); })) {
+        return *result;
     }
     return ::DefWindowProcW(hwnd_, message, wParam, lParam);
 }

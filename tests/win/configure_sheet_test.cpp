@@ -8,6 +8,8 @@
 
 #include "resources/resource.h"
 #include "settings/ini_file.h"
+#include "sheet_steps.h"
+#include "temp_folder.h"
 #include "winui/pictures.h"
 
 namespace zs {
@@ -21,18 +23,6 @@ public:
     void ShowTopic(HWND, unsigned topic) override { topics.push_back(topic); }
 };
 
-// Steps run inside the sheet's modal loop, from the timer of a message-only window that holds them
-// and fires once the sheet is up.
-void CALLBACK RunSteps(HWND holder, UINT, UINT_PTR timer, DWORD) {
-    const HWND sheet = ::FindWindowW(L"#32770", L"Zonescape Configure");
-    auto* steps = reinterpret_cast<std::function<void(HWND)>*>(::GetWindowLongPtrW(holder, GWLP_USERDATA));
-    if (sheet == nullptr || steps == nullptr) {
-        return;
-    }
-    ::KillTimer(holder, timer);
-    (*steps)(sheet);
-}
-
 HWND PageItem(HWND sheet, int id) {
     const auto page = reinterpret_cast<HWND>(::SendMessageW(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
     return ::GetDlgItem(page, id);
@@ -43,22 +33,15 @@ protected:
     void SetUp() override {
         INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_TAB_CLASSES | ICC_UPDOWN_CLASS};
         ::InitCommonControlsEx(&controls);
-        ini_ = std::filesystem::temp_directory_path() / "zs_configure_sheet_test.ini";
-        std::filesystem::remove(ini_);
         settings_ = SettingsRecord::Defaults();
     }
-    void TearDown() override { std::filesystem::remove(ini_); }
     INT_PTR Run(std::function<void(HWND)> steps) {
-        const HWND holder = ::CreateWindowExW(0, L"Static", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                              ::GetModuleHandleW(nullptr), nullptr);
-        ::SetWindowLongPtrW(holder, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&steps));
-        ::SetTimer(holder, 1, 50, &RunSteps);
-        CConfigurePropertySheet sheet(settings_, locations_, zones_, ini_, help_);
-        const INT_PTR result = sheet.Run(nullptr);
-        ::DestroyWindow(holder);
-        return result;
+        const test::SheetSteps running(std::move(steps));
+        CConfigurePropertySheet sheet(settings_, locations_, zones_, folder_, help_);
+        return sheet.Run(nullptr);
     }
-    std::filesystem::path ini_;
+    test::TempFolder programFolder_{"zs_configure_sheet_"};
+    const std::filesystem::path& folder_ = programFolder_.Path();
     SettingsRecord settings_;
     CLocations locations_;
     CTimeZones zones_;
@@ -78,7 +61,8 @@ TEST_F(ConfigureSheetTest, F1AsksForTheActivePagesTopicAndTheSheetRemembersThePa
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_EQ(help_.topics, (std::vector<unsigned>{0x20085, 0x20086, 0x2008B, 0x20094}));
     EXPECT_EQ(help_.contents, 1);
-    EXPECT_EQ(IniFile::Load(ini_).Value("General", "ActivePage"), "3");
+    EXPECT_EQ(settings_.ActivePage, 3) << "the page to reopen on is kept with the settings";
+    EXPECT_TRUE(std::filesystem::is_empty(folder_)) << "the sheet wrote a file itself";
 }
 
 TEST_F(ConfigureSheetTest, OkCopiesThePagesBackAndCancelDoesNot) {
@@ -109,7 +93,7 @@ TEST_F(ConfigureSheetTest, OkCopiesThePagesBackAndCancelDoesNot) {
               IDOK);
     EXPECT_EQ(settings_.DayShadePercentage, 30.0);
     EXPECT_EQ(settings_.NightShadePercentage, 70.0);
-    EXPECT_EQ(settings_.Projection, 0);
+    EXPECT_EQ(settings_.Projection, Projection::Mercator);
     EXPECT_EQ(settings_.InfoWindowDisplayOptions, 15);  // 255 loses the bits without a box
 }
 
@@ -121,7 +105,7 @@ TEST_F(ConfigureSheetTest, TheSheetReopensOnTheStoredPageWhenThereIsSuchAPage) {
     for (const Case& c : {Case{"2", 2}, Case{"3", 3}, Case{"4", 0}, Case{"-1", 0}, Case{"x", 0}}) {
         IniFile ini;
         ini.WriteString("General", "ActivePage", c.stored);
-        ASSERT_TRUE(ini.Save(ini_));
+        settings_.LoadSettings(ini);
         int shown = -1;
         Run([&](HWND sheet) {
             const auto page = reinterpret_cast<HWND>(::SendMessageW(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));

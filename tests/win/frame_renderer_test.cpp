@@ -56,7 +56,7 @@ TEST(FrameRenderer, WithoutLayeredWindowsTheGlobeGetsARegionOfItsDisc) {
 
 TEST(FrameRenderer, MercatorShowsOneWorldWidth) {
     SettingsRecord settings = SettingsRecord::Defaults();
-    settings.Projection = 0;
+    settings.Projection = Projection::Mercator;
     const CFrameRenderer renderer(settings, kScreen1024);
     ASSERT_TRUE(renderer.IsUsable());
     EXPECT_EQ(renderer.BitmapWidth(), 2 * 253);
@@ -83,7 +83,7 @@ TEST(FrameRenderer, AFrameOfAnotherMomentIsThatMomentsFrameWithTheSignInItsCorne
     const std::string sign = FormatMomentSign(moment, 3 * kHourStep);
     for (const int projection : {1, 0}) {
         SettingsRecord settings = SettingsRecord::Defaults();
-        settings.Projection = projection;
+        settings.Projection = static_cast<Projection>(projection);
         RenderEnvironment environment = kScreen1024;
         environment.time = moment;
         environment.momentSign = sign;

@@ -103,17 +103,31 @@ TEST_F(IconMenuTest, AMissingMenuOrPictureIsNoFailureOfTheRest) {
 TEST_F(IconMenuTest, ViewItemsKeepOneEntryEachAcrossManyOpenings) {
     SettingsRecord settings = SettingsRecord::Defaults();
     for (int opening = 0; opening < 25; ++opening) {
-        settings.Projection = opening % 2;
-        settings.ViewFrom = (opening / 2) % 2;
-        PrepareIconMenuPopup(menu, popup, settings, opening % 3 != 0);
+        settings.Projection = static_cast<Projection>(opening % 2);
+        settings.ViewFrom = static_cast<ViewFrom>((opening / 2) % 2);
+        const bool presentShown = opening % 3 != 0;
+        PrepareIconMenuPopup(menu, popup, settings, presentShown);
         ASSERT_EQ(::GetMenuItemCount(popup), 11) << opening;
         const auto view = menu.ViewOfPopup(popup);
         ASSERT_EQ(view.size(), 11u);
-        EXPECT_EQ(view[1].text, settings.ViewFrom == 1 ? L"&View from Fixed Position" : L"&View from Sun");
-        EXPECT_EQ(view[1].pictureId, settings.ViewFrom == 1 ? IDB_MENU_VIEW_FIXED : IDB_MENU_VIEW_SUN);
-        EXPECT_EQ(view[2].text, settings.Projection != 0 ? L"View type &Mercator (flat)"
-                                                         : L"View type &Orthographic (globe)");
-        EXPECT_EQ(view[2].pictureId, settings.Projection != 0 ? IDB_MENU_VIEW_MERCATOR : IDB_MENU_VIEW_GLOBE);
+        const wchar_t* const viewFromText = settings.ViewsFromSun() ? L"&View from Fixed Position" : L"&View from Sun";
+        const wchar_t* const viewTypeText =
+            settings.IsGlobe() ? L"View type &Mercator (flat)" : L"View type &Orthographic (globe)";
+        // Every item stays in its place, separators included.
+        const std::vector<std::wstring> expected{
+            L"S&ettings...", viewFromText, viewTypeText, L"&Update Now", L"E&xit", L"",
+            L"&Window Level", L"&Time", L"", L"&Help", L"&About Zonescape..."};
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            if (!expected[i].empty()) {
+                EXPECT_EQ(view[i].text, expected[i]) << opening << " " << i;
+            } else {
+                EXPECT_EQ(::GetMenuItemID(popup, static_cast<int>(i)), 0u) << "a separator at " << i;
+            }
+        }
+        const bool nowChecked = (::GetMenuState(popup, ID_TIME_NOW, MF_BYCOMMAND) & MF_CHECKED) != 0;
+        EXPECT_EQ(nowChecked, presentShown) << "Back to Now marks the present";
+        EXPECT_EQ(view[1].pictureId, settings.ViewsFromSun() ? IDB_MENU_VIEW_FIXED : IDB_MENU_VIEW_SUN);
+        EXPECT_EQ(view[2].pictureId, settings.IsGlobe() ? IDB_MENU_VIEW_MERCATOR : IDB_MENU_VIEW_GLOBE);
         EXPECT_TRUE(view[2].hasPicture);
         EXPECT_EQ(::GetMenuItemID(popup, 1), static_cast<UINT>(ID_VIEW_FROM));
         EXPECT_EQ(::GetMenuItemID(popup, 2), static_cast<UINT>(ID_VIEW_TYPE));
@@ -125,7 +139,7 @@ TEST_F(IconMenuTest, ExactlyOneWindowLevelIsChecked) {
     SettingsRecord settings = SettingsRecord::Defaults();
     const HMENU level = ::GetSubMenu(popup, 6);
     for (const int chosen : {0, 1, 2}) {
-        settings.WindowLevel = chosen;
+        settings.WindowLevel = static_cast<WindowLevel>(chosen);
         PrepareIconMenuPopup(menu, popup, settings, true);
         for (const int id : {ID_LEVEL_TOP, ID_LEVEL_BOTTOM, ID_LEVEL_NORMAL}) {
             const bool checked = (::GetMenuState(level, static_cast<UINT>(id), MF_BYCOMMAND) & MF_CHECKED) != 0;

@@ -11,20 +11,14 @@
 #include "resource.h"
 #include "winui/check_list_box.h"
 #include "winui/controls.h"
+#include "location_records.h"
 
 namespace zs {
 namespace {
 
 constexpr UINT kRunScript = WM_APP + 7;
 
-LocationRecord Place(std::string_view city, std::string_view country, bool shown, std::int32_t zone = 0) {
-    LocationRecord record;
-    SetText(record.Name, city);
-    SetText(record.Country, country);
-    record.Flags = shown ? kLocationShown : 0;
-    record.TimeZoneIndex = zone;
-    return record;
-}
+using test::Place;
 
 CTimeZones Zones() {
     CTimeZones zones;
@@ -119,12 +113,12 @@ class LocationPageTest : public ::testing::Test {
 protected:
     // Runs the script on a page over records, presses OK and returns the page's list.
     std::vector<LocationRecord> Run(std::vector<LocationRecord> records, const std::function<void(PageDriver)>& script) {
-        CLocationPage page(zones_);
-        page.locations = std::move(records);
+        CLocationPage page(zones_, {});
+        page.values.locations = std::move(records);
         ScriptedSheet sheet([&](HWND handle) { script(PageDriver{handle}); });
         sheet.AddPage(page);
         EXPECT_EQ(sheet.DoModal(nullptr), IDOK);
-        return page.locations;
+        return page.values.locations;
     }
 
     CTimeZones zones_ = Zones();

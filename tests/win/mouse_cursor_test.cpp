@@ -17,7 +17,7 @@ class MouseCursorTest : public test::MainWindowPartsTest {
 protected:
     MouseCursorTest() : MainWindowPartsTest(WS_POPUP | WS_VISIBLE) {
         settings.Magnification = 20.0;
-        settings.Projection = 1;
+        settings.Projection = Projection::Globe;
         presenter.Attach(window.get());
         presenter.Update(false);
         drag.LoadCursors(winui::kStandardDpi);

@@ -9,19 +9,12 @@
 #include "render/marker_hit_test.h"
 #include "render/frame_renderer_win.h"
 #include "render/palette.h"
+#include "canvas.h"
 
 namespace zs {
 namespace {
 
-struct Canvas {
-    Canvas(int width, int height)
-        : pixels(static_cast<std::size_t>(Raster8::StrideFor(width)) * static_cast<std::size_t>(height),
-                 kSlotBackground),
-          raster{width, height, Raster8::StrideFor(width), pixels.data()} {}
-    std::ptrdiff_t Count(std::uint8_t slot) const { return std::count(pixels.begin(), pixels.end(), slot); }
-    std::vector<std::uint8_t> pixels;
-    Raster8 raster;
-};
+using test::Canvas;
 
 TEST(GdiTextPainter, MetricsAreThoseOfTheLabelFont) {
     const auto painter = GdiTextPainter::CreateLabelPainter(FontSpec{});
@@ -109,8 +102,8 @@ LocationRecord ShownLocation(double latitude, double longitude) {
 // A view that does not follow the sun, so both test markers face the viewer at any hour.
 SettingsRecord FixedViewOfTheEquator(int projection) {
     SettingsRecord settings = SettingsRecord::Defaults();
-    settings.Projection = projection;
-    settings.ViewFrom = 0;
+    settings.Projection = static_cast<Projection>(projection);
+    settings.ViewFrom = ViewFrom::FixedPosition;
     settings.Latitude = 0;
     settings.Longitude = 0;
     return settings;

@@ -25,8 +25,8 @@ constexpr double kNightShade = 10.0;
 
 SettingsRecord GlobeSettings() {
     SettingsRecord settings = SettingsRecord::Defaults();
-    settings.Projection = 1;
-    settings.ViewFrom = 0;
+    settings.Projection = Projection::Globe;
+    settings.ViewFrom = ViewFrom::FixedPosition;
     settings.Latitude = kViewLatitude;
     settings.Longitude = kViewLongitude;
     settings.Magnification = 100.0;

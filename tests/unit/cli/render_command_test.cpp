@@ -75,10 +75,10 @@ TEST_F(RenderCommand, TheBmpIsTheFrameTheWindowDrawsAndThePngHoldsTheSamePixels)
 
     SettingsRecord settings;
     settings.LoadSettings(ini);
-    settings.ViewFrom = 0;
+    settings.ViewFrom = ViewFrom::FixedPosition;
     settings.Latitude = 10;
     settings.Longitude = -20;
-    settings.Projection = 0;
+    settings.Projection = Projection::Mercator;
     settings.Magnification = 40;
     const FrameLayout layout = *ComputeFrameLayout(settings, 300, 200, LabelFontMetrics{6, 13});
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(Raster8::StrideFor(layout.width) * layout.height));

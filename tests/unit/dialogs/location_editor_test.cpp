@@ -6,20 +6,15 @@
 #include <random>
 
 #include "timezones/data_file.h"
+#include "location_records.h"
+#include "temp_folder.h"
 
 namespace zs::dialogs {
 namespace {
 
 namespace fs = std::filesystem;
 
-LocationRecord Place(std::string_view city, std::string_view country, bool shown = true, std::int32_t zone = 0) {
-    LocationRecord record;
-    SetText(record.Name, city);
-    SetText(record.Country, country);
-    record.Flags = shown ? kLocationShown : 0;
-    record.TimeZoneIndex = zone;
-    return record;
-}
+using test::Place;
 
 TimeZoneRecord Zone(std::string_view name, std::int32_t bias) {
     TimeZoneRecord zone;
@@ -388,15 +383,6 @@ TEST(LocationEditorDelete, NothingSelectedDeletesNothing) {
 
 class LocationEditorRevert : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::random_device random;
-        dir = fs::temp_directory_path() / ("zs_dialogs_" + std::to_string(random()) + std::to_string(random()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir, ignored);
-    }
     void WriteInstalled(std::vector<LocationRecord> records) const {
         CLocations list;
         list.DataFileId = "installed";
@@ -407,7 +393,8 @@ protected:
         file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 
-    fs::path dir;
+    test::TempFolder folder{"zs_dialogs_"};
+    const fs::path& dir = folder.Path();
 };
 
 TEST_F(LocationEditorRevert, ReplacesTheWorkingListWithTheInstalledOne) {

@@ -43,19 +43,19 @@ TEST(SheetValues, TheSheetLeavesWindowPlaceLevelAndFontAlone) {
     SettingsRecord settings = SettingsRecord::Defaults();
     settings.XOffset = 12;
     settings.YOffset = -40;
-    settings.WindowLevel = 0;
+    settings.WindowLevel = WindowLevel::AlwaysOnTop;
     settings.TextFont.lfHeight = -13;
     settings.DisplayMarkers = 0;
     ViewValues view = ViewValues::From(SettingsRecord::Defaults());
-    view.Projection = 0;
+    view.Projection = Projection::Mercator;
     view.StoreInto(settings);
     ColourValues::From(SettingsRecord::Defaults()).StoreInto(settings);
     EXPECT_EQ(settings.XOffset, 12);
     EXPECT_EQ(settings.YOffset, -40);
-    EXPECT_EQ(settings.WindowLevel, 0);
+    EXPECT_EQ(settings.WindowLevel, WindowLevel::AlwaysOnTop);
     EXPECT_EQ(settings.TextFont.lfHeight, -13);
     EXPECT_EQ(settings.DisplayMarkers, 0);
-    EXPECT_EQ(settings.Projection, 0);
+    EXPECT_EQ(settings.Projection, Projection::Mercator);
 }
 
 TEST(SheetValues, ColoursKeepTheirButtonOrder) {

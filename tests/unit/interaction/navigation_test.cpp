@@ -33,7 +33,7 @@ TEST(Navigation, MagnificationStepsWithinItsLimits) {
 
 TEST(Navigation, NudgesWrapAroundInsteadOfStopping) {
     SettingsRecord settings = SettingsRecord::Defaults();
-    settings.ViewFrom = 0;
+    settings.ViewFrom = ViewFrom::FixedPosition;
     settings.Latitude = 178.0;
     NudgeView(settings, {}, kNudgeDegrees, 0.0);
     EXPECT_EQ(settings.Latitude, -177.0);
@@ -46,9 +46,9 @@ TEST(Navigation, NudgesWrapAroundInsteadOfStopping) {
 
 TEST(Navigation, ANudgeWhileFollowingTheSunStartsFromTheDrawnCentre) {
     SettingsRecord settings = SettingsRecord::Defaults();
-    ASSERT_EQ(settings.ViewFrom, 1);
+    ASSERT_EQ(settings.ViewFrom, ViewFrom::Sun);
     NudgeView(settings, ViewCentre{-23.0, 100.0}, 0.0, -kNudgeDegrees);
-    EXPECT_EQ(settings.ViewFrom, 0);
+    EXPECT_EQ(settings.ViewFrom, ViewFrom::FixedPosition);
     EXPECT_EQ(settings.Latitude, -23.0);
     EXPECT_EQ(settings.Longitude, 95.0);
 }
@@ -73,7 +73,7 @@ protected:
     RasterGeometry geometry_ = MakeRasterGeometry(201, 201, 100.0);
     SettingsRecord settings_ = [] {
         SettingsRecord s = SettingsRecord::Defaults();
-        s.ViewFrom = 0;
+        s.ViewFrom = ViewFrom::FixedPosition;
         s.Latitude = 0.0;
         s.Longitude = 0.0;
         return s;

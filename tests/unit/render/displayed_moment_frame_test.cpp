@@ -79,7 +79,7 @@ TEST(DisplayedMomentFrame, TheSignAddsItselfInTheCornerAndChangesNothingElse) {
     const std::size_t offsetAt = sign.rfind(" (");
     for (const Case& c : cases) {
         SettingsRecord settings = SettingsRecord::Defaults();
-        settings.Projection = c.projection;
+        settings.Projection = static_cast<Projection>(c.projection);
         const DrawnFrame plain = DrawAt(settings, shown, {}, MapPolygonTable(), c.screenHeight);
         const DrawnFrame signed_ = DrawAt(settings, shown, sign, MapPolygonTable(), c.screenHeight);
         const PixelRect rect = MomentSignRect(plain.layout, BoxPainter(), sign);
@@ -127,8 +127,8 @@ TEST(DisplayedMomentFrame, AtThePresentTheFrameIsTheFrameWithoutASign) {
 // of an all-water map (no land, no lines): the circular mean of the lit columns.
 double LitLongitudeAt(UtcSeconds time) {
     SettingsRecord settings = SettingsRecord::Defaults();
-    settings.Projection = 0;
-    settings.ViewFrom = 0;
+    settings.Projection = Projection::Mercator;
+    settings.ViewFrom = ViewFrom::FixedPosition;
     settings.Latitude = 0;
     settings.Longitude = 0;
     settings.DisplayDateLine = settings.DisplayGreenwichMeridian = settings.DisplayEquator = 0;

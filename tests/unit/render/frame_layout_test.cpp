@@ -44,7 +44,7 @@ TEST(FrameLayout, GlobeLeavesRoomForLabels) {
 
 TEST(FrameLayout, MercatorIsTwiceAsWideAndShowsOneWorldWidth) {
     SettingsRecord settings = SettingsRecord::Defaults();
-    settings.Projection = 0;
+    settings.Projection = Projection::Mercator;
     const auto layout = ComputeFrameLayout(settings, 1024, 768, LabelFontMetrics{6, 13});
     ASSERT_TRUE(layout);
     EXPECT_EQ(layout->labelMarginX, 0);
@@ -57,9 +57,9 @@ TEST(FrameLayout, MercatorIsTwiceAsWideAndShowsOneWorldWidth) {
 TEST(FrameLayout, AFrameTooLargeForAnyBitmapIsRefused) {
     SettingsRecord settings = SettingsRecord::Defaults();
     settings.Magnification = 2000.0;  // D = 15360: the Mercator bitmap would hold 472 million pixels
-    settings.Projection = 0;
+    settings.Projection = Projection::Mercator;
     EXPECT_FALSE(ComputeFrameLayout(settings, 1024, 768, {}).has_value());
-    settings.Projection = 1;
+    settings.Projection = Projection::Globe;
     EXPECT_TRUE(ComputeFrameLayout(settings, 1024, 768, {}).has_value());
 }
 

@@ -78,9 +78,9 @@ const FrameCase kCases[] = {
 TEST(FramePixels, BuiltInMapFramesKeepTheirExactPixels) {
     for (const FrameCase& c : kCases) {
         SettingsRecord settings = SettingsRecord::Defaults();
-        settings.Projection = c.projection;
+        settings.Projection = static_cast<Projection>(c.projection);
         settings.Magnification = c.magnification;
-        settings.ViewFrom = c.viewFrom;
+        settings.ViewFrom = static_cast<ViewFrom>(c.viewFrom);
         settings.Latitude = c.latitude;
         settings.Longitude = c.longitude;
         settings.UseShading = c.useShading;
@@ -164,8 +164,8 @@ TEST(FramePixels, LabelledFramesKeepTheirExactPixels) {
 TEST(FramePixels, MeasuredFramesAreTheSameAndNameEachStageOnce) {
     for (const int projection : {1, 0}) {
         SettingsRecord settings = SettingsRecord::Defaults();
-        settings.Projection = projection;
-        settings.ViewFrom = 0;
+        settings.Projection = static_cast<Projection>(projection);
+        settings.ViewFrom = ViewFrom::FixedPosition;
         const auto layout = ComputeFrameLayout(settings, 300, 300, LabelFontMetrics{6, 13});
         ASSERT_TRUE(layout);
         OwnedRaster plain(layout->width, layout->height);

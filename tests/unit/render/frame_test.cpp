@@ -55,7 +55,7 @@ const Ring kLake(kLakeCode, {{-10, -10}, {10, -10}, {10, 10}, {-10, 10}});
 TEST(Frame, FlatColoursDitherLandBetweenTwoShadesAndWaterIsTheTopWaterShade) {
     SettingsRecord settings = NoLines();
     settings.UseShading = 0;
-    settings.ViewFrom = 0;
+    settings.ViewFrom = ViewFrom::FixedPosition;
     const MapPolygon polygons[] = {kLand.Polygon(), kLake.Polygon()};
     const Drawn drawn = Draw(settings, polygons);
     std::set<int> land;
@@ -82,7 +82,7 @@ TEST(Frame, FlatColoursDitherLandBetweenTwoShadesAndWaterIsTheTopWaterShade) {
 TEST(Frame, WithNoNightLightNightPixelsKeepTheBackgroundAndTheShadow) {
     SettingsRecord settings = NoLines();
     settings.NightShadePercentage = 0;
-    settings.ViewFrom = 0;
+    settings.ViewFrom = ViewFrom::FixedPosition;
     settings.Longitude = -90;  // noon at 0 E: the terminator runs down the middle
     for (const bool shadow : {false, true}) {
         settings.DisplayEarthShadow = shadow ? 1 : 0;
@@ -101,7 +101,7 @@ TEST(Frame, WithNoNightLightNightPixelsKeepTheBackgroundAndTheShadow) {
 TEST(Frame, TheShadowLeavesAStippledCrescentToTheLowerRight) {
     SettingsRecord settings = NoLines();
     settings.DisplayEarthShadow = 1;
-    settings.ViewFrom = 1;
+    settings.ViewFrom = ViewFrom::Sun;
     const LabelFontMetrics font{2, 10};  // margins 48 and 5
     for (const bool layered : {true, false}) {
         const Drawn drawn = Draw(settings, {}, 200, layered, kDecemberNoon, font);
@@ -167,7 +167,7 @@ TEST(Frame, TheFinalColoursHighlightTheBrightEndsOrUseTheUsersColours) {
 
 TEST(Frame, SeaLinesShowOnWaterOnlyAndTheOtherLinesEverywhere) {
     SettingsRecord settings = NoLines();
-    settings.ViewFrom = 0;
+    settings.ViewFrom = ViewFrom::FixedPosition;
     settings.UseShading = 0;
     settings.DisplayTimeZonesSea = 1;
     const MapPolygon polygons[] = {kLand.Polygon(), kLake.Polygon()};
@@ -202,7 +202,7 @@ TEST(Frame, SeaLinesShowOnWaterOnlyAndTheOtherLinesEverywhere) {
 
 TEST(Frame, FromTheSunTheVisibleHemisphereIsLitAndTheViewCentreIsTheSubSolarPoint) {
     SettingsRecord settings = NoLines();
-    settings.ViewFrom = 1;
+    settings.ViewFrom = ViewFrom::Sun;
     settings.UseShading = 1;
     const Drawn drawn = Draw(settings, {});
     EXPECT_NEAR(drawn.frame.settings.Latitude, drawn.frame.sun.latitude, 1e-9);
@@ -227,6 +227,23 @@ TEST(Frame, FromTheSunTheVisibleHemisphereIsLitAndTheViewCentreIsTheSubSolarPoin
 
 // The level at each pixel against the sun's altitude there, computed independently from the
 // latitude and longitude under the pixel.
+TEST(Shading, WithoutShadingEachClassHasItsFixedLevel) {
+    const std::uint8_t classes[] = {kPixelOffEarth, kPixelLand, kPixelWater, kPixelLand, kPixelOffEarth};
+    std::vector<std::uint8_t> land(std::size(classes), 9);
+    std::vector<std::uint8_t> water(std::size(classes), 9);
+    FlatLevels(classes, LevelRow{land, water});
+    EXPECT_EQ(land, (std::vector<std::uint8_t>{0, 200, 0, 200, 0}));
+    EXPECT_EQ(water, (std::vector<std::uint8_t>{0, 0, 255, 0, 0}));
+
+    const std::uint8_t broken[] = {kPixelLand, 3, kPixelWater};
+    try {
+        FlatLevels(broken, LevelRow{land, water});
+        FAIL() << "no error raised";
+    } catch (const CZonescapeException& e) {
+        EXPECT_EQ(e.Number(), 21);
+    }
+}
+
 TEST(Shading, TheTerminatorIsWhereTheSunsAltitudeIsZero) {
     SettingsRecord settings = NoLines();
     const ShadeLevels shade = MakeShadeLevels(settings);
@@ -239,14 +256,20 @@ TEST(Shading, TheTerminatorIsWhereTheSunsAltitudeIsZero) {
         std::vector<double> columns(static_cast<std::size_t>(g.width));
         BuildColumnTable(g, columns);
         std::vector<std::uint8_t> classes(columns.size(), kPixelLand);
-        std::vector<PixelLevels> levels(columns.size());
+        std::vector<std::uint8_t> land(columns.size());
+        std::vector<std::uint8_t> water(columns.size());
+        std::vector<double> cosines(columns.size());
         int day = 0;
         int night = 0;
         for (int row = 5; row < g.height - 5; row += 3) {
+            // As the frame shades a row.
             if (globe) {
-                ShadeGlobeRow(row, g, columns, sun, shade, classes, levels);
+                ShadeGlobeRow(row, g, columns, sun, shade, classes, LevelRow{land, water});
             } else {
-                ShadeMercatorRow(row, g, sun, shade, classes, levels);
+                const int rows[] = {row};
+                double* const out[] = {cosines.data()};
+                MercatorCosines(rows, g, sun, 0, g.width, out);
+                MercatorLevels(cosines, shade, classes, LevelRow{land, water});
             }
             for (int x = 0; x < g.width; x += 3) {
                 Vec3 view;
@@ -265,7 +288,7 @@ TEST(Shading, TheTerminatorIsWhereTheSunsAltitudeIsZero) {
                 const Vec3 earth = RotateFromView(view, r);
                 const double altitude = std::asin(earth.x * sunEarth.x + earth.y * sunEarth.y + earth.z * sunEarth.z) /
                                         kDegreesToRadians;
-                const int level = levels[static_cast<std::size_t>(x)].land;
+                const int level = land[static_cast<std::size_t>(x)];
                 if (altitude > 0.5) {
                     EXPECT_GE(level, shade.terminator) << globe << " " << x << "," << row;
                     ++day;
@@ -304,8 +327,8 @@ TEST(Frame, EveryViewSizeAndProjectionDrawsWithTheBuiltInMap) {
             for (const double latitude : latitudes) {
                 for (const double longitude : longitudes) {
                     SettingsRecord settings = SettingsRecord::Defaults();
-                    settings.Projection = projection;
-                    settings.ViewFrom = 0;
+                    settings.Projection = static_cast<Projection>(projection);
+                    settings.ViewFrom = ViewFrom::FixedPosition;
                     settings.Latitude = latitude;
                     settings.Longitude = longitude;
                     settings.Magnification = magnification;
@@ -331,8 +354,8 @@ TEST(Frame, ViewsPuttingMapPointsExactlyOnTheHorizonOrTheBackMeridianDraw) {
             const double lon = point.longitude / kDegreesToRadians;
             for (const int projection : {1, 0}) {
                 SettingsRecord settings = SettingsRecord::Defaults();
-                settings.Projection = projection;
-                settings.ViewFrom = 0;
+                settings.Projection = static_cast<Projection>(projection);
+                settings.ViewFrom = ViewFrom::FixedPosition;
                 settings.Magnification = 10;
                 settings.Latitude = projection != 0 ? lat - 90.0 : -lat;
                 settings.Longitude = projection != 0 ? lon : WrapDegrees180(lon + 180.0);

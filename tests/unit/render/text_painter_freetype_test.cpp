@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "render/palette.h"
+#include "canvas.h"
 
 namespace zs {
 namespace {
@@ -20,15 +21,7 @@ protected:
         }
     }
 
-    struct Canvas {
-        explicit Canvas(int width, int height)
-            : pixels(static_cast<std::size_t>(Raster8::StrideFor(width)) * static_cast<std::size_t>(height),
-                     kSlotBackground),
-              raster{width, height, Raster8::StrideFor(width), pixels.data()} {}
-        std::ptrdiff_t Count(std::uint8_t slot) const { return std::count(pixels.begin(), pixels.end(), slot); }
-        std::vector<std::uint8_t> pixels;
-        Raster8 raster;
-    };
+    using Canvas = test::Canvas;
 
     std::unique_ptr<FreeTypeTextPainter> painter_;
 };

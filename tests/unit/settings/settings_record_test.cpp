@@ -61,7 +61,7 @@ TEST(SettingsRecord, NoFileGivesTheDefaultsWrittenInOrder) {
     const SettingsRecord record = SettingsRecord::Defaults();
     EXPECT_EQ(record.Latitude, static_cast<double>(-34.93f));
     EXPECT_EQ(record.Magnification, 33.0);
-    EXPECT_EQ(record.WindowLevel, 2);
+    EXPECT_EQ(record.WindowLevel, WindowLevel::Normal);
     EXPECT_EQ(record.TextFont.lfHeight, 0);
     IniFile ini;
     record.SaveSettings(ini);
@@ -106,7 +106,7 @@ TEST(SettingsRecord, LoadChecks) {
         {"[Colour]\nWaterColour=zz", "unparseable colour keeps the default",
          [](const SettingsRecord& r) { return r.WaterColour == 0xFF0000u; }},
         {"[General]\nTimeFormat=11\nWindowLevel=hello", "ints are stored as read",
-         [](const SettingsRecord& r) { return r.TimeFormat == 11 && r.WindowLevel == 0; }},
+         [](const SettingsRecord& r) { return r.TimeFormat == 11 && r.WindowLevel == WindowLevel::AlwaysOnTop; }},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(c.holds(LoadFrom(c.file))) << c.what;
@@ -121,7 +121,7 @@ TEST(SettingsRecord, ValuesRoundTripThroughTheFile) {
     record.Magnification = 87.25;
     record.XOffset = -42;
     record.LandColour = MakeColour(1, 2, 3);
-    record.Projection = 0;
+    record.Projection = Projection::Mercator;
     IniFile ini;
     record.SaveSettings(ini);
     const SettingsRecord loaded = LoadFrom(ini.Serialize());
@@ -132,7 +132,68 @@ TEST(SettingsRecord, ValuesRoundTripThroughTheFile) {
     EXPECT_EQ(loaded.XOffset, -42);
     EXPECT_EQ(loaded.LandColour, 0x030201u);
     EXPECT_EQ(*ini.Value("Colour", "LandColour"), "030201");
-    EXPECT_EQ(loaded.Projection, 0);
+    EXPECT_EQ(loaded.Projection, Projection::Mercator);
+}
+
+// The enum settings keep whatever number the file holds; what a number means is the record's to say.
+TEST(SettingsRecord, EnumSettingsKeepTheirNumbersAndTheRecordSaysWhatTheyMean) {
+    struct Case {
+        const char* orientation;
+        bool globe;
+        bool sun;
+    };
+    const Case cases[] = {
+        {"Projection=1\nViewFrom=1", true, true},
+        {"Projection=0\nViewFrom=0", false, false},
+        {"Projection=5\nViewFrom=2", true, false},
+        {"Projection=-1\nViewFrom=-1", true, false},
+    };
+    for (const Case& c : cases) {
+        const std::string file = std::string("[Orientation]\n") + c.orientation + "\n[General]\nWindowLevel=7\n";
+        const SettingsRecord record = LoadFrom(file);
+        EXPECT_EQ(record.IsGlobe(), c.globe) << c.orientation;
+        EXPECT_EQ(record.ViewsFromSun(), c.sun) << c.orientation;
+        IniFile ini = IniFile::Parse(file);
+        record.SaveSettings(ini);
+        const IniFile original = IniFile::Parse(file);
+        EXPECT_EQ(ini.Value("Orientation", "Projection"), original.Value("Orientation", "Projection")) << c.orientation;
+        EXPECT_EQ(ini.Value("Orientation", "ViewFrom"), original.Value("Orientation", "ViewFrom")) << c.orientation;
+        EXPECT_EQ(ini.Value("General", "WindowLevel"), "7");
+    }
+}
+
+// The sheet's page is a setting like the others but is written only once the sheet has been open:
+// a file without it stays without it.
+TEST(SettingsRecord, TheActivePageIsKeptAsReadAndWrittenOnlyWhenKnown) {
+    EXPECT_FALSE(LoadFrom("[General]\nWindowLevel=2\n").ActivePage.has_value());
+    EXPECT_FALSE(LoadFrom("[General]\nActivePage=\n").ActivePage.has_value());
+    EXPECT_EQ(LoadFrom("[General]\nActivePage=3\n").ActivePage, 3);
+    EXPECT_EQ(LoadFrom("[General]\nActivePage=x\n").ActivePage, 0);
+
+    IniFile unknown;
+    SettingsRecord::Defaults().SaveSettings(unknown);
+    EXPECT_FALSE(unknown.Value("General", "ActivePage").has_value());
+
+    SettingsRecord record = SettingsRecord::Defaults();
+    record.ActivePage = 2;
+    IniFile known;
+    record.SaveSettings(known);
+    const std::string text = known.Serialize();
+    EXPECT_EQ(known.Value("General", "ActivePage"), "2");
+    EXPECT_LT(text.find("WindowLevel="), text.find("ActivePage=")) << "the key follows the others of its section";
+}
+
+TEST(SettingsRecord, LeavingTheViewFromTheSunFixesTheViewWhereItWasDrawn) {
+    SettingsRecord record = SettingsRecord::Defaults();
+    ASSERT_TRUE(record.ViewsFromSun());
+    record.LeaveViewFromSun(-23.0, 100.0);
+    EXPECT_EQ(record.ViewFrom, ViewFrom::FixedPosition);
+    EXPECT_EQ(record.Latitude, -23.0);
+    EXPECT_EQ(record.Longitude, 100.0);
+
+    record.LeaveViewFromSun(10.0, 20.0);  // a fixed view stays where it is
+    EXPECT_EQ(record.Latitude, -23.0);
+    EXPECT_EQ(record.Longitude, 100.0);
 }
 
 TEST(SettingsRecord, FontIsReadOnlyWithAHeightAndWrittenOnlyWhenChosen) {

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "timezones/data_file.h"
+#include "temp_folder.h"
 
 namespace zs {
 namespace {
@@ -17,16 +18,6 @@ using Bytes = std::vector<std::uint8_t>;
 // A data folder of its own for each test.
 class DataFolderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::random_device random;
-        dir = fs::temp_directory_path() / ("zs_timezones_" + std::to_string(random()) + std::to_string(random()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir, ignored);
-    }
-
     void WriteBytes(std::string_view name, const Bytes& bytes) const {
         std::ofstream file(dir / name, std::ios::binary);
         file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -55,7 +46,8 @@ protected:
         return bytes;
     }
 
-    fs::path dir;
+    test::TempFolder folder{"zs_timezones_"};
+    const fs::path& dir = folder.Path();
 };
 
 TEST_F(DataFolderTest, LocationsComeFromTheUserFileWhenItExists) {

@@ -8,6 +8,7 @@
 #include "cli/subcommand.h"
 #include "timezones/data_file.h"
 #include "timezones/data_files.h"
+#include "temp_folder.h"
 
 namespace zs {
 namespace {
@@ -16,16 +17,6 @@ namespace fs = std::filesystem;
 
 class TimesCommandTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::random_device random;
-        dir = fs::temp_directory_path() / ("zs_times_" + std::to_string(random()) + std::to_string(random()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir, ignored);
-    }
-
     void WriteFile(std::string_view name, const std::vector<std::uint8_t>& bytes) const {
         std::ofstream file(dir / name, std::ios::binary);
         file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -68,7 +59,8 @@ protected:
         return cli::RunTimesCommand(views, out, err);
     }
 
-    fs::path dir;
+    test::TempFolder folder{"zs_times_"};
+    const fs::path& dir = folder.Path();
     std::ostringstream out;
     std::ostringstream err;
 };
