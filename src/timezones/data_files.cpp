@@ -1,6 +1,7 @@
 #include "timezones/data_files.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <fstream>
 #include <new>
@@ -9,6 +10,7 @@
 
 #include "timezones/byte_io.h"
 #include "timezones/data_file.h"
+#include "timezones/record_codec.h"
 #include "fileio/replace_file.h"
 
 namespace zs {
@@ -66,6 +68,29 @@ bool MustKeepUserFile(const fs::path& path, const CLocations& locations, const s
     return !ReadsAsLocations(path);
 }
 
+bool SameRecordBytes(const LocationRecord& a, const LocationRecord& b) {
+    std::array<std::uint8_t, kLocationRecordBytes> aBytes{};
+    std::array<std::uint8_t, kLocationRecordBytes> bBytes{};
+    EncodeRecord(a, aBytes);
+    EncodeRecord(b, bBytes);
+    return aBytes == bBytes;
+}
+
+// Whether the list is the installed one record for record (its identification text aside): then
+// the user has nothing of their own to keep, and the next release's list may take its place.
+bool IsInstalledList(const fs::path& dataDir, const CLocations& locations) {
+    CLocations installed;
+    return LoadFile(dataDir / kInstalledLocationFileName, installed) == FileLoad::Loaded &&
+           std::equal(locations.Locations.begin(), locations.Locations.end(), installed.Locations.begin(),
+                      installed.Locations.end(), SameRecordBytes);
+}
+
+bool RemoveIfPresent(const fs::path& path) {
+    std::error_code error;
+    fs::remove(path, error);
+    return !error;
+}
+
 }  // namespace
 
 bool LoadTimeZones(const fs::path& dataDir, CTimeZones& zones) {
@@ -94,6 +119,9 @@ bool SaveLocations(const fs::path& dataDir, const CLocations& locations) {
         if (MustKeepUserFile(target, locations, bytes) &&
             !MoveFileOver(target, dataDir / kRejectedUserLocationFileName)) {
             return false;
+        }
+        if (IsInstalledList(dataDir, locations)) {
+            return RemoveIfPresent(target);
         }
         return WriteFileReplacing(
             target, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));

@@ -27,8 +27,10 @@ bool LoadTimeZones(const std::filesystem::path& dataDir, CTimeZones& zones);
 // and locations.UserFileRejected records it for SaveLocations.
 bool LoadLocations(const std::filesystem::path& dataDir, CLocations& locations);
 
-// Writes Location.usr: the new bytes go to a file beside it which then replaces it, so a crash or
-// a full disk leaves the previous list intact. A Location.usr that failed to load at start, or
+// Writes Location.usr when the list differs from Location.dat's, and removes it when it is the
+// same, so a list the user never changed follows the installed data of each new release. The new
+// bytes go to a file beside Location.usr which then replaces it, so a crash or a full disk leaves
+// the previous list intact. A Location.usr that failed to load at start, or
 // does not read now, is first kept as Location.usr.bak (saving twice keeps it only once). Returns
 // false when a step fails; Location.usr is then as it was, or kept as Location.usr.bak.
 bool SaveLocations(const std::filesystem::path& dataDir, const CLocations& locations);

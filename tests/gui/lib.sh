@@ -243,6 +243,16 @@ zs_prepare_program() {
 }
 
 # Writes the program's INI file (stdin) before a start, with Windows line ends.
+# Writes DIR/Location.usr as a list of the user's own: the installed list with the first city's
+# "shown" mark turned over (a list equal to the installed one is never kept as Location.usr).
+zs_put_user_locations() {
+  local dir="$1" id_length
+  cp "$dir/Location.dat" "$dir/Location.usr"
+  id_length="$(od -An -tu1 -N1 "$dir/Location.dat" | tr -d ' ')"
+  # counted text (one length byte), 16-bit count, then Flags at offset 80 of the first record
+  printf '\x01' | dd of="$dir/Location.usr" bs=1 seek=$((1 + id_length + 2 + 80)) conv=notrunc status=none
+}
+
 zs_put_ini() {
   local name="${1:-Zonescape.ini}"
   sed 's/\r$//; s/$/\r/' >"$ZS_PROGRAM_DIR/$name"
