@@ -36,6 +36,17 @@ test('the list of indices reads back as written', () => {
   assert.deepEqual(parseZoneIndices(zoneIndicesText(names.map((name) => ({ name })))), names);
 });
 
+// The 139 zones of the first release, in their order: every Location.usr ever written names these.
+// Regenerating may only add names after them; editing the list by hand must not move one.
+const FIRST_RELEASE = { count: 139, sha256: '81e46743266e61014a4038c054499f4f0806674d72af71f8e04cf2ba74c2e349' };
+
+test('the kept list still begins with the first release\'s zones, in order', () => {
+  const names = keptNames();
+  assert.ok(names.length >= FIRST_RELEASE.count);
+  const digest = require('crypto').createHash('sha256').update(names.slice(0, FIRST_RELEASE.count).join('\n')).digest('hex');
+  assert.equal(digest, FIRST_RELEASE.sha256);
+});
+
 test('the installed TimeZone.dat holds every zone at its kept index', () => {
   assert.deepEqual(zoneNamesOf(fs.readFileSync(path.join(DATA_DIR, 'TimeZone.dat'))), keptNames());
 });
