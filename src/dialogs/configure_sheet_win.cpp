@@ -100,7 +100,7 @@ void CConfigurePropertySheet::WriteActivePage() const {
         return;  // rewriting a file we could not read would lose it
     }
     ini.WriteString(kActivePageSection, kActivePageKey, std::to_string(page));
-    ini.Save(iniFile_);  // a failed write only loses the page to reopen on
+    (void)ini.Save(iniFile_);  // a failed write only loses the page to reopen on
 }
 
 unsigned CConfigurePropertySheet::HelpTopic(int pageIndex) const {

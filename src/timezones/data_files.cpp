@@ -85,10 +85,15 @@ bool IsInstalledList(const fs::path& dataDir, const CLocations& locations) {
                       installed.Locations.end(), SameRecordBytes);
 }
 
-bool RemoveIfPresent(const fs::path& path) {
+WriteResult RemoveIfPresent(const fs::path& path) {
     std::error_code error;
     fs::remove(path, error);
-    return !error;
+    if (!error) {
+        return {};
+    }
+    return {error == std::errc::permission_denied || error == std::errc::read_only_file_system ? WriteFailure::ReadOnly
+            : error == std::errc::device_or_resource_busy                                          ? WriteFailure::Locked
+                                                                                                   : WriteFailure::Other};
 }
 
 }  // namespace
@@ -97,8 +102,8 @@ bool LoadTimeZones(const fs::path& dataDir, CTimeZones& zones) {
     return LoadFile(dataDir / kTimeZoneFileName, zones) == FileLoad::Loaded;
 }
 
-bool LoadLocations(const fs::path& dataDir, CLocations& locations) {
-    const fs::path user = dataDir / kUserLocationFileName;
+bool LoadLocations(const fs::path& userDir, const fs::path& dataDir, CLocations& locations) {
+    const fs::path user = userDir / kUserLocationFileName;
     if (!Exists(user)) {
         locations.UserFileRejected = false;
         return LoadFile(dataDir / kInstalledLocationFileName, locations) == FileLoad::Loaded;
@@ -108,17 +113,18 @@ bool LoadLocations(const fs::path& dataDir, CLocations& locations) {
     return loaded;
 }
 
-bool SaveLocations(const fs::path& dataDir, const CLocations& locations) {
+WriteResult SaveLocations(const fs::path& userDir, const fs::path& dataDir, const CLocations& locations) {
     // Called while the program ends: nothing may escape, a failure only leaves the old file.
     try {
         std::vector<std::uint8_t> bytes;
         if (!WriteLocations(locations, bytes)) {
-            return false;
+            return {WriteFailure::Other};
         }
-        const fs::path target = dataDir / kUserLocationFileName;
-        if (MustKeepUserFile(target, locations, bytes) &&
-            !MoveFileOver(target, dataDir / kRejectedUserLocationFileName)) {
-            return false;
+        const fs::path target = userDir / kUserLocationFileName;
+        if (MustKeepUserFile(target, locations, bytes)) {
+            if (const WriteResult kept = MoveFileOver(target, userDir / kRejectedUserLocationFileName); !kept) {
+                return kept;
+            }
         }
         if (IsInstalledList(dataDir, locations)) {
             return RemoveIfPresent(target);
@@ -126,7 +132,7 @@ bool SaveLocations(const fs::path& dataDir, const CLocations& locations) {
         return WriteFileReplacing(
             target, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     } catch (const std::exception&) {
-        return false;
+        return {WriteFailure::Other};
     }
 }
 
