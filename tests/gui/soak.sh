@@ -13,7 +13,9 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/locations_lib.sh"
 
-readonly DAYS="${ZS_SOAK_DAYS:-7}" TURNS="${ZS_SOAK_TURNS:-8}"
+# STEP hours at a time (1, 2, 3 or 6, so a step ends on each sixth hour), each followed by TURNS
+# turns of the view to the right and as many back.
+readonly DAYS="${ZS_SOAK_DAYS:-7}" TURNS="${ZS_SOAK_TURNS:-8}" STEP="${ZS_SOAK_STEP_HOURS:-1}"
 readonly ID_UPDATE_NOW=32777 ID_VIEW_TYPE=32784 ID_MAGNIFY_UP=32785 ID_MAGNIFY_DOWN=32786
 readonly ID_LONGITUDE_LEFT=32808 ID_LONGITUDE_RIGHT=32809 ID_TIME_NOW=32821 ID_TIME_LATER_HOUR=32823
 # Growth allowed past the warm-up: memory in KB; objects and handles in number.
@@ -106,11 +108,11 @@ for ((day = 1; day <= DAYS; day++)); do
   # First in the day, so the warm-up holds the first opening of each window.
   mercator_and_back
   sheet_ok_and_cancel "$day"
-  for ((h = 0; h < 24; h++)); do
-    command_batch 1 "$ID_TIME_LATER_HOUR"
+  for ((h = 0; h < 24; h += STEP)); do
+    command_batch "$STEP" "$ID_TIME_LATER_HOUR"
     command_batch "$TURNS" "$ID_LONGITUDE_RIGHT"
     command_batch "$TURNS" "$ID_LONGITUDE_LEFT"
-    hour=$((hour + 1))
+    hour=$((hour + STEP))
     if ((hour % 6 == 0)); then
       popup_menu
       hover
@@ -121,6 +123,6 @@ for ((day = 1; day <= DAYS; day++)); do
   command_batch 1 "$ID_UPDATE_NOW"
   ((day % 7 == 0)) && command_batch 1 "$ID_TIME_NOW"
 done
-zs_log "$((hour * (1 + 2 * TURNS))) stepped updates over $DAYS days; samples in $CSV"
+zs_log "$((hour + hour / STEP * 2 * TURNS)) stepped updates over $DAYS days; samples in $CSV"
 judge 24 || zs_fail "the program grew past the warm-up (samples in $CSV)"
 zs_close_app
