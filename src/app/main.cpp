@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <shlobj.h>
 
 #include <memory>
 
@@ -24,6 +25,15 @@ int RunMessageLoop(zs::CZonescapeWindow& window) {
     return static_cast<int>(message.wParam);
 }
 
+// %APPDATA%\Zonescape: where the settings go when the program's folder cannot take them.
+std::filesystem::path UserFallbackFolder() {
+    wchar_t appData[MAX_PATH] = {};
+    if (FAILED(::SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, appData))) {
+        return {};
+    }
+    return std::filesystem::path(appData) / L"Zonescape";
+}
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
@@ -36,7 +46,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
     ::InitCommonControlsEx(&controls);
 
-    const zs::ProgramPaths paths = zs::ProgramPaths::FromProgramFile(zs::winui::ModuleFilePath());
+    const zs::ProgramPaths paths = zs::ProgramPaths::FromProgramFile(zs::winui::ModuleFilePath(), UserFallbackFolder());
     zs::CZonescapeWindow::RegisterClass(instance);
     const auto window = std::make_unique<zs::CZonescapeWindow>(paths);
     if (!window->CreateHidden()) {

@@ -7,6 +7,7 @@
 #include "about/about_dialog.h"
 #include "app/help.h"
 #include "app/single_instance.h"
+#include "clock/minute_wakeup.h"
 #include "iconmenu/menu_painter_win.h"
 #include "interaction/popup_menu_win.h"
 #include "interaction/screen_placement_win.h"
@@ -14,12 +15,15 @@
 #include "timezones/data_files.h"
 #include "winui/dpi.h"
 #include "winui/text.h"
+#include "winui/timer.h"
 
 namespace zs {
 namespace {
 
 constexpr UINT_PTR kUpdateTimer = 2;
-constexpr UINT kUpdateTimerPeriodMs = 1000;
+constexpr UINT kSoonTickMs = 1000;
+// The minute's tick may come this much late, so Windows can wake the computer once for several.
+constexpr ULONG kMinuteTickToleranceMs = 250;
 
 void ShowError(HWND owner, std::string_view text) {
     winui::ShowErrorBox(owner, winui::WideFromCp1252(text), L"Error");
@@ -34,7 +38,7 @@ CZonescapeWindow::CZonescapeWindow(ProgramPaths paths) : paths_(std::move(paths)
 }
 
 CZonescapeWindow::~CZonescapeWindow() {
-    SaveState();
+    SaveState(CUserDataSaver::Tell::User);
     Destroy();
 }
 
@@ -95,6 +99,10 @@ bool CZonescapeWindow::TranslateAccelerators(MSG& message) {
 }
 
 LRESULT CZonescapeWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == taskbarCreatedMessage_ && message != 0) {
+        notificationIcon_.OnTaskbarCreated();
+        return 0;
+    }
     switch (message) {
         case WM_CREATE:
             return OnCreate();
@@ -128,6 +136,14 @@ LRESULT CZonescapeWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
         case WM_SETTINGCHANGE:
             UpdateDisplay(true);
             return 0;
+        case WM_TIMECHANGE:
+            OnClockChanged();
+            return 0;
+        case WM_POWERBROADCAST:
+            if (wParam == PBT_APMRESUMEAUTOMATIC || wParam == PBT_APMRESUMESUSPEND) {
+                OnClockChanged();
+            }
+            return TRUE;
         case WM_DPICHANGED:
             // Moved onto a monitor of another DPI: labels and markers are drawn for it at once. The
             // window keeps its place (not the rectangle offered) and the globe its share of the screen.
@@ -143,7 +159,7 @@ LRESULT CZonescapeWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
             return 1;
         case WM_ENDSESSION:
             if (wParam != 0) {
-                SaveState();
+                SaveState(CUserDataSaver::Tell::Nobody);
             }
             return DefaultProcessing(message, wParam, lParam);
         case WM_WINDOWPOSCHANGING: {
@@ -277,7 +293,7 @@ LRESULT CZonescapeWindow::OnCreate() {
     infoWindow_.Create(Handle());
     // The first update runs once the message loop starts.
     ::PostMessageW(Handle(), kFullUpdateMessage, 0, 0);
-    timerId_ = ::SetTimer(Handle(), kUpdateTimer, kUpdateTimerPeriodMs, nullptr);
+    ScheduleTick(false);
     return 0;
 }
 
@@ -317,7 +333,7 @@ void CZonescapeWindow::LoadDataFiles() {
     if (!LoadTimeZones(paths_.dataDirectory, timeZones_)) {
         ShowError(Handle(), kTimeZoneLoadFailedText);
     }
-    locationsLoaded_ = LoadLocations(paths_.dataDirectory, locations_);
+    locationsLoaded_ = LoadLocations(paths_.userDirectory, paths_.dataDirectory, locations_);
     if (!locationsLoaded_) {
         ShowError(Handle(), kLocationLoadFailedText);
     }
@@ -332,13 +348,10 @@ void CZonescapeWindow::OnDestroy() {
     ::PostQuitMessage(0);
 }
 
-void CZonescapeWindow::SaveState() const {
-    settings_.SaveSettings(paths_.settingsFile);
+void CZonescapeWindow::SaveState(CUserDataSaver::Tell tell) {
     // A list that never loaded holds nothing of the user's; writing it would hide the installed
     // list behind an empty one.
-    if (locationsLoaded_) {
-        SaveLocations(paths_.dataDirectory, locations_);
-    }
+    saver_.Save(Handle(), settings_, locationsLoaded_ ? &locations_ : nullptr, tell);
 }
 
 void CZonescapeWindow::SaveUserData(bool locationsChanged) {
@@ -346,20 +359,31 @@ void CZonescapeWindow::SaveUserData(bool locationsChanged) {
         // The list is the user's own now, even where the one at start-up never loaded.
         locationsLoaded_ = true;
     }
-    SaveState();
+    SaveState(CUserDataSaver::Tell::User);
 }
 
 void CZonescapeWindow::OnTimer(UINT_PTR id) {
-    if (id != timerId_ || settingsOpener_.IsOpen()) {
+    if (id != timerId_) {
         return;
     }
-    if (infoWindow_.IsVisible()) {
-        infoWindow_.Refresh();  // the time in it advances
-    }
-    // A resize drag paints its band into the frame on the screen: the new minute waits for the release.
-    if (mouse_.Drag() != DragKind::Resize && presenter_.NeedsRedraw(CurrentUtc())) {
+    // A resize drag paints its band into the frame on the screen, and the open sheet works on the
+    // settings: the new minute waits for them, looked at each second. The information window
+    // advances its own text.
+    const bool held = settingsOpener_.IsOpen() || mouse_.Drag() == DragKind::Resize;
+    if (!held && presenter_.NeedsRedraw(CurrentUtc())) {
         UpdateDisplay(true);
     }
+    ScheduleTick(held || presenter_.NeedsRedraw(CurrentUtc()));
+}
+
+void CZonescapeWindow::ScheduleTick(bool soon) {
+    const UINT delay = soon ? kSoonTickMs : MillisecondsToNextMinute(CurrentUtcMilliseconds());
+    timerId_ = winui::SetWakeupTimer(Handle(), kUpdateTimer, delay, soon ? 0 : kMinuteTickToleranceMs);
+}
+
+void CZonescapeWindow::OnClockChanged() {
+    UpdateDisplay(true);
+    ScheduleTick(false);  // the next minute starts at another moment now
 }
 
 void CZonescapeWindow::UpdateDisplay(bool waitCursor) {

@@ -8,6 +8,7 @@
 
 #include "app/owner_window.h"
 #include "app/program_paths.h"
+#include "app/user_data_saver.h"
 #include "app/settings_opener.h"
 #include "clock/displayed_moment.h"
 #include "iconmenu/icon_menu_win.h"
@@ -48,8 +49,13 @@ private:
     LRESULT OnCreate();
     void OnDestroy();
     void OnTimer(UINT_PTR id);
+    // The next tick: each second while something holds the minute's redraw back or a failed update
+    // waits to be tried again, else just past the start of the next minute.
+    void ScheduleTick(bool soon);
+    // The computer's clock or time zone changed, or it woke from sleep: redraw now, not at the tick.
+    void OnClockChanged();
     void LoadDataFiles();
-    void SaveState() const;
+    void SaveState(CUserDataSaver::Tell tell);
     LRESULT RouteMouse(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT RouteMenu(UINT message, WPARAM wParam, LPARAM lParam);
     bool OnAltKey(UINT message, LPARAM lParam);
@@ -68,6 +74,7 @@ private:
     void SaveUserData(bool locationsChanged) override;
 
     ProgramPaths paths_;
+    CUserDataSaver saver_{paths_};
     SettingsRecord settings_;
     CTimeZones timeZones_;
     CLocations locations_;
@@ -86,6 +93,8 @@ private:
     HMENU menu_ = nullptr;  // the icon menu's bar, the window's menu: destroyed with the window
     HACCEL accelerators_ = nullptr;  // a resource: freed with the module
     UINT_PTR timerId_ = 0;
+    // Sent to every top-level window when Explorer starts (again): the icon is to be added anew.
+    UINT taskbarCreatedMessage_ = ::RegisterWindowMessageW(L"TaskbarCreated");
 };
 
 }  // namespace zs

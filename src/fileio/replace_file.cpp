@@ -1,28 +1,23 @@
 #include "fileio/replace_file.h"
 
-#include <fstream>
-#include <system_error>
-
 namespace zs {
 
-bool WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes) {
-    std::filesystem::path fresh = path;
-    fresh += ".new";
-    bool written = false;
-    {
-        std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
-        if (out) {
-            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-            out.close();
-            written = !out.fail();
-        }
+std::string_view WriteFailureReason(WriteFailure failure) {
+    switch (failure) {
+    case WriteFailure::ReadOnly:
+        return "the folder cannot be written to (it is read-only or protected)";
+    case WriteFailure::DiskFull:
+        return "the disk is full";
+    case WriteFailure::Locked:
+        return "the file is in use by another program";
+    case WriteFailure::Unreadable:
+        return "the file there cannot be read, so it was left as it is";
+    case WriteFailure::Other:
+        return "the file could not be written";
+    case WriteFailure::None:
+        break;
     }
-    if (written && MoveFileOver(fresh, path)) {
-        return true;
-    }
-    std::error_code ignored;
-    std::filesystem::remove(fresh, ignored);
-    return false;
+    return {};
 }
 
 }  // namespace zs

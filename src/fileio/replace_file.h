@@ -4,16 +4,35 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace zs {
 
-// Renames from to to, replacing any file at to. Returns false and leaves both as they were when it
-// cannot.
-bool MoveFileOver(const std::filesystem::path& from, const std::filesystem::path& to);
+// Why a file could not be written, in the terms a user can act on.
+enum class WriteFailure {
+    None,
+    ReadOnly,  // the folder (or the file) may not be written: a protected folder, a read-only disk
+    DiskFull,
+    Locked,    // another program holds the file open
+    Unreadable,  // the file to be updated cannot be read, so it is left as it is
+    Other,
+};
 
-// Writes bytes to "<path>.new", then moves it over path. Returns false (the old file untouched,
-// nothing left behind) on any failure.
-bool WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes);
+// The outcome of a write; true when it succeeded.
+struct [[nodiscard]] WriteResult {
+    WriteFailure failure = WriteFailure::None;
+    explicit operator bool() const { return failure == WriteFailure::None; }
+};
+
+// Renames from to to, replacing any file at to. Fails and leaves both as they were when it cannot.
+WriteResult MoveFileOver(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Writes bytes to "<path>.new", then moves it over path. On any failure the old file is untouched
+// and nothing is left behind.
+WriteResult WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes);
+
+// The reason in words, to follow "because": "the folder cannot be written to", "the disk is full".
+std::string_view WriteFailureReason(WriteFailure failure);
 
 }  // namespace zs

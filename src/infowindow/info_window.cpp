@@ -71,8 +71,9 @@ void CInfoWindow::Refresh() {
     }
     const TimeTextSettings textSettings{settings_->InfoWindowDisplayOptions, settings_->TimeFormat,
                                         settings_->CorrectForDST};
+    textMoment_ = clock_();
     std::string text = ComposeInfoText(locations_->Locations[static_cast<std::size_t>(currentIndex_)],
-                                       offsetMinutes_, daylight_, textSettings, clock_());
+                                       offsetMinutes_, daylight_, textSettings, textMoment_);
     const bool changed = text != text_;
     text_ = std::move(text);
     FollowDpi();
@@ -189,6 +190,9 @@ void CInfoWindow::OnTimer() {
         cursor.x >= hot_.left && cursor.x <= hot_.right && cursor.y >= hot_.top && cursor.y <= hot_.bottom;
     if (IsVisible()) {
         if (onMarker) {
+            if (clock_() != textMoment_) {
+                Refresh();
+            }
             Arm(kCheckWhileShownMs);
         } else {
             Hide();

@@ -28,7 +28,8 @@ public:
 
     // False, and nothing changed, for an index outside the location list.
     bool SelectLocation(int index);
-    // Composes the text anew (the time advances) and repaints.
+    // Composes the text anew (the time advances) and repaints. While shown the window does so itself
+    // at every new second, so the main window's timer need not tick each second for it.
     void Refresh();
     // The mouse moved over the marker at hot (main window client coordinates) of location index.
     void Hover(const RECT& hot, int index);
@@ -63,6 +64,7 @@ private:
     SIZE size_{};
     bool timerRunning_ = false;
     std::string text_;  // Windows-1252
+    UtcSeconds textMoment_ = 0;  // the second the text tells
     winui::UniquePen pen_;
     int dpi_ = 96;
     winui::UniqueFont font_;  // none at 96 DPI: the stock ANSI variable font

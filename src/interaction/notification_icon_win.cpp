@@ -23,8 +23,10 @@ NOTIFYICONDATAW IconData(HWND window, UINT flags) {
 }  // namespace
 
 void CNotificationIcon::Add(UINT callbackMessage) {
+    callbackMessage_ = callbackMessage;
     NOTIFYICONDATAW data = IconData(host_.Window(), NIF_MESSAGE | NIF_ICON | NIF_TIP);
     data.uCallbackMessage = callbackMessage;
+    tip_.copy(data.szTip, std::size(data.szTip) - 1);
     // The shell keeps its own copy of the icon.
     const winui::UniqueIcon icon(static_cast<HICON>(
         ::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME), IMAGE_ICON,
@@ -33,6 +35,14 @@ void CNotificationIcon::Add(UINT callbackMessage) {
     if (::Shell_NotifyIconW(NIM_ADD, &data) != 0) {
         window_ = data.hWnd;
     }
+}
+
+void CNotificationIcon::OnTaskbarCreated() {
+    if (callbackMessage_ == 0) {
+        return;  // never added: the main window is still being made
+    }
+    window_ = nullptr;  // the new taskbar knows nothing of the old icon
+    Add(callbackMessage_);
 }
 
 void CNotificationIcon::SetTip(const std::wstring& tip) {

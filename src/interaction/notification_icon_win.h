@@ -20,6 +20,9 @@ public:
     // Adds the icon with the program's icon resource; its clicks arrive as callbackMessage.
     void Add(UINT callbackMessage);
     void Remove();
+    // The shell's "TaskbarCreated" message: Explorer has (re)started and holds no icons, so ours is
+    // added again with its tip; the first taskbar of a sign-in brings the icon an early Add missed.
+    void OnTaskbarCreated();
     // The icon's tool tip, cut to the shell's 63 characters; the shell is told only of a change.
     void SetTip(const std::wstring& tip);
     const std::wstring& Tip() const { return tip_; }
@@ -29,6 +32,7 @@ public:
 private:
     MainWindowHost& host_;
     HWND window_ = nullptr;
+    UINT callbackMessage_ = 0;
     std::wstring tip_;
 };
 

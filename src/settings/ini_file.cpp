@@ -233,7 +233,7 @@ std::string IniFile::Serialize() const {
     return out;
 }
 
-bool IniFile::Save(const std::filesystem::path& path) const {
+WriteResult IniFile::Save(const std::filesystem::path& path) const {
     return WriteFileReplacing(path, Serialize());
 }
 

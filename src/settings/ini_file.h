@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "fileio/replace_file.h"
+
 namespace zs {
 
 class IniFile {
@@ -43,8 +45,8 @@ public:
 
     std::string Serialize() const;
     // Writes a new file beside the target and replaces the target with it, so a crash or a full
-    // disk never leaves a truncated file. Returns false on failure; the old file is then intact.
-    bool Save(const std::filesystem::path& path) const;
+    // disk never leaves a truncated file. On failure the old file is intact.
+    WriteResult Save(const std::filesystem::path& path) const;
 
 private:
     struct Line {

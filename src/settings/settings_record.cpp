@@ -301,12 +301,12 @@ void SettingsRecord::LoadSettings(const std::filesystem::path& iniPath) {
     LoadSettings(IniFile::Load(iniPath));
 }
 
-bool SettingsRecord::SaveSettings(const std::filesystem::path& iniPath) const {
+WriteResult SettingsRecord::SaveSettings(const std::filesystem::path& iniPath) const {
     IniFile::LoadResult result = IniFile::LoadResult::Missing;
     IniFile ini = IniFile::Load(iniPath, &result);
     if (result == IniFile::LoadResult::Unreadable) {
         // Rewriting a file we could not read would drop whatever else it holds.
-        return false;
+        return {WriteFailure::Unreadable};
     }
     SaveSettings(ini);
     return ini.Save(iniPath);

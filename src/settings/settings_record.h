@@ -94,9 +94,9 @@ struct SettingsRecord {
     void SaveSettings(IniFile& ini) const;
 
     // The same against the settings file itself. Saving keeps every other key of the file and
-    // replaces the file whole; it returns false (file untouched) when it could not.
+    // replaces the file whole; when it cannot, the file is untouched and the result says why.
     void LoadSettings(const std::filesystem::path& iniPath);
-    bool SaveSettings(const std::filesystem::path& iniPath) const;
+    WriteResult SaveSettings(const std::filesystem::path& iniPath) const;
 
     // All fields at their defaults, as with an empty settings file.
     static SettingsRecord Defaults();

@@ -1,6 +1,7 @@
 #include "timezones/data_files.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <fstream>
 #include <new>
@@ -9,6 +10,7 @@
 
 #include "timezones/byte_io.h"
 #include "timezones/data_file.h"
+#include "timezones/record_codec.h"
 #include "fileio/replace_file.h"
 
 namespace zs {
@@ -66,14 +68,42 @@ bool MustKeepUserFile(const fs::path& path, const CLocations& locations, const s
     return !ReadsAsLocations(path);
 }
 
+bool SameRecordBytes(const LocationRecord& a, const LocationRecord& b) {
+    std::array<std::uint8_t, kLocationRecordBytes> aBytes{};
+    std::array<std::uint8_t, kLocationRecordBytes> bBytes{};
+    EncodeRecord(a, aBytes);
+    EncodeRecord(b, bBytes);
+    return aBytes == bBytes;
+}
+
+// Whether the list is the installed one record for record (its identification text aside): then
+// the user has nothing of their own to keep, and the next release's list may take its place.
+bool IsInstalledList(const fs::path& dataDir, const CLocations& locations) {
+    CLocations installed;
+    return LoadFile(dataDir / kInstalledLocationFileName, installed) == FileLoad::Loaded &&
+           std::equal(locations.Locations.begin(), locations.Locations.end(), installed.Locations.begin(),
+                      installed.Locations.end(), SameRecordBytes);
+}
+
+WriteResult RemoveIfPresent(const fs::path& path) {
+    std::error_code error;
+    fs::remove(path, error);
+    if (!error) {
+        return {};
+    }
+    return {error == std::errc::permission_denied || error == std::errc::read_only_file_system ? WriteFailure::ReadOnly
+            : error == std::errc::device_or_resource_busy                                          ? WriteFailure::Locked
+                                                                                                   : WriteFailure::Other};
+}
+
 }  // namespace
 
 bool LoadTimeZones(const fs::path& dataDir, CTimeZones& zones) {
     return LoadFile(dataDir / kTimeZoneFileName, zones) == FileLoad::Loaded;
 }
 
-bool LoadLocations(const fs::path& dataDir, CLocations& locations) {
-    const fs::path user = dataDir / kUserLocationFileName;
+bool LoadLocations(const fs::path& userDir, const fs::path& dataDir, CLocations& locations) {
+    const fs::path user = userDir / kUserLocationFileName;
     if (!Exists(user)) {
         locations.UserFileRejected = false;
         return LoadFile(dataDir / kInstalledLocationFileName, locations) == FileLoad::Loaded;
@@ -83,22 +113,26 @@ bool LoadLocations(const fs::path& dataDir, CLocations& locations) {
     return loaded;
 }
 
-bool SaveLocations(const fs::path& dataDir, const CLocations& locations) {
+WriteResult SaveLocations(const fs::path& userDir, const fs::path& dataDir, const CLocations& locations) {
     // Called while the program ends: nothing may escape, a failure only leaves the old file.
     try {
         std::vector<std::uint8_t> bytes;
         if (!WriteLocations(locations, bytes)) {
-            return false;
+            return {WriteFailure::Other};
         }
-        const fs::path target = dataDir / kUserLocationFileName;
-        if (MustKeepUserFile(target, locations, bytes) &&
-            !MoveFileOver(target, dataDir / kRejectedUserLocationFileName)) {
-            return false;
+        const fs::path target = userDir / kUserLocationFileName;
+        if (MustKeepUserFile(target, locations, bytes)) {
+            if (const WriteResult kept = MoveFileOver(target, userDir / kRejectedUserLocationFileName); !kept) {
+                return kept;
+            }
+        }
+        if (IsInstalledList(dataDir, locations)) {
+            return RemoveIfPresent(target);
         }
         return WriteFileReplacing(
             target, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     } catch (const std::exception&) {
-        return false;
+        return {WriteFailure::Other};
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fileio/replace_file.h"
 #include "timezones/collections.h"
 
 namespace zs {
@@ -25,13 +26,24 @@ bool LoadTimeZones(const std::filesystem::path& dataDir, CTimeZones& zones);
 // Reads Location.usr when it exists, else Location.dat. A Location.usr that exists but does not
 // read is a failure; there is no fall-back then, so the user's list is never silently swapped,
 // and locations.UserFileRejected records it for SaveLocations.
-bool LoadLocations(const std::filesystem::path& dataDir, CLocations& locations);
+// Location.usr is looked for in userDir, Location.dat in dataDir.
+bool LoadLocations(const std::filesystem::path& userDir, const std::filesystem::path& dataDir, CLocations& locations);
+inline bool LoadLocations(const std::filesystem::path& dataDir, CLocations& locations) {
+    return LoadLocations(dataDir, dataDir, locations);
+}
 
-// Writes Location.usr: the new bytes go to a file beside it which then replaces it, so a crash or
-// a full disk leaves the previous list intact. A Location.usr that failed to load at start, or
+// Writes Location.usr when the list differs from Location.dat's, and removes it when it is the
+// same, so a list the user never changed follows the installed data of each new release. The new
+// bytes go to a file beside Location.usr which then replaces it, so a crash or a full disk leaves
+// the previous list intact. A Location.usr that failed to load at start, or
 // does not read now, is first kept as Location.usr.bak (saving twice keeps it only once). Returns
-// false when a step fails; Location.usr is then as it was, or kept as Location.usr.bak.
-bool SaveLocations(const std::filesystem::path& dataDir, const CLocations& locations);
+// why a step failed; Location.usr is then as it was, or kept as Location.usr.bak.
+// Location.usr (and Location.usr.bak) go to userDir; Location.dat is read from dataDir.
+WriteResult SaveLocations(const std::filesystem::path& userDir, const std::filesystem::path& dataDir,
+                          const CLocations& locations);
+inline WriteResult SaveLocations(const std::filesystem::path& dataDir, const CLocations& locations) {
+    return SaveLocations(dataDir, dataDir, locations);
+}
 
 enum class RevertResult {
     Reverted,    // working holds the installed list

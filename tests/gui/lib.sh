@@ -16,6 +16,7 @@ readonly ZS_SKIP=77
 ZS_PIDS=()          # unix pids of every process started here, stopped at exit
 ZS_APP_PID=""       # the program started by zs_start_app
 ZS_EXIT_CODE=""     # set by zs_wait_exit
+ZS_AT_EXIT=()       # commands run at exit once those processes have stopped (unmounting, say)
 ZS_LOG_DIR="$(mktemp -d "${TMPDIR:-/tmp}/zs-gui-log.XXXXXX")"
 ZS_PROBE_OUT="$ZS_LOG_DIR/probe.out"
 
@@ -70,6 +71,10 @@ _zs_on_exit() {
   local pid
   for pid in "${ZS_PIDS[@]}"; do
     _zs_stop_pid "$pid"
+  done
+  local command
+  for command in "${ZS_AT_EXIT[@]}"; do
+    eval "$command"
   done
   rm -rf "$ZS_LOG_DIR"
   exit "$rc"
@@ -242,7 +247,22 @@ zs_prepare_program() {
   fi
 }
 
+# The user's own folder in the Wine prefix (%APPDATA%\Zonescape): where the program keeps its settings
+# when its own folder cannot take them. Shared by every test of a run, so a test that makes the
+# program use it removes it at exit.
+zs_fallback_dir() { printf '%s\n' "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Zonescape"; }
+
 # Writes the program's INI file (stdin) before a start, with Windows line ends.
+# Writes DIR/Location.usr as a list of the user's own: the installed list with the first city's
+# "shown" mark turned over (a list equal to the installed one is never kept as Location.usr).
+zs_put_user_locations() {
+  local dir="$1" id_length
+  cp "$dir/Location.dat" "$dir/Location.usr"
+  id_length="$(od -An -tu1 -N1 "$dir/Location.dat" | tr -d ' ')"
+  # counted text (one length byte), 16-bit count, then Flags at offset 80 of the first record
+  printf '\x01' | dd of="$dir/Location.usr" bs=1 seek=$((1 + id_length + 2 + 80)) conv=notrunc status=none
+}
+
 zs_put_ini() {
   local name="${1:-Zonescape.ini}"
   sed 's/\r$//; s/$/\r/' >"$ZS_PROGRAM_DIR/$name"

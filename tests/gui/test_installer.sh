@@ -53,8 +53,7 @@ version="$(basename "$ZS_INSTALLER_EXE" | sed -n 's/^Zonescape-\(.*\)-x64-setup\
 
 # The user's own files, as if the program had run before: an upgrade must keep both.
 printf '[Orientation]\r\nMagnification=47.000000\r\n' >"$install_dir/Zonescape.ini"
-cp "$install_dir/Location.dat" "$install_dir/Location.usr"
-printf 'user list' | dd of="$install_dir/Location.usr" bs=1 seek=1 conv=notrunc status=none
+zs_put_user_locations "$install_dir"
 cp "$install_dir/Location.usr" "$ZS_LOG_DIR/Location.usr"
 
 zs_log "the installed program"

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Cancel after adding, deleting and reverting on the Locations page leaves the location list and
-# Location.usr exactly as they were, also after the program has ended.
+# A run that edits no city leaves no Location.usr. Cancel after adding, deleting and reverting on
+# the Locations page leaves the location list and the user's Location.usr exactly as they were,
+# also after the program has ended.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/locations_lib.sh"
 
 zs_prepare_program
 zs_start_app
-zs_close_app  # the first end writes Location.usr
+zs_close_app
 usr="$ZS_PROGRAM_DIR/Location.usr"
-[[ -f "$usr" ]] || zs_fail "no Location.usr after the first run"
+# A list the user never changed is the installed one: it needs no file of its own.
+[[ ! -e "$usr" ]] || zs_fail "a run that edited no city left a Location.usr"
+zs_put_user_locations "$ZS_PROGRAM_DIR"
 before="$(md5sum <"$usr")"
 
 zs_start_app

@@ -16,6 +16,33 @@ TEST(ProgramPaths, FilesAreNamedAfterTheProgramFile) {
     EXPECT_EQ(paths.settingsFile, std::filesystem::path(L"C:\\Program Files\\Zonescape\\Globe.ini"));
     EXPECT_EQ(paths.helpFile, std::filesystem::path(L"C:\\Program Files\\Zonescape\\Globe.chm"));
     EXPECT_EQ(paths.dataDirectory, std::filesystem::path(L"C:\\Program Files\\Zonescape"));
+    EXPECT_EQ(paths.userDirectory, paths.dataDirectory);
+}
+
+TEST(ProgramPaths, TheUserFolderIsReadFirstOnceASaveWentThere) {
+    const auto dir = std::filesystem::temp_directory_path() / L"zs-user-folder";
+    std::filesystem::remove_all(dir);
+    const auto program = dir / L"Program";
+    const auto fallback = dir / L"AppData";
+    std::filesystem::create_directories(program);
+    std::filesystem::create_directories(fallback);
+    for (const wchar_t* held : {L"", L"Globe.ini", L"Location.usr"}) {
+        SCOPED_TRACE(std::filesystem::path(held).string());
+        if (*held != L'\0') {
+            std::ofstream(fallback / held) << "x";
+        }
+        ProgramPaths paths = ProgramPaths::FromProgramFile(program / L"Globe.exe", fallback);
+        const bool there = *held != L'\0';
+        EXPECT_EQ(paths.UsesFallback(), there);
+        EXPECT_EQ(paths.settingsFile, (there ? fallback : program) / L"Globe.ini");
+        EXPECT_EQ(paths.userDirectory, there ? fallback : program);
+        EXPECT_EQ(paths.dataDirectory, program);  // the installed files stay where they are
+        paths.MoveToFallback();
+        EXPECT_EQ(paths.settingsFile, fallback / L"Globe.ini");
+        std::filesystem::remove_all(fallback);
+        std::filesystem::create_directories(fallback);
+    }
+    std::filesystem::remove_all(dir);
 }
 
 std::string ReadAll(const std::filesystem::path& path) {

@@ -1,5 +1,6 @@
 // zsprobe: inspects and drives the program's windows from the GUI tests.
 #include <windows.h>
+#include <shellapi.h>
 #include <tlhelp32.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "dialog_control.h"
 #include "fake_instance.h"
 #include "output.h"
+#include "process_resources.h"
 #include "state_report.h"
 #include "text.h"
 #include "update_timing.h"
@@ -55,6 +57,11 @@ constexpr char kUsageText[] =
     "                                    or the last one seen when the time runs out (exit 1)\n"
     "  activate CAPTION                  bring the window to the foreground\n"
     "  processes NAME                    print count= and pid= of running processes NAME\n"
+    "  register NAME                     print message= of the registered window message NAME\n"
+    "  icon-delete CAPTION ID            remove the window's notification icon ID, as a restart\n"
+    "                                    of the taskbar forgets it\n"
+    "  resources NAME                    the first process NAME's pid=, gdi=, user=, windows=,\n"
+    "                                    handles=, private_kb=, working_set_kb= (-1: not given)\n"
     "  updates CAPTION COUNT [COMMAND]   time COUNT view changes: WM_COMMAND COMMAND (default\n"
     "                                    32809, longitude right) sent, then the window repainted\n"
     "                                    at once; print updates=, median_ms=, min_ms=, p10_ms=,\n"
@@ -189,6 +196,31 @@ int PostOrSend(bool send, const std::wstring& caption, std::span<wchar_t*> args)
   return kOk;
 }
 
+int Register(const std::wstring& name) {
+  const UINT message = RegisterWindowMessageW(name.c_str());
+  if (message == 0) {
+    return kFailed;
+  }
+  PrintValue("message", static_cast<long long>(message));
+  return kOk;
+}
+
+int DeleteIcon(const std::wstring& caption, const wchar_t* idText) {
+  const auto id = ParseNumber(idText);
+  if (!id || *id < 0 || *id > UINT_MAX) {
+    return Usage();
+  }
+  const HWND hwnd = FindNamed(caption);
+  if (hwnd == nullptr) {
+    return kNotFound;
+  }
+  NOTIFYICONDATAW data{};
+  data.cbSize = sizeof data;
+  data.hWnd = hwnd;
+  data.uID = static_cast<UINT>(*id);
+  return Shell_NotifyIconW(NIM_DELETE, &data) ? kOk : kFailed;
+}
+
 int Page(const std::wstring& caption) {
   const HWND hwnd = FindNamed(caption);
   if (hwnd == nullptr) {
@@ -300,26 +332,49 @@ int Activate(const std::wstring& caption) {
   return foreground ? kOk : kFailed;
 }
 
-int Processes(const std::wstring& name) {
+// The ids of the running processes whose file is NAME, or nullopt when no snapshot can be taken.
+std::optional<std::vector<DWORD>> ProcessIds(const std::wstring& name) {
   struct SnapshotCloser {
     void operator()(HANDLE h) const { CloseHandle(h); }
   };
   const std::unique_ptr<std::remove_pointer_t<HANDLE>, SnapshotCloser> snapshot(
       CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
   if (snapshot.get() == INVALID_HANDLE_VALUE) {
-    return kFailed;
+    return std::nullopt;
   }
   PROCESSENTRY32W entry{};
   entry.dwSize = sizeof entry;
-  long long count = 0;
+  std::vector<DWORD> ids;
   for (BOOL more = Process32FirstW(snapshot.get(), &entry); more; more = Process32NextW(snapshot.get(), &entry)) {
     if (_wcsicmp(entry.szExeFile, name.c_str()) == 0) {
-      PrintValue("pid", static_cast<long long>(entry.th32ProcessID));
-      ++count;
+      ids.push_back(entry.th32ProcessID);
     }
   }
-  PrintValue("count", count);
-  return count == 0 ? kNotFound : kOk;
+  return ids;
+}
+
+int Processes(const std::wstring& name) {
+  const auto ids = ProcessIds(name);
+  if (!ids) {
+    return kFailed;
+  }
+  for (const DWORD id : *ids) {
+    PrintValue("pid", static_cast<long long>(id));
+  }
+  PrintValue("count", static_cast<long long>(ids->size()));
+  return ids->empty() ? kNotFound : kOk;
+}
+
+int Resources(const std::wstring& name) {
+  const auto ids = ProcessIds(name);
+  if (!ids) {
+    return kFailed;
+  }
+  if (ids->empty()) {
+    return kNotFound;
+  }
+  PrintValue("pid", static_cast<long long>(ids->front()));
+  return PrintProcessResources(ids->front()) ? kOk : kFailed;
 }
 
 constexpr long long kMaxUpdates = 100000;
@@ -384,6 +439,15 @@ int Run(std::span<wchar_t*> args) {
   }
   if (command == L"processes" && rest.size() == 1) {
     return Processes(rest[0]);
+  }
+  if (command == L"register" && rest.size() == 1) {
+    return Register(rest[0]);
+  }
+  if (command == L"icon-delete" && rest.size() == 2) {
+    return DeleteIcon(rest[0], rest[1]);
+  }
+  if (command == L"resources" && rest.size() == 1) {
+    return Resources(rest[0]);
   }
   if (command == L"updates" && (rest.size() == 2 || rest.size() == 3)) {
     return Updates(rest[0], rest.subspan(1));

@@ -43,9 +43,26 @@ TEST_F(ReplaceFile, AFailedWriteKeepsTheOldFile) {
     std::ofstream(path, std::ios::binary) << "kept";
     // A directory where the new file should go makes the write fail.
     fs::create_directories(dir_ / "Zonescape.ini.new");
-    EXPECT_FALSE(WriteFileReplacing(path, "lost"));
+    const WriteResult result = WriteFileReplacing(path, "lost");
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.failure, WriteFailure::None);
+    EXPECT_FALSE(WriteFailureReason(result.failure).empty());
     EXPECT_EQ(ReadAll(path), "kept");
 }
+
+#ifndef _WIN32
+TEST_F(ReplaceFile, AFullDiskIsSaidToBeFullAndKeepsTheOldFile) {
+    const fs::path path = dir_ / "Zonescape.ini";
+    std::ofstream(path, std::ios::binary) << "kept";
+    // Every write to /dev/full fails as a full disk does.
+    fs::create_symlink("/dev/full", dir_ / "Zonescape.ini.new");
+    const WriteResult result = WriteFileReplacing(path, "lost");
+    EXPECT_EQ(result.failure, WriteFailure::DiskFull);
+    EXPECT_EQ(WriteFailureReason(result.failure), "the disk is full");
+    EXPECT_EQ(ReadAll(path), "kept");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir_ / "Zonescape.ini.new")));
+}
+#endif
 
 TEST_F(ReplaceFile, MoveFileOverReplacesTheTarget) {
     std::ofstream(dir_ / "a", std::ios::binary) << "A";

@@ -67,6 +67,43 @@ TEST_F(DataFolderTest, LocationsComeFromTheUserFileWhenItExists) {
     EXPECT_FALSE(fs::exists(dir / kRejectedUserLocationFileName));
 }
 
+TEST_F(DataFolderTest, UserFileOnlyWhileTheListDiffersFromTheInstalledOne) {
+    WriteList(kInstalledLocationFileName, "installed", {"Adelaide", "Darwin"});
+    CLocations locations;
+    ASSERT_TRUE(LoadLocations(dir, locations));
+    ASSERT_TRUE(SaveLocations(dir, locations));
+    EXPECT_FALSE(fs::exists(dir / kUserLocationFileName));  // untouched: follows the next release
+
+    const auto installed = locations.Locations;
+    struct Case {
+        const char* what;
+        void (*edit)(std::vector<LocationRecord>&);
+    };
+    const Case cases[] = {
+        {"a city hidden", [](std::vector<LocationRecord>& l) { l[0].Flags ^= kLocationShown; }},
+        {"a city's zone", [](std::vector<LocationRecord>& l) { l[1].TimeZoneIndex = 7; }},
+        {"a city deleted", [](std::vector<LocationRecord>& l) { l.pop_back(); }},
+        {"a city added", [](std::vector<LocationRecord>& l) { l.push_back(l[0]); }},
+        {"the list reordered", [](std::vector<LocationRecord>& l) { std::swap(l[0], l[1]); }},
+        {"a coordinate's sign", [](std::vector<LocationRecord>& l) { l[0].Latitude = -0.0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        locations.Locations = installed;
+        c.edit(locations.Locations);
+        ASSERT_TRUE(SaveLocations(dir, locations));
+        CLocations next;
+        ASSERT_TRUE(LoadLocations(dir, next));
+        EXPECT_TRUE(fs::exists(dir / kUserLocationFileName));
+        EXPECT_EQ(next.Locations.size(), locations.Locations.size());
+
+        // Changed back (Revert, or by hand): the user's file goes.
+        locations.Locations = installed;
+        ASSERT_TRUE(SaveLocations(dir, locations));
+        EXPECT_FALSE(fs::exists(dir / kUserLocationFileName));
+    }
+}
+
 TEST_F(DataFolderTest, MissingFilesFailAndLeaveTheListsEmpty) {
     CTimeZones zones;
     CLocations locations;

@@ -32,19 +32,53 @@ function windowsZoneTable(windowsZonesJson) {
   return { byWindows, ianaToWindows, territoryZones };
 }
 
-// Zones sorted west to east (Bias descending), then by name.
-function buildZones(windowsZonesJson, years) {
-  const { byWindows, ianaToWindows, territoryZones } = windowsZoneTable(windowsZonesJson);
-  const zones = [];
-  for (const [windowsName, iana] of byWindows) {
-    const tz = loadZone(iana);
-    const made = zoneRecord(tz, years);
-    zones.push({ windowsName, name: shortZoneName(windowsName), iana, footer: tz.footer, ...made.record, method: made.method, bad: made.bad, notes: made.notes });
-  }
-  const names = new Set(zones.map((z) => z.name));
-  if (names.size !== zones.length) throw new Error('two zones share a shortened name');
-  zones.sort((a, b) => b.bias - a.bias || (a.name < b.name ? -1 : a.name > b.name ? 1 : 0));
-  return { zones, ianaToWindows, territoryZones };
+const byBiasThenName = (a, b) => b.bias - a.bias || (a.name < b.name ? -1 : a.name > b.name ? 1 : 0);
+
+function zoneFromIana(windowsName, iana, years) {
+  const tz = loadZone(iana);
+  const made = zoneRecord(tz, years);
+  return { windowsName, name: shortZoneName(windowsName), iana, footer: tz.footer, ...made.record, method: made.method, bad: made.bad, notes: made.notes };
 }
 
-module.exports = { buildZones, shortZoneName };
+// Location.usr stores a city's zone as its index, so an index is for good: the zones of
+// keptNames stay where they are, and zones new to CLDR follow them, west to east (Bias
+// descending), then by name. A kept zone that CLDR no longer names keeps its place with the
+// IANA zone that retiredZones gives it.
+function stableOrder(zones, keptNames) {
+  const byName = new Map(zones.map((z) => [z.name, z]));
+  const missing = keptNames.filter((n) => !byName.has(n));
+  if (missing.length) {
+    throw new Error(`${missing.join(', ')}: no longer in CLDR's windowsZones, but a zone keeps its index; ` +
+      'name its IANA zone in pins.json "retiredZones"');
+  }
+  const kept = new Set(keptNames);
+  return [...keptNames.map((n) => byName.get(n)), ...zones.filter((z) => !kept.has(z.name)).sort(byBiasThenName)];
+}
+
+function buildZones(windowsZonesJson, years, keptNames = [], retiredZones = {}) {
+  const { byWindows, ianaToWindows, territoryZones } = windowsZoneTable(windowsZonesJson);
+  const zones = [];
+  for (const [windowsName, iana] of byWindows) zones.push(zoneFromIana(windowsName, iana, years));
+  const names = new Set(zones.map((z) => z.name));
+  if (names.size !== zones.length) throw new Error('two zones share a shortened name');
+  for (const [windowsName, iana] of Object.entries(retiredZones)) {
+    if (!names.has(shortZoneName(windowsName))) zones.push(zoneFromIana(windowsName, iana, years));
+  }
+  return { zones: stableOrder(zones, keptNames), ianaToWindows, territoryZones };
+}
+
+// The kept list: one name per line, '#' lines are comments.
+function parseZoneIndices(text) {
+  return text.split('\n').map((l) => l.trimEnd()).filter((l) => l && !l.startsWith('#'));
+}
+
+const ZONE_INDICES_HEADER = `# The index of every zone in TimeZone.dat, for good: line n (not counting these comments) is
+# index n - 1. Location.usr stores a city's zone as this index, so a zone never moves or leaves;
+# the generator appends new zones at the end and rewrites this file. Do not edit by hand.
+`;
+
+function zoneIndicesText(zones) {
+  return ZONE_INDICES_HEADER + zones.map((z) => z.name).join('\n') + '\n';
+}
+
+module.exports = { buildZones, shortZoneName, stableOrder, parseZoneIndices, zoneIndicesText };
