@@ -24,14 +24,15 @@ struct RenderRun {
     std::string out;
 };
 
-// The shipped data folder, given outright: the Windows build's default is the program's own folder.
+// Through the dispatcher, which adds the usage to a usage error. The shipped data folder, given outright: the Windows build's default is the program's own folder.
 RenderRun RunRender(std::vector<std::string_view> args) {
     if (std::find(args.begin(), args.end(), "--data") == args.end()) {
         args.insert(args.end(), {"--data", ZS_TEST_DATA_DIR});
     }
+    args.insert(args.begin(), "render");
     std::ostringstream out;
     std::ostringstream err;
-    const int status = RunRenderCommand(args, out, err);
+    const int status = RunCli(args, out, err);
     return {status, err.str(), out.str()};
 }
 
