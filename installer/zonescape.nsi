@@ -210,4 +210,15 @@ Section "Uninstall"
   Delete "$INSTDIR\Uninstall.exe"
   RMDir "$INSTDIR"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
+  ; The uninstaller runs from a copy of itself in %TEMP% (~nsu*.tmp), which cannot delete itself:
+  ; a hidden command removes that folder as soon as this process has ended, instead of Windows at
+  ; the next restart.
+  ; Only that folder: named ~nsu*, directly in %TEMP%.
+  ${GetFileName} "$EXEDIR" $0
+  ${GetParent} "$EXEDIR" $1
+  StrCpy $0 $0 4
+  ${If} $0 == "~nsu"
+  ${AndIf} $1 == $TEMP
+    Exec '"$SYSDIR\cmd.exe" /c for /l %i in (1,1,60) do @(ping -n 2 127.0.0.1 >nul & rd /s /q "$EXEDIR" 2>nul & if not exist "$EXEDIR" exit)'
+  ${EndIf}
 SectionEnd

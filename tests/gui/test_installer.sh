@@ -71,9 +71,13 @@ cmp -s "$install_dir/Location.dat" "$ZS_DATA_DIR/Location.dat" || zs_fail "Locat
 [[ -f $shortcut ]] || zs_fail "no Start-menu shortcut at $shortcut"
 [[ $(registry_value DisplayName) == Zonescape ]] || zs_fail "uninstall entry: DisplayName '$(registry_value DisplayName)'"
 version="$(basename "$ZS_INSTALLER_EXE" | sed -n 's/^Zonescape-\(.*\)-x64-setup\.exe$/\1/p')"
-[[ -n $version && $(registry_value DisplayVersion) == "$version" ]] ||
-  zs_fail "uninstall entry: DisplayVersion '$(registry_value DisplayVersion)', installer version '$version'"
+display_version="$(registry_value DisplayVersion)"
+[[ -n $version && $display_version == "$version" ]] ||
+  zs_fail "uninstall entry: DisplayVersion '$display_version' ($(od -c <<<"$display_version" | head -2 | tr '\n' ' ')), installer version '$version'"
 [[ $(registry_value UninstallString) == *'\Uninstall.exe"' ]] || zs_fail "uninstall entry: no UninstallString"
+# This build sets no home page or contact address: the entry links nowhere rather than to a
+# made-up address.
+[[ -z $(registry_value URLInfoAbout) && -z $(registry_value HelpLink) ]] || zs_fail "uninstall entry: links without a configured address"
 [[ -n $(registry_value Publisher) && -n $(registry_value EstimatedSize) && -n $(registry_value DisplayIcon) ]] ||
   zs_fail "uninstall entry: publisher, size or icon missing"
 

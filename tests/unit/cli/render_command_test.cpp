@@ -24,7 +24,8 @@ struct RenderRun {
     std::string out;
 };
 
-// Through the dispatcher, which adds the usage to a usage error. The shipped data folder, given outright: the Windows build's default is the program's own folder.
+// Through the dispatcher, which adds the usage to a usage error. The shipped data folder, given
+// outright: the Windows build's default is the program's own folder.
 RenderRun RunRender(std::vector<std::string_view> args) {
     if (std::find(args.begin(), args.end(), "--data") == args.end()) {
         args.insert(args.end(), {"--data", ZS_TEST_DATA_DIR});
