@@ -219,6 +219,8 @@ Section "Uninstall"
   StrCpy $0 $0 4
   ${If} $0 == "~nsu"
   ${AndIf} $1 == $TEMP
+    ; Exec starts the command in $OUTDIR: not inside the folder it removes.
+    SetOutPath "$TEMP"
     Exec '"$SYSDIR\cmd.exe" /c for /l %i in (1,1,60) do @(ping -n 2 127.0.0.1 >nul & rd /s /q "$EXEDIR" 2>nul & if not exist "$EXEDIR" exit)'
   ${EndIf}
 SectionEnd
