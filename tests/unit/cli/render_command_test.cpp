@@ -24,16 +24,14 @@ struct RenderRun {
     std::string out;
 };
 
-// Through the dispatcher, which adds the usage to a usage error. The shipped data folder, given
-// outright: the Windows build's default is the program's own folder.
+// The shipped data folder, given outright: the Windows build's default is the program's own folder.
 RenderRun RunRender(std::vector<std::string_view> args) {
     if (std::find(args.begin(), args.end(), "--data") == args.end()) {
         args.insert(args.end(), {"--data", ZS_TEST_DATA_DIR});
     }
-    args.insert(args.begin(), "render");
     std::ostringstream out;
     std::ostringstream err;
-    const int status = RunCli(args, out, err);
+    const int status = RunRenderCommand(args, out, err);
     return {status, err.str(), out.str()};
 }
 
@@ -151,7 +149,9 @@ TEST_F(RenderCommand, BadArgumentsAreRefusedWithAMessage) {
     for (const auto& args : cases) {
         const RenderRun run = RunRender(args);
         EXPECT_EQ(run.status, kExitUsage) << (args.size() > 2 ? args[2] : "");
-        EXPECT_NE(run.err.find("usage: zonescape-cli render"), std::string::npos) << run.err;
+        // One line that says what is wrong; the dispatcher adds the usage below it.
+        EXPECT_TRUE(run.err.starts_with("zonescape-cli render: ")) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     }
     EXPECT_FALSE(std::filesystem::exists(out));
 }
