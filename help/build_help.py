@@ -9,11 +9,18 @@ length so that every offset into the table stays valid. The table lies in the co
 which we cannot rewrite; the corrected copy is appended to the file's uncompressed section and the
 directory entry of "/#STRINGS" is pointed at it.
 
+Pages may hold one block between <!--contact--> and <!--/contact-->: its {{contact}} becomes links
+to the e-mail address and the home page given, and without either the block is left out, so no
+page shows an address that reaches nobody.
+
     build_help.py --source DIR --staging DIR --output FILE [--image NAME=PATH ...]
+                  [--contact-email ADDRESS] [--home-page URL]
 """
 
 import argparse
+import html
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -21,6 +28,9 @@ import sys
 import tempfile
 
 PROJECT = "Zonescape.hhp"
+CONTACT_BLOCK = re.compile(r"<!--contact-->\n?(.*?)<!--/contact-->\n?", re.S)
+# chmcmd's own remarks about a successful index; anything else it says is a fault.
+CHMCMD_NOTES = ("Note: Index items:", "Note: CHM has binary index")
 STRINGS = "/#STRINGS"
 
 
@@ -166,7 +176,7 @@ def compile_project(staging, chmcmd):
     result = subprocess.run([chmcmd, "--no-html-scan", PROJECT], cwd=staging, capture_output=True, text=True)
     output = os.path.join(staging, "Zonescape.chm")
     messages = [line for line in (result.stdout + result.stderr).splitlines()
-                if line.strip() and not line.startswith(("chmcmd, a CHM compiler", "Writing CHM"))]
+                if line.strip() and not line.startswith(("chmcmd, a CHM compiler", "Writing CHM") + CHMCMD_NOTES)]
     # chmcmd reports a missing file or a broken alias and still writes a file: any remark fails.
     if result.returncode != 0 or not os.path.isfile(output) or messages:
         raise ChmError("chmcmd failed:\n" + "\n".join(messages))
@@ -180,11 +190,32 @@ def extract(chm_path, name, chmls, folder):
         return stream.read()
 
 
-def stage(source, staging, images):
+def contact_links(email, home_page):
+    links = []
+    if email:
+        links.append(f'<a href="mailto:{html.escape(email)}">{html.escape(email)}</a>')
+    if home_page:
+        links.append(f'<a href="{html.escape(home_page)}">{html.escape(home_page)}</a>')
+    return " or ".join(links)
+
+
+def fill_contact(page, links):
+    """The page with its contact block filled in, or without it when there is no contact."""
+    if not links:
+        return CONTACT_BLOCK.sub("", page)
+    return CONTACT_BLOCK.sub(lambda block: block.group(1).replace("{{contact}}", links), page)
+
+
+def stage(source, staging, images, links):
     shutil.rmtree(staging, ignore_errors=True)
     os.makedirs(os.path.join(staging, "images"))
     for name in os.listdir(source):
-        if name.endswith((".htm", ".hhp", ".hhc", ".css")):
+        if name.endswith(".htm"):
+            with open(os.path.join(source, name), encoding="cp1252") as stream:
+                page = fill_contact(stream.read(), links)
+            with open(os.path.join(staging, name), "w", encoding="cp1252") as stream:
+                stream.write(page)
+        elif name.endswith((".hhp", ".hhc", ".hhk", ".css")):
             shutil.copy(os.path.join(source, name), staging)
     for pair in images:
         name, path = pair.split("=", 1)
@@ -199,10 +230,12 @@ def main():
     parser.add_argument("--image", action="append", default=[], help="NAME=PATH, copied to images/NAME")
     parser.add_argument("--chmcmd", default="chmcmd")
     parser.add_argument("--chmls", default="chmls")
+    parser.add_argument("--contact-email", default="")
+    parser.add_argument("--home-page", default="")
     args = parser.parse_args()
     staging = os.path.abspath(args.staging)
     try:
-        stage(args.source, staging, args.image)
+        stage(args.source, staging, args.image, contact_links(args.contact_email, args.home_page))
         compiled = compile_project(staging, args.chmcmd)
         with tempfile.TemporaryDirectory() as folder:
             strings = extract(compiled, STRINGS, args.chmls, folder)

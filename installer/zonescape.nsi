@@ -2,8 +2,14 @@
 ; folder, where the program can write its settings and the user's locations beside itself.
 ;
 ; makensis /DARCH=x64|x86 /DVERSION=1.0.0 /DPROGRAM=Zonescape.exe /DSETUPAID=setupaid.dll
-;          /DHELPFILE=Zonescape.chm /DDATA=data-folder /DDOCS=folder-with-LICENSE-and-NOTICE
+;          /DHELPFILE=Zonescape.chm /DDATA=data-folder
+;          /DDOCS=folder-with-LICENSE.txt-NOTICE.txt-and-the-licence-page-text-LICENSE-page.txt
+;          /DCONTACT_EMAIL=address-or-empty /DHOME_PAGE=address-or-empty
 ;          /DPROGRAM_ICON=zonescape.ico /DOUTFILE=setup.exe zonescape.nsi
+;
+; Options of the installer besides NSIS's own (/S, /D=): /STARTUP=yes|no ticks or clears "Start
+; with Windows" (by default it is ticked when the Startup shortcut is there already).
+; setupaid.dll is unloaded after every call (?u), so the plug-in folder in %TEMP% can go at the end.
 
 Unicode true
 !if "${ARCH}" == "x64"
@@ -23,6 +29,8 @@ Unicode true
 !include "MUI2.nsh"
 !include "LogicLib.nsh"
 !include "WinMessages.nsh"
+!include "FileFunc.nsh"
+!include "Sections.nsh"
 
 !define PRODUCT "Zonescape"
 !define PUBLISHER "The Zonescape developers"
@@ -55,7 +63,7 @@ VIAddVersionKey /LANG=3081 "LegalCopyright" "Copyright (C) 2026 ${PUBLISHER}"
 !define MUI_FINISHPAGE_RUN_FUNCTION StartInstalledProgram
 
 !insertmacro MUI_PAGE_WELCOME
-!insertmacro MUI_PAGE_LICENSE "${DOCS}\LICENSE"
+!insertmacro MUI_PAGE_LICENSE "${DOCS}\LICENSE-page.txt"
 !insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
@@ -67,17 +75,15 @@ VIAddVersionKey /LANG=3081 "LegalCopyright" "Copyright (C) 2026 ${PUBLISHER}"
 ; Closes a running Zonescape through its own Exit command, so that it saves its settings and the
 ; user's locations as it always does, and waits for its process to end. $0: 1 to ask the user
 ; first (not in a silent run). Aborts when the user declines or the program does not end.
-!macro CLOSE_RUNNING_PROGRAM un
+!macro CLOSE_RUNNING_PROGRAM un message
 Function ${un}CloseRunningProgram
   Pop $0
-  System::Call "$PLUGINSDIR\setupaid.dll::MyFindWindow(p 0, p 0, m '${CAPTION}') p .r1"
+  System::Call "$PLUGINSDIR\setupaid.dll::MyFindWindow(p 0, p 0, m '${CAPTION}') p .r1 ?u"
   ${If} $1 P= 0
     Return
   ${EndIf}
   ${If} $0 == 1
-    MessageBox MB_OKCANCEL|MB_ICONINFORMATION \
-      "Zonescape is running. It will be closed (your settings are saved) before setup goes on." \
-      /SD IDOK IDOK +2
+    MessageBox MB_OKCANCEL|MB_ICONINFORMATION "${message}" /SD IDOK IDOK +2
     Abort
   ${EndIf}
   System::Call "user32::GetWindowThreadProcessId(p r1, *i .r2)"
@@ -91,23 +97,20 @@ Function ${un}CloseRunningProgram
     StrCpy $4 0
   ${EndIf}
   ; Without a process handle, or if it still runs, the window tells.
-  System::Call "$PLUGINSDIR\setupaid.dll::MyFindWindow(p 0, p 0, m '${CAPTION}') p .r1"
+  System::Call "$PLUGINSDIR\setupaid.dll::MyFindWindow(p 0, p 0, m '${CAPTION}') p .r1 ?u"
   ${If} $1 P<> 0
-    MessageBox MB_OK|MB_ICONSTOP "Zonescape did not close. Please exit it and run setup again." /SD IDOK
+    MessageBox MB_OK|MB_ICONSTOP "Zonescape did not close. Please exit it and try again." /SD IDOK
     Abort
   ${EndIf}
 FunctionEnd
 !macroend
-!insertmacro CLOSE_RUNNING_PROGRAM ""
-!insertmacro CLOSE_RUNNING_PROGRAM "un."
-
-Function .onInit
-  InitPluginsDir
-  File "/oname=$PLUGINSDIR\setupaid.dll" "${SETUPAID}"
-FunctionEnd
+!insertmacro CLOSE_RUNNING_PROGRAM "" \
+  "Zonescape is running. It will be closed (your settings are saved) before setup goes on."
+!insertmacro CLOSE_RUNNING_PROGRAM "un." \
+  "Zonescape is running. It will be closed (your settings are saved) before it is removed."
 
 Function StartInstalledProgram
-  System::Call "$PLUGINSDIR\setupaid.dll::LaunchApp(p 0, p 0, m '$\"$INSTDIR\Zonescape.exe$\"') i .r0"
+  System::Call "$PLUGINSDIR\setupaid.dll::LaunchApp(p 0, p 0, m '$\"$INSTDIR\Zonescape.exe$\"') i .r0 ?u"
 FunctionEnd
 
 Section "Zonescape" SectionProgram
@@ -120,10 +123,12 @@ Section "Zonescape" SectionProgram
   File "/oname=TimeZone.dat" "${DATA}\TimeZone.dat"
   File "/oname=Location.dat" "${DATA}\Location.dat"
   File "/oname=Zonescape.chm" "${HELPFILE}"
-  File "/oname=LICENSE.txt" "${DOCS}\LICENSE"
-  File "/oname=NOTICE.txt" "${DOCS}\NOTICE"
+  File "/oname=LICENSE.txt" "${DOCS}\LICENSE.txt"
+  File "/oname=NOTICE.txt" "${DOCS}\NOTICE.txt"
   WriteUninstaller "$INSTDIR\Uninstall.exe"
   CreateShortcut "$SMPROGRAMS\Zonescape.lnk" "$INSTDIR\Zonescape.exe"
+  ; The Startup section puts it back when it is ticked; unticked, an earlier one must go.
+  Delete "$SMSTARTUP\Zonescape.lnk"
 
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -132,20 +137,48 @@ Section "Zonescape" SectionProgram
   WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\Uninstall.exe"'
   WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\Uninstall.exe" /S'
+!if "${HOME_PAGE}" != ""
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "URLInfoAbout" "${HOME_PAGE}"
+!endif
+!if "${CONTACT_EMAIL}" != ""
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "HelpLink" "mailto:${CONTACT_EMAIL}"
+!else if "${HOME_PAGE}" != ""
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "HelpLink" "${HOME_PAGE}"
+!endif
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
   SectionGetSize ${SectionProgram} $0
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
 
-Section /o "Start Zonescape with Windows" SectionStartup
+; The components page's list is narrow: a short name, the description says the rest.
+Section /o "Start with Windows" SectionStartup
   CreateShortcut "$SMSTARTUP\Zonescape.lnk" "$INSTDIR\Zonescape.exe"
 SectionEnd
 
 !insertmacro MUI_FUNCTION_DESCRIPTION_BEGIN
   !insertmacro MUI_DESCRIPTION_TEXT ${SectionProgram} "The program, its time-zone and location data and its help."
-  !insertmacro MUI_DESCRIPTION_TEXT ${SectionStartup} "Start Zonescape when you sign in to Windows."
+  !insertmacro MUI_DESCRIPTION_TEXT ${SectionStartup} "Start Zonescape when you sign in to Windows (a shortcut in your Startup folder)."
 !insertmacro MUI_FUNCTION_DESCRIPTION_END
+
+Function .onInit
+  InitPluginsDir
+  File "/oname=$PLUGINSDIR\setupaid.dll" "${SETUPAID}"
+  ; Re-installing keeps the user's choice unless the command line says otherwise.
+  ${If} ${FileExists} "$SMSTARTUP\Zonescape.lnk"
+    !insertmacro SelectSection ${SectionStartup}
+  ${EndIf}
+  ${GetParameters} $0
+  ClearErrors
+  ${GetOptions} $0 "/STARTUP=" $1
+  ${IfNot} ${Errors}
+    ${If} $1 == "yes"
+      !insertmacro SelectSection ${SectionStartup}
+    ${ElseIf} $1 == "no"
+      !insertmacro UnselectSection ${SectionStartup}
+    ${EndIf}
+  ${EndIf}
+FunctionEnd
 
 Function un.onInit
   InitPluginsDir
@@ -171,9 +204,23 @@ Section "Uninstall"
       "Delete your Zonescape settings and your own locations as well?" /SD IDNO IDNO keep_user_files
     Delete "$INSTDIR\Zonescape.ini"
     Delete "$INSTDIR\Location.usr"
+    Delete "$INSTDIR\Location.usr.bak"
     keep_user_files:
   ${EndIf}
   Delete "$INSTDIR\Uninstall.exe"
   RMDir "$INSTDIR"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
+  ; The uninstaller runs from a copy of itself in %TEMP% (~nsu*.tmp), which cannot delete itself:
+  ; a hidden command removes that folder as soon as this process has ended, instead of Windows at
+  ; the next restart.
+  ; Only that folder: named ~nsu*, directly in %TEMP%.
+  ${GetFileName} "$EXEDIR" $0
+  ${GetParent} "$EXEDIR" $1
+  StrCpy $0 $0 4
+  ${If} $0 == "~nsu"
+  ${AndIf} $1 == $TEMP
+    ; Exec starts the command in $OUTDIR: not inside the folder it removes.
+    SetOutPath "$TEMP"
+    Exec '"$SYSDIR\cmd.exe" /c for /l %i in (1,1,60) do @(ping -n 2 127.0.0.1 >nul & rd /s /q "$EXEDIR" 2>nul & if not exist "$EXEDIR" exit)'
+  ${EndIf}
 SectionEnd

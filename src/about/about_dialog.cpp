@@ -14,7 +14,25 @@ namespace {
 constexpr wchar_t kStringBlock[] = L"\\StringFileInfo\\0c0904b0\\";
 constexpr std::size_t kMaxSuffix = 99;
 
+// The program file's version resource, or nothing when it has none.
+std::vector<std::byte> ReadVersionBlock() {
+    const std::filesystem::path program = winui::ModuleFilePath();
+    DWORD ignored = 0;
+    const DWORD size = ::GetFileVersionInfoSizeW(program.c_str(), &ignored);
+    if (size == 0) {
+        return {};
+    }
+    std::vector<std::byte> block(size);
+    if (!::GetFileVersionInfoW(program.c_str(), 0, size, block.data())) {
+        return {};
+    }
+    return block;
+}
+
 std::wstring QueryVersionString(const std::vector<std::byte>& block, const wchar_t* name) {
+    if (block.empty()) {
+        return {};
+    }
     void* value = nullptr;
     UINT length = 0;
     const std::wstring path = std::wstring(kStringBlock) + name;
@@ -58,8 +76,6 @@ BOOL CAboutDialog::OnInitDialog() {
     const auto icon = reinterpret_cast<LPARAM>(::LoadIconW(instance, MAKEINTRESOURCEW(IDR_MAINFRAME)));
     ::SendMessageW(Handle(), WM_SETICON, ICON_BIG, icon);
     ::SendMessageW(Handle(), WM_SETICON, ICON_SMALL, icon);
-    mail_.Attach(Item(IDC_ABOUT_EMAIL), CStaticLink::Kind::Mail);
-    homePage_.Attach(Item(IDC_ABOUT_HOMEPAGE), CStaticLink::Kind::Web);
     ShowVersion();
     const std::string locationsLine = "Location data file ID [" + locations_.DataFileId + "]";
     const std::string zonesLine = "Time zone data file ID [" + zones_.DataFileId + "]";
@@ -69,16 +85,8 @@ BOOL CAboutDialog::OnInitDialog() {
 }
 
 void CAboutDialog::ShowVersion() {
-    const std::filesystem::path program = winui::ModuleFilePath();
-    DWORD ignored = 0;
-    const DWORD size = ::GetFileVersionInfoSizeW(program.c_str(), &ignored);
-    if (size == 0) {
-        return;
-    }
-    std::vector<std::byte> block(size);
-    if (!::GetFileVersionInfoW(program.c_str(), 0, size, block.data())) {
-        return;
-    }
+    const std::vector<std::byte> block = ReadVersionBlock();
+    ShowContact(QueryVersionString(block, L"ContactEMail"), QueryVersionString(block, L"HomePage"));
     const std::wstring name = QueryVersionString(block, L"InternalName");
     if (!name.empty()) {
         std::wstring line = name + L" Version ";
@@ -93,6 +101,44 @@ void CAboutDialog::ShowVersion() {
     if (!copyright.empty()) {
         ::SetWindowTextW(Item(IDC_ABOUT_COPYRIGHT), copyright.c_str());
     }
+}
+
+// The home page is shown without its scheme; the link puts it back. A line without its value is
+// hidden, and with neither the group goes and the box closes up over it.
+void CAboutDialog::ShowContact(const std::wstring& mail, const std::wstring& homePage) {
+    const auto hideLine = [this](int label, int link) {
+        ::ShowWindow(Item(label), SW_HIDE);
+        ::ShowWindow(Item(link), SW_HIDE);
+    };
+    if (mail.empty()) {
+        hideLine(IDC_ABOUT_EMAIL_LABEL, IDC_ABOUT_EMAIL);
+    } else {
+        mail_.Attach(Item(IDC_ABOUT_EMAIL), CStaticLink::Kind::Mail);
+        ::SetWindowTextW(mail_.Handle(), mail.c_str());
+    }
+    if (homePage.empty()) {
+        hideLine(IDC_ABOUT_HOMEPAGE_LABEL, IDC_ABOUT_HOMEPAGE);
+    } else {
+        const std::size_t scheme = homePage.find(L"://");
+        const bool secure = homePage.starts_with(L"https://");
+        homePage_.Attach(Item(IDC_ABOUT_HOMEPAGE), secure ? CStaticLink::Kind::SecureWeb : CStaticLink::Kind::Web);
+        ::SetWindowTextW(homePage_.Handle(),
+                         homePage.substr(scheme == std::wstring::npos ? 0 : scheme + 3).c_str());
+    }
+    if (!mail.empty() || !homePage.empty()) {
+        return;
+    }
+    const HWND group = Item(IDC_ABOUT_CONTACT_GROUP);
+    RECT groupRect{};
+    RECT above{};
+    RECT window{};
+    ::GetWindowRect(group, &groupRect);
+    ::GetWindowRect(Item(IDC_ABOUT_TIMEZONES), &above);
+    ::GetWindowRect(Handle(), &window);
+    ::ShowWindow(group, SW_HIDE);
+    const int lost = groupRect.bottom - above.bottom;
+    ::SetWindowPos(Handle(), nullptr, 0, 0, window.right - window.left, window.bottom - window.top - lost,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 CStaticLink* CAboutDialog::LinkOf(HWND control) {

@@ -1,8 +1,11 @@
 // The About box: the program's picture, its version and copyright from the version resource, the
-// identification texts of the data files in use, and the maker's links.
+// identification texts of the data files in use, and the maker's links when the version resource
+// carries them (a build configured without them shows no contact lines).
 #pragma once
 
 #include <windows.h>
+
+#include <string>
 
 #include "about/static_link.h"
 #include "timezones/collections.h"
@@ -22,6 +25,7 @@ protected:
 
 private:
     void ShowVersion();
+    void ShowContact(const std::wstring& mail, const std::wstring& homePage);
     void DrawPicture(const DRAWITEMSTRUCT& item) const;
     CStaticLink* LinkOf(HWND control);
 

@@ -16,7 +16,13 @@ void CStaticLink::Attach(HWND control, Kind kind) {
 }
 
 std::wstring CStaticLink::Target() const {
-    std::wstring target = kind_ == Kind::Web ? L"http://" : kind_ == Kind::Mail ? L"mailto:" : L"";
+    std::wstring target;
+    switch (kind_) {
+        case Kind::Web: target = L"http://"; break;
+        case Kind::SecureWeb: target = L"https://"; break;
+        case Kind::Mail: target = L"mailto:"; break;
+        case Kind::TextIsTarget: break;
+    }
     wchar_t text[kMaxTarget + 1] = {};
     ::GetWindowTextW(control_, text, static_cast<int>(kMaxTarget + 1));
     target += text;

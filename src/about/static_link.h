@@ -13,7 +13,8 @@ namespace zs {
 
 class CStaticLink {
 public:
-    enum class Kind { TextIsTarget, Web, Mail };
+    // The scheme put before the control's text: none, http://, https:// or mailto:.
+    enum class Kind { TextIsTarget, Web, SecureWeb, Mail };
 
     void Attach(HWND control, Kind kind);
     void SetSuffix(std::wstring suffix) { suffix_ = std::move(suffix); }

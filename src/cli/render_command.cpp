@@ -1,6 +1,4 @@
-// zonescape-cli render --out FILE [--at TIME] [--ini FILE] [--data DIR] [--screen WxH]
-//                      [--projection globe|mercator] [--view sun|LAT,LON] [--magnification PCT]
-//                      [--dpi N] [--hits] [--labels]
+// zonescape-cli render (its options and usage text: subcommands.cpp)
 // Draws one frame through the same pipeline as the window and writes it as an 8-bit BMP (exactly
 // the window's bitmap) or as an indexed PNG of the same pixels. The markers and labels are those of
 // the locations and zones in the data folder. --hits then prints the marker rectangles the
@@ -41,10 +39,6 @@ namespace zs::cli {
 
 namespace {
 
-constexpr std::string_view kUsage =
-    "usage: zonescape-cli render --out FILE.bmp|FILE.png [--at YYYY-MM-DDTHH:MM:SSZ] [--ini FILE]\n"
-    "       [--data DIR] [--screen WxH] [--projection globe|mercator] [--view sun|LAT,LON]\n"
-    "       [--magnification PCT] [--dpi N] [--hits] [--labels]";
 constexpr std::string_view kCommand = "zonescape-cli render: ";
 constexpr int kFirstGregorianYear = 1583;
 constexpr int kMaxScreenSide = 100000;
@@ -181,7 +175,7 @@ int RunRenderCommand(std::span<const std::string_view> args, std::ostream& outpu
     }
     const Options options = Options::Parse(pairs, kKnown);
     const auto usageError = [&](const std::string& message) {
-        err << kCommand << message << '\n' << kUsage << '\n';
+        err << kCommand << message << '\n';
         return kExitUsage;
     };
     if (!options.ok()) {

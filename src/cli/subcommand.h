@@ -1,6 +1,6 @@
-// The contract between zonescape-cli's dispatcher (main.cpp) and its subcommands. A subcommand is
-// one <name>_command.cpp defining a function of this shape, declared below, plus one row of the
-// table in main.cpp.
+// The contract between zonescape-cli's dispatcher and its subcommands. A subcommand is one
+// <name>_command.cpp defining a function of this shape, declared below, plus one row of the table
+// in subcommands.cpp, which holds its name, its one-line summary and its usage text.
 #pragma once
 
 #include <iosfwd>
@@ -14,15 +14,25 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;  // the work itself failed
 inline constexpr int kExitUsage = 2;    // the command line was malformed
 
-// args holds what follows the subcommand's name. Results go to out, messages to err.
+// args holds what follows the subcommand's name. Results go to out, messages to err. A malformed
+// command line is reported as one line "zonescape-cli NAME: what is wrong" and kExitUsage; the
+// dispatcher then prints the subcommand's usage below it. "--help" never reaches a subcommand.
 using SubcommandFunction = int (*)(std::span<const std::string_view> args, std::ostream& out,
                                    std::ostream& err);
 
 struct Subcommand {
     std::string_view name;
-    std::string_view summary;
+    std::string_view summary;  // one line in the list of subcommands
+    std::string_view usage;    // the whole usage text, shown by --help, help NAME and usage errors
     SubcommandFunction run;
 };
+
+// Every subcommand, in the order --help lists them.
+std::span<const Subcommand> Subcommands();
+
+// The whole command line after the program's name: --help, --version, help [NAME], NAME --help,
+// or NAME [options]. Returns the exit status.
+int RunCli(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
 int RunSunCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 int RunTimesCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);

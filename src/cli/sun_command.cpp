@@ -1,4 +1,4 @@
-// zonescape-cli sun [--at YYYY-MM-DDTHH:MM:SSZ]
+// zonescape-cli sun (its options and usage text: subcommands.cpp)
 // Prints "<sub-solar latitude> <sub-solar longitude> <GMST hours>", degrees and hours, %.6f each.
 #include <array>
 #include <cstdio>
@@ -14,7 +14,6 @@ namespace zs::cli {
 
 namespace {
 
-constexpr std::string_view kUsage = "usage: zonescape-cli sun [--at YYYY-MM-DDTHH:MM:SSZ]";
 // The sidereal-time formula works on Gregorian dates only.
 constexpr int kFirstGregorianYear = 1583;
 
@@ -24,7 +23,7 @@ int RunSunCommand(std::span<const std::string_view> args, std::ostream& out, std
     constexpr std::array<std::string_view, 1> kKnown{"at"};
     const Options options = Options::Parse(args, kKnown);
     if (!options.ok()) {
-        err << "zonescape-cli sun: " << options.error() << '\n' << kUsage << '\n';
+        err << "zonescape-cli sun: " << options.error() << '\n';
         return kExitUsage;
     }
 

@@ -1,4 +1,4 @@
-// zonescape-cli times [--at YYYY-MM-DDTHH:MM:SSZ] [--data DIR] [--ini FILE]
+// zonescape-cli times (its options and usage text: subcommands.cpp)
 // Prints the identification texts of the two data files, then one tab-separated line per
 // location in list order: index, Flags, Name, Country, zone name, offset in force in minutes
 // (UTC = local + offset), daylight 0/1, local time, information text. Texts are UTF-8. A location
@@ -30,8 +30,6 @@ namespace zs::cli {
 
 namespace {
 
-constexpr std::string_view kUsage =
-    "usage: zonescape-cli times [--at YYYY-MM-DDTHH:MM:SSZ] [--data DIR] [--ini FILE]";
 constexpr std::string_view kCommand = "zonescape-cli times: ";
 
 std::string FormatLocalTime(LocalSeconds local) {
@@ -67,7 +65,7 @@ int RunTimesCommand(std::span<const std::string_view> args, std::ostream& out, s
     constexpr std::array<std::string_view, 3> kKnown{"at", "data", "ini"};
     const Options options = Options::Parse(args, kKnown);
     if (!options.ok()) {
-        err << kCommand << options.error() << '\n' << kUsage << '\n';
+        err << kCommand << options.error() << '\n';
         return kExitUsage;
     }
 

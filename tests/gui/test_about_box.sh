@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The About box shows the version and copyright from the program's version resource and the
-# identification texts of the data files in use, in square brackets; OK closes it.
+# identification texts of the data files in use, in square brackets; OK closes it. This build sets
+# no contact address or home page, so the contact lines are hidden rather than shown empty.
 source "$(dirname "$0")/lib.sh"
 
 zs_start_app
@@ -8,7 +9,8 @@ zs_post "$ZS_CAPTION" "$WM_COMMAND" 57664 0
 zs_probe wait "About Zonescape" 20 >/dev/null || zs_fail "the About box did not open"
 zs_expect_state "About Zonescape" "control.1027.text=Zonescape Version 1.0.0" \
   "control.1028.text=Copyright (C) 2026 The Zonescape developers" \
-  "control.1070.text=support@zonescape.example"
+  control.1074.visible=0 control.1070.visible=0 control.1071.visible=0 control.1075.visible=0 \
+  control.1076.visible=0
 locations="$(zs_state_value "About Zonescape" control.1072.text)"
 zones="$(zs_state_value "About Zonescape" control.1073.text)"
 [[ $locations == "Location data file ID ["*"]" ]] || zs_fail "location line: $locations"

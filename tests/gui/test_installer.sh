@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The x86-64 installer, run silently in this run's prefix: it installs into the user's own
-# programs folder with the Start-menu shortcut and the current user's uninstall entry; the
-# installed program starts and shows the globe; a second installation while it runs closes it
-# through its Exit command (so it saves as always) and leaves the user's Zonescape.ini and
-# Location.usr as they were; the uninstaller removes the program and the entry.
+# programs folder with the Start-menu shortcut, the Startup shortcut when asked and the current
+# user's uninstall entry; the installed program starts and shows the globe; a second installation
+# while it runs closes it through its Exit command (so it saves as always), keeps the Startup
+# shortcut and leaves the user's Zonescape.ini and Location.usr as they were; a third with "Start
+# with Windows" cleared removes the Startup shortcut; the uninstaller removes the program and the
+# entry. No run leaves anything in %TEMP% (the plug-in folder with setupaid.dll included).
 source "$(dirname "$0")/lib.sh"
 
 [[ -n ${ZS_INSTALLER_EXE:-} && -f $ZS_INSTALLER_EXE ]] || zs_skip "the installer is not built"
@@ -22,32 +24,60 @@ registry_value() {
 }
 
 run_installer() {
-  zs_wine_start "$ZS_INSTALLER_EXE" /S
+  zs_wine_start "$ZS_INSTALLER_EXE" /S "$@"
   zs_wait_exit "$ZS_LAST_PID" 120
   [[ $ZS_EXIT_CODE == 0 ]] || zs_fail "the installer ended with $ZS_EXIT_CODE"
 }
 
 install_dir="$(unix_path "$(wine_output cmd.exe /c echo %LOCALAPPDATA% | tail -n 1)\\Programs\\Zonescape")"
 shortcut="$(unix_path "$(wine_output cmd.exe /c echo %APPDATA% | tail -n 1)\\Microsoft\\Windows\\Start Menu\\Programs\\Zonescape.lnk")"
+startup_shortcut="$(unix_path "$(wine_output cmd.exe /c echo %APPDATA% | tail -n 1)\\Microsoft\\Windows\\Start Menu\\Programs\\Startup\\Zonescape.lnk")"
+temp_dir="$(unix_path "$(wine_output cmd.exe /c echo %TEMP% | tail -n 1)")"
+[[ -d $temp_dir ]] || zs_fail "no temporary folder: '$temp_dir'"
+
+# What NSIS unpacks into %TEMP%: the installer's plug-in folder (nsXXXX.tmp, setupaid.dll in it)
+# and the uninstaller's copy of itself (~nsuX.tmp).
+installer_temp_files() { find "$temp_dir" -maxdepth 1 \( -iname 'ns*.tmp' -o -iname '~nsu*.tmp' \) | sort; }
+
+# Waits up to 30 s for %TEMP% to hold nothing of ours (the uninstaller's copy ends after its work).
+expect_temp_clean() {
+  local left
+  for _ in $(seq 1 60); do
+    left="$(installer_temp_files)"
+    [[ -z $left ]] && return 0
+    sleep 0.5
+  done
+  zs_fail "$1 left in %TEMP%: $(find $left | tr '\n' ' ')"
+}
 [[ $install_dir == /*/Programs/Zonescape ]] || zs_fail "no per-user programs folder: '$install_dir'"
 # The settings helpers read the program's folder: here the installed one.
 ZS_PROGRAM_DIR="$install_dir"
 # Whatever an earlier run of this test on a kept prefix left behind.
-rm -rf "$install_dir" "$shortcut"
+rm -rf "$install_dir" "$shortcut" "$startup_shortcut"
+rm -rf $(installer_temp_files)
 wine_output reg.exe delete "$UNINSTALL_KEY" /f >/dev/null
 
-zs_log "first installation into $install_dir"
-run_installer
-for file in Zonescape.exe TimeZone.dat Location.dat Zonescape.chm Uninstall.exe; do
+zs_log "first installation into $install_dir, started with Windows"
+run_installer /STARTUP=yes
+expect_temp_clean "the installer"
+[[ -f $startup_shortcut ]] || zs_fail "no Startup shortcut at $startup_shortcut"
+for file in Zonescape.exe TimeZone.dat Location.dat Zonescape.chm Uninstall.exe LICENSE.txt NOTICE.txt; do
   [[ -f $install_dir/$file ]] || zs_fail "not installed: $file"
+done
+for text in LICENSE.txt NOTICE.txt; do
+  grep -qv $'\r$' "$install_dir/$text" && zs_fail "$text has lines without Windows line ends"
 done
 cmp -s "$install_dir/Location.dat" "$ZS_DATA_DIR/Location.dat" || zs_fail "Location.dat differs from the shipped one"
 [[ -f $shortcut ]] || zs_fail "no Start-menu shortcut at $shortcut"
 [[ $(registry_value DisplayName) == Zonescape ]] || zs_fail "uninstall entry: DisplayName '$(registry_value DisplayName)'"
 version="$(basename "$ZS_INSTALLER_EXE" | sed -n 's/^Zonescape-\(.*\)-x64-setup\.exe$/\1/p')"
-[[ -n $version && $(registry_value DisplayVersion) == "$version" ]] ||
-  zs_fail "uninstall entry: DisplayVersion '$(registry_value DisplayVersion)', installer version '$version'"
+display_version="$(registry_value DisplayVersion)"
+[[ -n $version && $display_version == "$version" ]] ||
+  zs_fail "uninstall entry: DisplayVersion '$display_version' ($(od -c <<<"$display_version" | head -2 | tr '\n' ' ')), installer version '$version'"
 [[ $(registry_value UninstallString) == *'\Uninstall.exe"' ]] || zs_fail "uninstall entry: no UninstallString"
+# This build sets no home page or contact address: the entry links nowhere rather than to a
+# made-up address.
+[[ -z $(registry_value URLInfoAbout) && -z $(registry_value HelpLink) ]] || zs_fail "uninstall entry: links without a configured address"
 [[ -n $(registry_value Publisher) && -n $(registry_value EstimatedSize) && -n $(registry_value DisplayIcon) ]] ||
   zs_fail "uninstall entry: publisher, size or icon missing"
 
@@ -74,6 +104,13 @@ zs_expect_ini Orientation Magnification 47.000000
 zs_expect_ini View NightShadePercentage 15.000000
 cmp -s "$install_dir/Location.usr" "$ZS_LOG_DIR/Location.usr" || zs_fail "Location.usr changed"
 [[ -f $install_dir/Zonescape.exe ]] || zs_fail "the second installation left no program"
+[[ -f $startup_shortcut ]] || zs_fail "a re-installation that was not asked to dropped the Startup shortcut"
+
+zs_log "third installation, with Start with Windows cleared"
+run_installer /STARTUP=no
+[[ ! -e $startup_shortcut ]] || zs_fail "re-installing with Start with Windows cleared left the Startup shortcut"
+[[ -f $shortcut ]] || zs_fail "the third installation dropped the Start-menu shortcut"
+expect_temp_clean "the installers"
 
 zs_log "uninstallation"
 zs_wine_start "$install_dir/Uninstall.exe" /S
@@ -91,6 +128,7 @@ for _ in $(seq 1 20); do
   sleep 0.5
 done
 [[ -z $(registry_value DisplayName) ]] || zs_fail "the uninstaller left the uninstall entry"
+expect_temp_clean "the uninstaller"
 # Asked silently, it keeps the user's settings and locations.
 [[ -f $install_dir/Zonescape.ini && -f $install_dir/Location.usr ]] || zs_fail "a silent uninstall deleted the user's files"
 rm -rf "$install_dir"

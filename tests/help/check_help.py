@@ -3,8 +3,11 @@
 
 - the settings pages' context numbers resolve, through the context map, to their topics;
 - every context in the map names a topic inside the file;
-- every entry of the table of contents, the default topic and every local link and picture of
-  every topic exist inside the file.
+- every entry of the table of contents and of the keyword index, the default topic and every local
+  link and picture of every topic exist inside the file, and every topic is in the contents;
+- the keyword index is compiled in (the viewer's Index tab) and holds the subjects users look for;
+- the full-text search index is compiled in (the Search tab) and finds every topic by the words of
+  its title.
 
     check_help.py ZONESCAPE.CHM [--extract extract_chmLib]
 """
@@ -12,6 +15,7 @@
 import argparse
 import html.parser
 import os
+import re
 import struct
 import subprocess
 import sys
@@ -25,16 +29,29 @@ SETTINGS_PAGE_TOPICS = {
     0x20094: "locations.htm",
 }
 
+# Keywords the Index tab must offer.
+REQUIRED_KEYWORDS = (
+    "installing", "uninstalling", "Start with Windows", "city names, limits", "resize, cancelling",
+    "high-DPI screens", "monitors, several", "zonescape-cli", "settings, where they are saved",
+)
+
 SYSTEM_CONTENTS_FILE = 0
+SYSTEM_INDEX_FILE = 1
 SYSTEM_DEFAULT_TOPIC = 2
+SYSTEM_OPTIONS = 4  # LCID, DBCS flag, full-text search flag, ...
+FULL_TEXT = "$FIftiMain"
+KEYWORD_TREE = "$WWKeywordLinks/BTree"
 
 
 class Links(html.parser.HTMLParser):
-    """Collects href, src and the sitemap's Local values."""
+    """Collects href, src, the sitemap's Name and Local values and the page's title."""
 
     def __init__(self):
         super().__init__()
         self.targets = []
+        self.names = []
+        self.title = ""
+        self._in_title = False
 
     def handle_starttag(self, tag, attrs):
         attrs = dict(attrs)
@@ -43,6 +60,75 @@ class Links(html.parser.HTMLParser):
                 self.targets.append(attrs[name])
         if tag == "param" and (attrs.get("name") or "").lower() == "local":
             self.targets.append(attrs.get("value") or "")
+        if tag == "param" and (attrs.get("name") or "").lower() == "name":
+            self.names.append(attrs.get("value") or "")
+        self._in_title = tag == "title"
+
+    def handle_endtag(self, tag):
+        if tag == "title":
+            self._in_title = False
+
+    def handle_data(self, data):
+        if self._in_title:
+            self.title += data
+
+
+def parse_page(folder, name):
+    links = Links()
+    links.feed(read(folder, name).decode("cp1252"))
+    return links
+
+
+def read_encint(data, position):
+    value = 0
+    while True:
+        byte = data[position]
+        position += 1
+        value = (value << 7) | (byte & 0x7F)
+        if not byte & 0x80:
+            return value, position
+
+
+def full_text_words(data):
+    """Every word of the full-text index ($FIftiMain): a B-tree of index nodes over leaf nodes.
+    Header: root node offset at 0x08, tree depth at 0x18, node length at 0x2E. Index node: free
+    space (2 bytes), then entries: length + 1, bytes kept of the previous word, the rest of the word,
+    child offset (4), 0 (2). Leaf node: next leaf (4), 0 (2), free space (2), then entries: the word
+    as above, context (1), document count (encint), offset (4), 0 (2), length (encint)."""
+    root = struct.unpack_from("<I", data, 0x08)[0]
+    depth = struct.unpack_from("<H", data, 0x18)[0]
+    node_length = struct.unpack_from("<I", data, 0x2E)[0]
+    if not 1 <= depth <= 8 or node_length == 0:
+        raise ValueError(f"implausible full-text header: depth {depth}, node length {node_length}")
+
+    def entries(start, end, after_word):
+        position, previous = start, b""
+        while position < end:
+            length, kept = data[position], data[position + 1]
+            word = previous[:kept] + data[position + 2:position + 1 + length]
+            position = after_word(position + 1 + length)
+            previous = word
+            yield word, position
+
+    def leaves(node, level):
+        if level == depth:
+            return [node]
+        end = node + node_length - struct.unpack_from("<H", data, node)[0]
+        found = []
+        for _, after in entries(node + 2, end, lambda p: p + 6):
+            found += leaves(struct.unpack_from("<I", data, after - 6)[0], level + 1)
+        return found
+
+    def after_leaf_entry(position):
+        _, position = read_encint(data, position + 1)
+        _, position = read_encint(data, position + 6)
+        return position
+
+    words = set()
+    for leaf in leaves(root, 1):
+        end = leaf + node_length - struct.unpack_from("<H", data, leaf + 6)[0]
+        words.update(word.decode("cp1252") for word, _ in entries(leaf + 8, end, after_leaf_entry))
+    return words
 
 
 def local_target(target):
@@ -109,15 +195,52 @@ def check(folder):
         if not name or not exists(folder, name):
             failures.append(f"the {what} '{name}' is not in the file")
 
-    pages = sorted(n for n in os.listdir(folder) if n.endswith((".htm", ".hhc")))
+    pages = sorted(n for n in os.listdir(folder) if n.endswith((".htm", ".hhc", ".hhk")))
     for page in pages:
-        links = Links()
-        links.feed(read(folder, page).decode("cp1252"))
-        for target in links.targets:
+        for target in parse_page(folder, page).targets:
             local = local_target(target)
             if local is not None and not exists(folder, local):
                 failures.append(f"{page} links to '{target}', which is not in the file")
+
+    topics = [n for n in pages if n.endswith(".htm")]
+    contents = system.get(SYSTEM_CONTENTS_FILE, "")
+    if exists(folder, contents):
+        listed = {local_target(t) for t in parse_page(folder, contents).targets}
+        failures += [f"{topic} is not in the table of contents" for topic in topics if topic not in listed]
+
+    failures += check_index(folder, system.get(SYSTEM_INDEX_FILE, ""))
+    failures += check_full_text(folder, system.get(SYSTEM_OPTIONS, ""), topics)
     return failures, len(contexts), len(pages)
+
+
+def check_index(folder, index):
+    if not index or not exists(folder, index):
+        return [f"the keyword index '{index}' is not in the file"]
+    failures = []
+    if not exists(folder, KEYWORD_TREE):
+        failures.append(f"no compiled keyword index ({KEYWORD_TREE})")
+    keywords = set(parse_page(folder, index).names)
+    failures += [f"the index has no keyword '{k}'" for k in REQUIRED_KEYWORDS if k not in keywords]
+    return failures
+
+
+def check_full_text(folder, options, topics):
+    raw = options.encode("latin-1")
+    if len(raw) < 12 or struct.unpack_from("<I", raw, 8)[0] != 1:
+        return ["full-text search is not switched on in #SYSTEM"]
+    if not exists(folder, FULL_TEXT):
+        return [f"no full-text index ({FULL_TEXT})"]
+    try:
+        words = full_text_words(read(folder, FULL_TEXT))
+    except (ValueError, IndexError, struct.error) as error:
+        return [f"the full-text index does not read: {error}"]
+    failures = []
+    for topic in topics:
+        title = parse_page(folder, topic).title
+        for word in re.findall(r"[a-z]{4,}", title.lower()):
+            if word not in words:
+                failures.append(f"a search for '{word}' does not find {topic} ('{title}')")
+    return failures
 
 
 def main():
@@ -134,7 +257,8 @@ def main():
     for failure in failures:
         print("FAIL:", failure, file=sys.stderr)
     if not failures:
-        print(f"{args.chm}: {context_count} contexts resolve, {page_count} pages and their links check out")
+        print(f"{args.chm}: {context_count} contexts resolve, {page_count} pages and their links check out, "
+              "the index and the full-text search are compiled in")
     return 1 if failures else 0
 
 

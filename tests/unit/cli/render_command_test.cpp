@@ -149,7 +149,9 @@ TEST_F(RenderCommand, BadArgumentsAreRefusedWithAMessage) {
     for (const auto& args : cases) {
         const RenderRun run = RunRender(args);
         EXPECT_EQ(run.status, kExitUsage) << (args.size() > 2 ? args[2] : "");
-        EXPECT_NE(run.err.find("usage: zonescape-cli render"), std::string::npos) << run.err;
+        // One line that says what is wrong; the dispatcher adds the usage below it.
+        EXPECT_TRUE(run.err.starts_with("zonescape-cli render: ")) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     }
     EXPECT_FALSE(std::filesystem::exists(out));
 }

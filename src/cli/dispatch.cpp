@@ -1,0 +1,106 @@
+#include <algorithm>
+#include <iomanip>
+#include <ostream>
+
+#include "cli/subcommand.h"
+
+#ifndef ZS_VERSION_STRING
+#error "ZS_VERSION_STRING must name the project version"
+#endif
+
+namespace zs::cli {
+
+namespace {
+
+constexpr std::string_view kProgram = "zonescape-cli";
+
+void PrintUsage(std::ostream& out) {
+    out << "usage: " << kProgram << " <subcommand> [options]\n"
+        << "       " << kProgram << " help <subcommand>    (or: <subcommand> --help)\n"
+        << "       " << kProgram << " --version\n\nsubcommands:\n";
+    for (const Subcommand& command : Subcommands()) {
+        out << "  " << std::left << std::setw(10) << command.name << command.summary << '\n';
+    }
+}
+
+const Subcommand* FindSubcommand(std::string_view name) {
+    const auto commands = Subcommands();
+    const auto it = std::find_if(commands.begin(), commands.end(),
+                                 [name](const Subcommand& command) { return command.name == name; });
+    return it == commands.end() ? nullptr : &*it;
+}
+
+bool IsHelpOption(std::string_view arg) { return arg == "--help" || arg == "-h"; }
+
+int UnknownSubcommand(std::string_view name, std::ostream& err) {
+    err << kProgram << ": unknown subcommand '" << name << "'\n";
+    PrintUsage(err);
+    return kExitUsage;
+}
+
+// help [NAME]
+int RunHelp(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+    if (args.empty()) {
+        PrintUsage(out);
+        return kExitOk;
+    }
+    if (args.size() > 1) {
+        err << kProgram << " help: one subcommand at a time\n";
+        PrintUsage(err);
+        return kExitUsage;
+    }
+    const Subcommand* command = FindSubcommand(args.front());
+    if (command == nullptr) {
+        return UnknownSubcommand(args.front(), err);
+    }
+    out << command->usage;
+    return kExitOk;
+}
+
+int RunSubcommand(const Subcommand& command, std::span<const std::string_view> args, std::ostream& out,
+                  std::ostream& err) {
+    // Asking for help anywhere on a subcommand's line shows its usage and runs nothing.
+    if (std::any_of(args.begin(), args.end(), IsHelpOption)) {
+        out << command.usage;
+        return kExitOk;
+    }
+    const int status = command.run(args, out, err);
+    if (status == kExitUsage) {
+        err << command.usage;
+    }
+    return status;
+}
+
+}  // namespace
+
+int RunCli(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+    if (args.empty()) {
+        PrintUsage(err);
+        return kExitUsage;
+    }
+    const std::string_view first = args.front();
+    const auto rest = args.subspan(1);
+    if (IsHelpOption(first)) {
+        PrintUsage(out);
+        return kExitOk;
+    }
+    if (first == "--version") {
+        out << kProgram << ' ' << ZS_VERSION_STRING << '\n';
+        return kExitOk;
+    }
+    if (first == "help") {
+        return RunHelp(rest, out, err);
+    }
+    if (first.starts_with("-")) {
+        err << kProgram << ": unknown option '" << first << "'\n";
+        PrintUsage(err);
+        return kExitUsage;
+    }
+    const Subcommand* command = FindSubcommand(first);
+    if (command == nullptr) {
+        return UnknownSubcommand(first, err);
+    }
+    return RunSubcommand(*command, rest, out, err);
+}
+
+}  // namespace zs::cli

@@ -1,0 +1,68 @@
+// Every subcommand of zonescape-cli with its usage text: the one place a new subcommand or option
+// is described. The dispatcher (dispatch.cpp) prints these texts for --help, help NAME, NAME --help
+// and after a usage error.
+#include <array>
+
+#include "cli/subcommand.h"
+
+namespace zs::cli {
+
+namespace {
+
+constexpr std::string_view kSunUsage =
+    "usage: zonescape-cli sun [--at YYYY-MM-DDTHH:MM:SSZ]\n"
+    "\n"
+    "Prints the latitude and longitude where the sun stands overhead and the Greenwich sidereal\n"
+    "time: \"<latitude> <longitude> <hours>\", degrees north and east.\n"
+    "\n"
+    "  --at TIME   the moment, in UTC (default: now); from 1583 on\n"
+    "\n"
+    "example: zonescape-cli sun --at 2026-06-21T12:00:00Z\n";
+
+constexpr std::string_view kTimesUsage =
+    "usage: zonescape-cli times [--at YYYY-MM-DDTHH:MM:SSZ] [--data DIR] [--ini FILE]\n"
+    "\n"
+    "Prints the identification of the two data files, then one tab-separated line per location:\n"
+    "index, flags, name, country, zone, offset in minutes (UTC = local + offset), daylight 0/1,\n"
+    "local time and the information window's text.\n"
+    "\n"
+    "  --at TIME    the moment, in UTC (default: now)\n"
+    "  --data DIR   the folder of TimeZone.dat and Location.dat (default: the program's)\n"
+    "  --ini FILE   the settings whose time display is used (default: the first settings)\n"
+    "\n"
+    "example: zonescape-cli times --at 2026-12-15T09:00:00Z\n";
+
+constexpr std::string_view kRenderUsage =
+    "usage: zonescape-cli render --out FILE.bmp|FILE.png [--at YYYY-MM-DDTHH:MM:SSZ] [--ini FILE]\n"
+    "       [--data DIR] [--screen WxH] [--projection globe|mercator] [--view sun|LAT,LON]\n"
+    "       [--magnification PCT] [--dpi N] [--hits] [--labels]\n"
+    "\n"
+    "Draws one frame of the window, as the program would show it, into an 8-bit BMP or PNG file.\n"
+    "\n"
+    "  --out FILE            the picture to write; .bmp or .png (required)\n"
+    "  --at TIME             the moment, in UTC (default: now); from 1583 on\n"
+    "  --ini FILE            the settings to draw with (default: the first settings)\n"
+    "  --data DIR            the folder of TimeZone.dat and Location.dat (default: the program's)\n"
+    "  --screen WxH          the screen the frame is sized for, in pixels (default: 1024x768)\n"
+    "  --projection P        globe or mercator (default: from the settings)\n"
+    "  --view V              sun, or LAT,LON in degrees for a fixed view\n"
+    "  --magnification PCT   the Earth's size as a percentage of the screen's smaller side\n"
+    "  --dpi N               the screen's DPI, 48 ... 960 (default: 96)\n"
+    "  --hits                print each marker's rectangle: left top right bottom location-index\n"
+    "  --labels              print each drawn label's text box: x0 y0 x1 y1 location-index\n"
+    "\n"
+    "example: zonescape-cli render --out globe.png --at 2026-12-15T12:00:00Z --view 48.2,16.4\n";
+
+constexpr std::array kSubcommands{
+    Subcommand{"sun", "print the sub-solar latitude, longitude and Greenwich sidereal time", kSunUsage,
+               RunSunCommand},
+    Subcommand{"times", "print each location's zone, offset, local time and information text", kTimesUsage,
+               RunTimesCommand},
+    Subcommand{"render", "draw one frame of the window into a BMP or PNG file", kRenderUsage, RunRenderCommand},
+};
+
+}  // namespace
+
+std::span<const Subcommand> Subcommands() { return kSubcommands; }
+
+}  // namespace zs::cli
