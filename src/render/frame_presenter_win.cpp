@@ -124,9 +124,13 @@ void CFramePresenter::Present() {
 
 bool CFramePresenter::RecreateRenderer() {
     renderer_.reset();
+    if (!workers_) {
+        workers_.emplace(WorkerPool::ThreadsForThisMachine());
+    }
     RenderEnvironment environment{::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN),
                                   LayeredWindowsAvailable(), locations_.Locations, &zones_, &surfaces_,
                                   stageTimes_ ? &*stageTimes_ : nullptr};
+    environment.workers = &*workers_;
     environment.dpi = winui::WindowDpi(window_);
     environment.systemDpi = winui::SystemDpi();
     if (moment_ != nullptr) {
