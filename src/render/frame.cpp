@@ -215,7 +215,12 @@ public:
 
     // The caller: dithers every chunk in order, shading one itself while its next is not ready.
     void Dither(ErrorDiffusion& diffusion, const Raster8& raster, StageClock& clock) {
-        BlockBuffers buffers = Guarded([&] { return AllocateBlockBuffers(in_.geometry.width, MercatorShading()); });
+        Guarded([&] { DitherChunks(diffusion, raster, clock); });
+    }
+
+private:
+    void DitherChunks(ErrorDiffusion& diffusion, const Raster8& raster, StageClock& clock) {
+        BlockBuffers buffers = AllocateBlockBuffers(in_.geometry.width, MercatorShading());
         for (int chunk = 0; chunk < chunks_; ++chunk) {
             if (!WaitOrShade(chunk, buffers)) {
                 return;
@@ -236,7 +241,6 @@ public:
         }
     }
 
-private:
     bool MercatorShading() const { return in_.shading && !in_.globe; }
     bool RoomFor(int chunk) const { return chunk < dithered_ + ring_.Slots(); }
 
@@ -253,7 +257,7 @@ private:
             if (next_ < chunks_ && RoomFor(next_)) {
                 const int own = next_++;
                 lock.unlock();
-                Guarded([&] { ShadeChunk(in_, own, buffers, ring_); });
+                ShadeChunk(in_, own, buffers, ring_);
                 MarkReady(own);
                 lock.lock();
             } else {
