@@ -2,7 +2,8 @@
 # How long one view update of the real program takes under Wine, from the command to the painted
 # window: the globe and the Mercator map at full screen (Magnification 100) on a virtual screen.
 #   bench/measure-updates.sh [COUNT]          (default 40 updates per projection)
-# Settings (environment): ZS_MEASURE_SCREEN (default 1920x1080x24), ZS_BUILD_DIR (default
+# Settings (environment): ZS_MEASURE_SCREEN (one screen, e.g. 1920x1080x24; default: a full-HD
+# screen, then a 4K one, 3840x2160x24, each with a display of its own), ZS_BUILD_DIR (default
 # build/win64, configured with the win64 preset). Builds Zonescape.exe and zsprobe.exe there,
 # runs each projection in a fresh program folder and prints the probe's figures per projection.
 # With ZS_MEASURE_STAGES=1 the program also writes the time of every stage of its frames to
@@ -10,6 +11,12 @@
 # each stage is printed after the totals.
 set -euo pipefail
 count="${1:-40}"
+if [[ -z "${ZS_MEASURE_SCREEN:-}" ]]; then
+  for screen in 1920x1080x24 3840x2160x24; do
+    ZS_MEASURE_SCREEN="$screen" "$0" "$count"
+  done
+  exit 0
+fi
 source "$(dirname "$0")/measure_lib.sh"
 work="$(cd "$(dirname "$0")/.." && pwd)/build/measure"
 zs_measure_begin "$work"

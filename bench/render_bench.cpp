@@ -16,6 +16,7 @@
 #include "render/land_scan.h"
 #include "render/polylines.h"
 #include "render/shading.h"
+#include "render/worker_pool.h"
 
 namespace {
 
@@ -55,6 +56,20 @@ void BM_Frame(benchmark::State& state) {
     Scene scene(state.range(0) != 0, static_cast<int>(state.range(1)));
     for (auto _ : state) {
         const zs::Frame frame = zs::DrawFrame(zs::FrameRequest{scene.settings, scene.layout, kTime}, scene.raster);
+        benchmark::DoNotOptimize(frame.finalPalette.data());
+    }
+    SetPixels(state, scene);
+}
+
+// The whole frame on one thread and on a pool of them; wall time, since the workers' processor
+// time is not the caller's.
+void BM_FrameThreads(benchmark::State& state) {
+    Scene scene(state.range(0) != 0, static_cast<int>(state.range(1)));
+    zs::WorkerPool pool(static_cast<int>(state.range(2)));
+    zs::FrameRequest request{scene.settings, scene.layout, kTime};
+    request.workers = &pool;
+    for (auto _ : state) {
+        const zs::Frame frame = zs::DrawFrame(request, scene.raster);
         benchmark::DoNotOptimize(frame.finalPalette.data());
     }
     SetPixels(state, scene);
@@ -238,7 +253,25 @@ void Sizes(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond);
 }
 
+// {globe (1) or Mercator (0), D, threads}: one thread and every core, at a full-HD and a 4K screen.
+void ThreadSizes(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"globe", "D", "threads"});
+    const int all = zs::WorkerPool::ThreadsForThisMachine();
+    for (const int globe : {1, 0}) {
+        for (const int d : {1080, 2160}) {
+            for (const int threads : {1, all}) {
+                b->Args({globe, d, threads});
+                if (all == 1) {
+                    break;
+                }
+            }
+        }
+    }
+    b->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
 BENCHMARK(BM_Frame)->Apply(Sizes);
+BENCHMARK(BM_FrameThreads)->Apply(ThreadSizes);
 BENCHMARK(BM_LandPass)->Apply(Sizes);
 BENCHMARK(BM_Shading)->Apply(Sizes);
 BENCHMARK(BM_Dithering)->Apply(Sizes);

@@ -5,10 +5,15 @@
 // window's hover lookup would search, one per line: left top right bottom location-index; --labels
 // the text box of every label drawn, in the same window coordinates (after the hits when both are
 // asked for): x0 y0 x1 y1 location-index. --dpi draws the labels and markers as the window does on
-// a screen of that DPI (96 by default).
+// a screen of that DPI (96 by default). --threads shares the frame's row stages among N threads
+// (default: one per core, at most 8; the pixels are the same with any number); --repeat draws the
+// frame K times and prints the median and least time of one frame on standard error, to time the
+// frame with the real data.
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <chrono>
+#include <cstdio>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -27,6 +32,7 @@
 #include "render/frame_layout.h"
 #include "render/device_scale.h"
 #include "render/image_file.h"
+#include "render/worker_pool.h"
 #include "settings/settings_record.h"
 #include "timezones/data_files.h"
 #ifdef _WIN32
@@ -45,6 +51,7 @@ constexpr int kMaxScreenSide = 100000;
 constexpr int kExitFrameError = 3;
 constexpr int kMinDpi = 48;
 constexpr int kMaxDpi = 960;
+constexpr int kMaxRepeat = 100000;
 
 constexpr std::string_view kHitsFlag = "--hits";
 constexpr std::string_view kLabelsFlag = "--labels";
@@ -155,11 +162,49 @@ std::optional<std::string> ApplyOptions(const Options& options, SettingsRecord& 
     return std::nullopt;
 }
 
+// --threads and --repeat: how the frame is drawn and how often, not what it shows.
+struct DrawingOptions {
+    int threads = WorkerPool::ThreadsForThisMachine();
+    int repeat = 1;
+    bool timed = false;
+};
+
+std::optional<std::string> ParseDrawingOptions(const Options& options, DrawingOptions& drawing) {
+    if (const auto text = options.Get("threads")) {
+        const auto parsed = ParseInt(*text);
+        if (!parsed || *parsed < 1 || *parsed > WorkerPool::kMaxThreads) {
+            return "invalid thread count '" + std::string(*text) + "', expected 1 ... " +
+                   std::to_string(WorkerPool::kMaxThreads);
+        }
+        drawing.threads = *parsed;
+    }
+    if (const auto text = options.Get("repeat")) {
+        const auto parsed = ParseInt(*text);
+        if (!parsed || *parsed < 1 || *parsed > kMaxRepeat) {
+            return "invalid repeat count '" + std::string(*text) + "', expected 1 ... " + std::to_string(kMaxRepeat);
+        }
+        drawing.repeat = *parsed;
+        drawing.timed = true;
+    }
+    return std::nullopt;
+}
+
+// "frame: MEDIAN ms median, MIN ms min" of the frames' times in milliseconds.
+std::string FrameTimesLine(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    const std::size_t middle = times.size() / 2;
+    const double median = times.size() % 2 != 0 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
+    std::array<char, 96> line{};
+    std::snprintf(line.data(), line.size(), "frame: %.2f ms median, %.2f ms min", median, times.front());
+    return line.data();
+}
+
 }  // namespace
 
 int RunRenderCommand(std::span<const std::string_view> args, std::ostream& output, std::ostream& err) {
-    constexpr std::array<std::string_view, 9> kKnown{"out",  "at",   "ini",           "data", "screen",
-                                                     "projection", "view", "magnification", "dpi"};
+    constexpr std::array<std::string_view, 11> kKnown{"out",  "at",   "ini",           "data", "screen",
+                                                      "projection", "view", "magnification", "dpi", "threads",
+                                                      "repeat"};
     // --hits and --labels are switches without a value; the shared option syntax takes only pairs.
     std::vector<std::string_view> pairs;
     bool printHits = false;
@@ -215,6 +260,10 @@ int RunRenderCommand(std::span<const std::string_view> args, std::ostream& outpu
         }
         dpi = *parsed;
     }
+    DrawingOptions drawing;
+    if (const auto message = ParseDrawingOptions(options, drawing)) {
+        return usageError(*message);
+    }
     SettingsRecord settings = SettingsRecord::Defaults();
     if (const auto message = ApplyOptions(options, settings)) {
         return usageError(*message);
@@ -235,16 +284,27 @@ int RunRenderCommand(std::span<const std::string_view> args, std::ostream& outpu
                                      static_cast<std::size_t>(layout->height));
     const Raster8 raster{layout->width, layout->height, Raster8::StrideFor(layout->width), pixels.data()};
     Frame frame;
+    std::vector<double> frameTimes;
     try {
+        WorkerPool workers(drawing.threads);
         FrameRequest request{settings, *layout, time};
         request.locations = data.locations.Locations;
         request.zones = &data.zones;
         request.labelPainter = painter.get();
         request.markerSizes = MarkerSizesAt(dpi);
-        frame = DrawFrame(request, raster);
+        request.workers = &workers;
+        for (int i = 0; i < drawing.repeat; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            frame = DrawFrame(request, raster);
+            frameTimes.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
     } catch (const CZonescapeException& error) {
         err << error.what() << '\n';
         return kExitFrameError;
+    }
+    if (drawing.timed) {
+        err << FrameTimesLine(std::move(frameTimes)) << '\n';
     }
     const auto bytes = *kind == ImageKind::kBmp ? EncodeBmp(raster, frame.finalPalette)
                                                 : EncodePng(raster, frame.finalPalette);

@@ -35,7 +35,7 @@ constexpr std::string_view kTimesUsage =
 constexpr std::string_view kRenderUsage =
     "usage: zonescape-cli render --out FILE.bmp|FILE.png [--at YYYY-MM-DDTHH:MM:SSZ] [--ini FILE]\n"
     "       [--data DIR] [--screen WxH] [--projection globe|mercator] [--view sun|LAT,LON]\n"
-    "       [--magnification PCT] [--dpi N] [--hits] [--labels]\n"
+    "       [--magnification PCT] [--dpi N] [--hits] [--labels] [--threads N] [--repeat K]\n"
     "\n"
     "Draws one frame of the window, as the program would show it, into an 8-bit BMP or PNG file.\n"
     "\n"
@@ -50,6 +50,8 @@ constexpr std::string_view kRenderUsage =
     "  --dpi N               the screen's DPI, 48 ... 960 (default: 96)\n"
     "  --hits                print each marker's rectangle: left top right bottom location-index\n"
     "  --labels              print each drawn label's text box: x0 y0 x1 y1 location-index\n"
+    "  --threads N           share the frame among N threads, 1 ... 8 (default: one per core)\n"
+    "  --repeat K            draw the frame K times; print its median and least time on stderr\n"
     "\n"
     "example: zonescape-cli render --out globe.png --at 2026-12-15T12:00:00Z --view 48.2,16.4\n";
 

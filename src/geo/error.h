@@ -37,6 +37,7 @@ enum class ErrorNumber : int {
     kRimPairFirst = 25,            // rim pair not leaving-then-entering, from the 1st crossing
     kRimWrapPair = 26,             // rim wrap-around pair wrong way round or out of order
     kRimPairSecond = 27,           // rim pair not leaving-then-entering, from the 2nd crossing
+    kWorkerThreads = 28,           // the frame's worker threads cannot be started
 };
 
 class CZonescapeException : public std::exception {

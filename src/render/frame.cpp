@@ -1,6 +1,8 @@
 #include "render/frame.h"
 
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <new>
 
 #include "geo/error.h"
@@ -18,17 +20,32 @@ namespace {
 // Rows are classified and shaded a few at a time (the Mercator shading computes them side by
 // side), then dithered one by one in order.
 constexpr int kRowBlock = 4;
+// The rows one thread shades at a time: enough work to make the hand-over cheap.
+constexpr int kChunkRows = 4 * kRowBlock;
+// How many chunks each thread may shade ahead of the dithering.
+constexpr int kChunksAheadPerThread = 4;
 
-struct RowBuffers {
-    std::vector<std::uint8_t> classes[kRowBlock];
-    std::vector<double> cosines[kRowBlock];
-    std::vector<std::uint8_t> land;
-    std::vector<std::uint8_t> water;
-    std::vector<double> columns;
+// What every thread shades with; read only while the rows are shaded.
+struct ShadingInputs {
+    const RasterGeometry& geometry;
+    std::span<const LandSpan> spans;
+    bool shading = false;
+    bool globe = false;
+    Vec3 sun;
+    ShadeLevels shade;
+    std::vector<double> columns;  // the globe's column table
+    int firstRow = 0;
+    int lastRow = -1;
 };
 
-RowBuffers AllocateRowBuffers(int width, bool columnTable, bool mercatorShading) {
-    RowBuffers buffers;
+// One thread's rows of pixel classes and Mercator cosines.
+struct BlockBuffers {
+    std::vector<std::uint8_t> classes[kRowBlock];
+    std::vector<double> cosines[kRowBlock];
+};
+
+BlockBuffers AllocateBlockBuffers(int width, bool mercatorShading) {
+    BlockBuffers buffers;
     const auto count = static_cast<std::size_t>(width);
     try {
         for (int k = 0; k < kRowBlock; ++k) {
@@ -37,34 +54,46 @@ RowBuffers AllocateRowBuffers(int width, bool columnTable, bool mercatorShading)
                 buffers.cosines[k].resize(count);
             }
         }
-        buffers.land.resize(count);
-        buffers.water.resize(count);
     } catch (const std::bad_alloc&) {
         RaiseError(ErrorNumber::kShadingRowBuffers);
-    }
-    if (columnTable) {
-        try {
-            buffers.columns.resize(count);
-        } catch (const std::bad_alloc&) {
-            RaiseError(ErrorNumber::kColumnTable);
-        }
     }
     return buffers;
 }
 
-// Out of memory is a numbered error like every other failure of the frame.
-ErrorDiffusion MakeErrorDiffusion(int width, const RampTables& tables) {
-    try {
-        return ErrorDiffusion(width, tables);
-    } catch (const std::bad_alloc&) {
-        RaiseError(ErrorNumber::kDiffusionBufferFirst);
+// The shaded levels of the chunks between shading and dithering: a ring of chunk slots, each row
+// with its land and water levels (indexed by column) and the columns the Earth covers.
+class LevelRing {
+public:
+    LevelRing(int width, int slots) : width_(static_cast<std::size_t>(width)), slots_(slots) {
+        const std::size_t rows = static_cast<std::size_t>(slots) * kChunkRows;
+        try {
+            land_.resize(rows * width_);
+            water_.resize(rows * width_);
+            ranges_.resize(rows);
+        } catch (const std::bad_alloc&) {
+            RaiseError(ErrorNumber::kShadingRowBuffers);
+        }
     }
-}
+    int Slots() const { return slots_; }
+    std::uint8_t* Land(int chunk, int k) { return land_.data() + Index(chunk, k) * width_; }
+    std::uint8_t* Water(int chunk, int k) { return water_.data() + Index(chunk, k) * width_; }
+    ColumnRange& Range(int chunk, int k) { return ranges_[Index(chunk, k)]; }
+
+private:
+    std::size_t Index(int chunk, int k) const {
+        return static_cast<std::size_t>(chunk % slots_) * kChunkRows + static_cast<std::size_t>(k);
+    }
+    std::size_t width_;
+    int slots_;
+    std::vector<std::uint8_t> land_;
+    std::vector<std::uint8_t> water_;
+    std::vector<ColumnRange> ranges_;
+};
 
 // The Mercator cosines of the block's rows that show any of the Earth. Rows that start at the same
 // column (on the map, all of them) are computed together.
 void MercatorBlockCosines(int firstRow, std::span<const ColumnRange> ranges, const RasterGeometry& g, const Vec3& sun,
-                          RowBuffers& buffers) {
+                          BlockBuffers& buffers) {
     int rows[kRowBlock];
     double* out[kRowBlock];
     std::size_t n = 0;
@@ -96,64 +125,220 @@ void MercatorBlockCosines(int firstRow, std::span<const ColumnRange> ranges, con
     flush();
 }
 
-// Land and water of every row inside the picture band, shaded or flat, dithered into the raster.
-void ShadeRows(const Frame& frame, const FrameLayout& layout, std::span<const LandSpan> spans,
-               const RampTables& tables, const Raster8& raster, StageTimes* times) {
-    const SettingsRecord& settings = frame.settings;
-    const RasterGeometry& g = frame.geometry;
-    const bool shading = settings.UseShading != 0;
-    const bool globe = layout.globe;
-    RowBuffers buffers = AllocateRowBuffers(g.width, shading && globe, shading && !globe);
-    Vec3 sun;
-    ShadeLevels shade;
-    if (shading) {
-        if (globe) {
-            BuildColumnTable(g, buffers.columns);
-        }
-        sun = SunDirectionInView(frame.sun.latitude, frame.sun.longitude, frame.rotation);
-        shade = MakeShadeLevels(settings);
+// Out of memory is a numbered error like every other failure of the frame.
+ErrorDiffusion MakeErrorDiffusion(int width, const RampTables& tables) {
+    try {
+        return ErrorDiffusion(width, tables);
+    } catch (const std::bad_alloc&) {
+        RaiseError(ErrorNumber::kDiffusionBufferFirst);
     }
-    RowClassifier classifier(spans);
-    ErrorDiffusion diffusion = MakeErrorDiffusion(g.width, tables);
-    // Rows above and below the band are label margin only: nothing of the Earth is there.
-    const int firstRow = std::max(layout.labelMarginY, 0);
-    const int lastRow = std::min(g.height - layout.labelMarginY, g.height - 1);
+}
+
+int ChunkFirstRow(const ShadingInputs& in, int chunk) { return in.firstRow + chunk * kChunkRows; }
+int ChunkRowCount(const ShadingInputs& in, int chunk) {
+    return std::min(kChunkRows, in.lastRow - ChunkFirstRow(in, chunk) + 1);
+}
+
+// Classifies and shades one chunk of rows into its ring slot. Chunks do not depend on each other.
+void ShadeChunk(const ShadingInputs& in, int chunk, BlockBuffers& buffers, LevelRing& ring) {
+    const RasterGeometry& g = in.geometry;
+    const int chunkRow = ChunkFirstRow(in, chunk);
+    const int chunkRows = ChunkRowCount(in, chunk);
+    RowClassifier classifier(in.spans, chunkRow);
     ColumnRange ranges[kRowBlock];
-    // Shading and dithering take turns row by row; when measured, each is charged its own part.
-    StageClock clock(times);
-    for (int blockRow = firstRow; blockRow <= lastRow; blockRow += kRowBlock) {
-        const int rowsInBlock = std::min(kRowBlock, lastRow - blockRow + 1);
+    for (int blockStart = 0; blockStart < chunkRows; blockStart += kRowBlock) {
+        const int blockRow = chunkRow + blockStart;
+        const int rowsInBlock = std::min(kRowBlock, chunkRows - blockStart);
         const auto blockRanges = std::span(ranges, static_cast<std::size_t>(rowsInBlock));
         for (int k = 0; k < rowsInBlock; ++k) {
             blockRanges[static_cast<std::size_t>(k)] = classifier.Classify(blockRow + k, buffers.classes[k]);
         }
-        if (shading && !globe) {
-            MercatorBlockCosines(blockRow, blockRanges, g, sun, buffers);
+        if (in.shading && !in.globe) {
+            MercatorBlockCosines(blockRow, blockRanges, g, in.sun, buffers);
         }
         for (int k = 0; k < rowsInBlock; ++k) {
             const int row = blockRow + k;
             // Only the columns the Earth covers are shaded and dithered: the rest keep the background.
             const ColumnRange range = blockRanges[static_cast<std::size_t>(k)];
-            if (!range.empty()) {
-                const auto first = static_cast<std::size_t>(range.first);
-                const auto count = static_cast<std::size_t>(range.last - range.first + 1);
-                const std::span<const std::uint8_t> classes = std::span(buffers.classes[k]).subspan(first, count);
-                const LevelRow levels{std::span(buffers.land).subspan(first, count),
-                                      std::span(buffers.water).subspan(first, count)};
-                if (!shading) {
-                    FlatLevels(classes, levels);
-                } else if (globe) {
-                    ShadeGlobeRow(row, g, std::span(buffers.columns).subspan(first, count), sun, shade, classes, levels);
-                } else {
-                    MercatorLevels(std::span(buffers.cosines[k]).subspan(first, count), shade, classes, levels);
-                }
+            ring.Range(chunk, blockStart + k) = range;
+            if (range.empty()) {
+                continue;
             }
-            clock.Mark("shading");
-            // An empty row still turns the scan direction, as every row does.
-            diffusion.DitherRow(buffers.land.data(), buffers.water.data(), raster.Row(row), range.first, range.last);
-            clock.Mark("dithering");
+            const auto first = static_cast<std::size_t>(range.first);
+            const auto count = static_cast<std::size_t>(range.last - range.first + 1);
+            const auto width = static_cast<std::size_t>(g.width);
+            const std::span<const std::uint8_t> classes = std::span(buffers.classes[k]).subspan(first, count);
+            const LevelRow levels{std::span(ring.Land(chunk, blockStart + k), width).subspan(first, count),
+                                  std::span(ring.Water(chunk, blockStart + k), width).subspan(first, count)};
+            if (!in.shading) {
+                FlatLevels(classes, levels);
+            } else if (in.globe) {
+                ShadeGlobeRow(row, g, std::span(in.columns).subspan(first, count), in.sun, in.shade, classes, levels);
+            } else {
+                MercatorLevels(std::span(buffers.cosines[k]).subspan(first, count), in.shade, classes, levels);
+            }
         }
     }
+}
+
+// Chunks are shaded by any thread, in the order they are taken, at most a ring ahead of the
+// dithering; the dithering runs on the caller alone and row by row, so the error it carries from
+// row to row is the one thread's. While its next chunk is not ready the caller shades one itself.
+class RowPipeline {
+public:
+    RowPipeline(const ShadingInputs& in, LevelRing& ring)
+        : in_(in), ring_(ring), chunks_(std::max(0, (in.lastRow - in.firstRow + kChunkRows) / kChunkRows)) {
+        try {
+            ready_.assign(static_cast<std::size_t>(chunks_), 0);
+        } catch (const std::bad_alloc&) {
+            RaiseError(ErrorNumber::kShadingRowBuffers);
+        }
+    }
+
+    // A worker: shades chunks until none is left or a part has failed.
+    void Shade() {
+        BlockBuffers buffers = Guarded([&] { return AllocateBlockBuffers(in_.geometry.width, MercatorShading()); });
+        for (;;) {
+            int chunk = 0;
+            {
+                std::unique_lock lock(mutex_);
+                changed_.wait(lock, [&] { return failed_ || next_ >= chunks_ || RoomFor(next_); });
+                if (failed_ || next_ >= chunks_) {
+                    return;
+                }
+                chunk = next_++;
+            }
+            Guarded([&] { ShadeChunk(in_, chunk, buffers, ring_); });
+            MarkReady(chunk);
+        }
+    }
+
+    // The caller: dithers every chunk in order, shading one itself while its next is not ready.
+    void Dither(ErrorDiffusion& diffusion, const Raster8& raster, StageClock& clock) {
+        Guarded([&] { DitherChunks(diffusion, raster, clock); });
+    }
+
+private:
+    void DitherChunks(ErrorDiffusion& diffusion, const Raster8& raster, StageClock& clock) {
+        BlockBuffers buffers = AllocateBlockBuffers(in_.geometry.width, MercatorShading());
+        for (int chunk = 0; chunk < chunks_; ++chunk) {
+            if (!WaitOrShade(chunk, buffers)) {
+                return;
+            }
+            clock.Mark("shading");
+            for (int k = 0; k < ChunkRowCount(in_, chunk); ++k) {
+                const ColumnRange range = ring_.Range(chunk, k);
+                // An empty row still turns the scan direction, as every row does.
+                diffusion.DitherRow(ring_.Land(chunk, k), ring_.Water(chunk, k),
+                                    raster.Row(ChunkFirstRow(in_, chunk) + k), range.first, range.last);
+            }
+            clock.Mark("dithering");
+            {
+                const std::lock_guard lock(mutex_);
+                dithered_ = chunk + 1;
+            }
+            changed_.notify_all();
+        }
+    }
+
+    bool MercatorShading() const { return in_.shading && !in_.globe; }
+    bool RoomFor(int chunk) const { return chunk < dithered_ + ring_.Slots(); }
+
+    // Whether chunk is ready: false when another part has failed.
+    bool WaitOrShade(int chunk, BlockBuffers& buffers) {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            if (failed_) {
+                return false;
+            }
+            if (ready_[static_cast<std::size_t>(chunk)] != 0) {
+                return true;
+            }
+            if (next_ < chunks_ && RoomFor(next_)) {
+                const int own = next_++;
+                lock.unlock();
+                ShadeChunk(in_, own, buffers, ring_);
+                MarkReady(own);
+                lock.lock();
+            } else {
+                changed_.wait(lock);
+            }
+        }
+    }
+
+    void MarkReady(int chunk) {
+        {
+            const std::lock_guard lock(mutex_);
+            ready_[static_cast<std::size_t>(chunk)] = 1;
+        }
+        changed_.notify_all();
+    }
+
+    // Runs step; when it throws, the other parts stop waiting before the exception goes on.
+    template <typename Step>
+    auto Guarded(Step step) -> decltype(step()) {
+        try {
+            return step();
+        } catch (...) {
+            {
+                const std::lock_guard lock(mutex_);
+                failed_ = true;
+            }
+            changed_.notify_all();
+            throw;
+        }
+    }
+
+    const ShadingInputs& in_;
+    LevelRing& ring_;
+    const int chunks_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<char> ready_;
+    int next_ = 0;
+    int dithered_ = 0;
+    bool failed_ = false;
+};
+
+// Land and water of every row inside the picture band, shaded or flat, dithered into the raster.
+void ShadeRows(const Frame& frame, const FrameLayout& layout, std::span<const LandSpan> spans,
+               const RampTables& tables, const Raster8& raster, WorkerPool* pool, StageTimes* times) {
+    const SettingsRecord& settings = frame.settings;
+    const RasterGeometry& g = frame.geometry;
+    // Rows above and below the band are label margin only: nothing of the Earth is there.
+    ShadingInputs in{g,
+                     spans,
+                     settings.UseShading != 0,
+                     layout.globe,
+                     Vec3{},
+                     ShadeLevels{},
+                     {},
+                     std::max(layout.labelMarginY, 0),
+                     std::min(g.height - layout.labelMarginY, g.height - 1)};
+    if (in.shading) {
+        if (in.globe) {
+            try {
+                in.columns.resize(static_cast<std::size_t>(g.width));
+            } catch (const std::bad_alloc&) {
+                RaiseError(ErrorNumber::kColumnTable);
+            }
+            BuildColumnTable(g, in.columns);
+        }
+        in.sun = SunDirectionInView(frame.sun.latitude, frame.sun.longitude, frame.rotation);
+        in.shade = MakeShadeLevels(settings);
+    }
+    ErrorDiffusion diffusion = MakeErrorDiffusion(g.width, tables);
+    LevelRing ring(g.width, kChunksAheadPerThread * PartCount(pool));
+    RowPipeline pipeline(in, ring);
+    // Shading and dithering take turns on the caller; when measured, each is charged its own part.
+    StageClock clock(times);
+    RunParts(pool, [&](int part) {
+        if (part == 0) {
+            pipeline.Dither(diffusion, raster, clock);
+        } else {
+            pipeline.Shade();
+        }
+    });
 }
 
 }  // namespace
@@ -181,13 +366,13 @@ Frame DrawFrame(const FrameRequest& request, const Raster8& raster) {
     }
     frame.rotation = MakeViewRotation(frame.settings.Latitude, frame.settings.Longitude);
     clock.Mark("background");
-    const std::vector<LandSpan> spans = LandPass(layout.globe, frame.geometry, frame.rotation, request.polygons);
+    const std::vector<LandSpan> spans = LandPass(layout.globe, frame.geometry, frame.rotation, request.polygons, request.workers);
     clock.Mark("land");
 
     const LineCanvas canvas{raster, frame.geometry, frame.rotation, frame.borders};
     DrawLinesBeforeShading(frame.settings, layout.globe, canvas);
     clock.Mark("lines");
-    ShadeRows(frame, layout, spans, tables, raster, request.stageTimes);
+    ShadeRows(frame, layout, spans, tables, raster, request.workers, request.stageTimes);
     clock.Restart();  // ShadeRows charged its own stages
     DrawLinesAfterShading(frame.settings, layout.globe, canvas);
     clock.Mark("lines");

@@ -19,6 +19,7 @@
 #include "render/raster.h"
 #include "render/stage_times.h"
 #include "render/text_painter.h"
+#include "render/worker_pool.h"
 #include "settings/settings_record.h"
 #include "timezones/collections.h"
 
@@ -46,6 +47,9 @@ struct FrameRequest {
     MarkerSizes markerSizes{};
     // When measuring: receives the time of each stage of the frame.
     StageTimes* stageTimes = nullptr;
+    // The threads that share the row stages (not owned); none: the caller alone. The pixels are
+    // the same with any number.
+    WorkerPool* workers = nullptr;
 };
 
 struct Frame {

@@ -127,9 +127,13 @@ bool CFramePresenter::RecreateRenderer() {
     // the globe: the new frame starts from the old one's placement.
     const LabelPlacement previousLabels = renderer_ ? renderer_->Labels() : LabelPlacement{};
     renderer_.reset();
+    if (!workers_) {
+        workers_.emplace(WorkerPool::ThreadsForThisMachine());
+    }
     RenderEnvironment environment{::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN),
                                   LayeredWindowsAvailable(), locations_.Locations, &zones_, &surfaces_,
                                   stageTimes_ ? &*stageTimes_ : nullptr};
+    environment.workers = &*workers_;
     environment.dpi = winui::WindowDpi(window_);
     environment.systemDpi = winui::SystemDpi();
     environment.previousLabels = previousLabels;

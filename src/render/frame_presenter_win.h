@@ -13,6 +13,7 @@
 #include "clock/civil_time.h"
 #include "clock/displayed_moment.h"
 #include "render/frame_renderer_win.h"
+#include "render/worker_pool.h"
 #include "settings/settings_record.h"
 #include "timezones/collections.h"
 #include "winui/error_report.h"
@@ -104,6 +105,8 @@ private:
     winui::ErrorReporter reportError_ = winui::ShowErrorBox;
     // Declared before the renderer: a frame gives its surface back when it is destroyed.
     CSurfacePool surfaces_;
+    // The frame's threads, started at the first update and ended (joined) with the presenter.
+    std::optional<WorkerPool> workers_;
     std::unique_ptr<CFrameRenderer> renderer_;
     winui::UniqueRegion rimRegion_;
     // What the window was last given, so that an update of the same size and projection sets

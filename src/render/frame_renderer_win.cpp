@@ -45,6 +45,7 @@ void CFrameRenderer::Draw(const RenderEnvironment& environment, StageTimes* time
     request.markerSizes = MarkerSizesAt(environment.dpi);
     request.previousLabels = environment.previousLabels;
     request.stageTimes = times;
+    request.workers = environment.workers;
     frame_ = DrawFrame(request, surface_->Raster());
     clock.Restart();  // the frame charged its own stages
     // The frame's own copy holds the view centre actually drawn when it follows the sun.

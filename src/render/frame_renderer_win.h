@@ -32,6 +32,8 @@ struct RenderEnvironment {
     CSurfacePool* surfaces = nullptr;
     // Filled with the time of each stage when someone measures the program.
     StageTimes* stageTimes = nullptr;
+    // The threads that share the frame's row stages (none: the caller alone).
+    WorkerPool* workers = nullptr;
     // The moment to draw (the present when not given) and the sign that it is not the present
     // (empty: none).
     std::optional<UtcSeconds> time = std::nullopt;

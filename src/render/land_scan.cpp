@@ -524,27 +524,84 @@ void RowIntersections::EmitSpans(std::int16_t code, std::vector<LandSpan>& spans
     ResetTouched();
 }
 
-std::vector<LandSpan> LandPass(bool globe, const RasterGeometry& g, const ViewRotation& r,
-                               std::span<const MapPolygon> polygons) {
-    std::vector<LandSpan> spans;
+namespace {
+
+// The rings of part `part` of `parts`: consecutive runs holding about the same number of points,
+// so each thread scans about as much.
+std::span<const MapPolygon> PartOfRings(std::span<const MapPolygon> polygons, int part, int parts) {
+    std::size_t total = 0;
+    for (const MapPolygon& polygon : polygons) {
+        total += static_cast<std::size_t>(std::max(polygon.pointCount, 0));
+    }
+    const auto boundary = [&](int k) {
+        if (k >= parts) {
+            return polygons.size();
+        }
+        const std::size_t wanted = total * static_cast<std::size_t>(k) / static_cast<std::size_t>(parts);
+        std::size_t sum = 0;
+        std::size_t index = 0;
+        while (index < polygons.size() && sum < wanted) {
+            sum += static_cast<std::size_t>(std::max(polygons[index].pointCount, 0));
+            ++index;
+        }
+        return index;
+    };
+    const std::size_t first = boundary(part);
+    return polygons.subspan(first, boundary(part + 1) - first);
+}
+
+// The outline (with the first part) and the part's rings, in table order.
+std::vector<LandSpan> ScanPart(bool globe, const RasterGeometry& g, const ViewRotation& r,
+                               std::span<const MapPolygon> polygons, bool outline) {
     try {
         LandScanner scanner(g, r);
         if (globe) {
-            scanner.GlobeOutline();
+            if (outline) {
+                scanner.GlobeOutline();
+            }
             for (const MapPolygon& polygon : polygons) {
                 scanner.GlobeRing(polygon);
             }
         } else {
-            scanner.MercatorOutline();
+            if (outline) {
+                scanner.MercatorOutline();
+            }
             for (const MapPolygon& polygon : polygons) {
                 scanner.MercatorRing(polygon);
             }
         }
-        spans = SortedByRow(scanner.TakeSpans(), g.height);
+        return scanner.TakeSpans();
     } catch (const std::bad_alloc&) {
         RaiseError(ErrorNumber::kRowIntersectionLists);
     }
-    return spans;
+}
+
+}  // namespace
+
+std::vector<LandSpan> LandPass(bool globe, const RasterGeometry& g, const ViewRotation& r,
+                               std::span<const MapPolygon> polygons, WorkerPool* pool) {
+    const int parts = PartCount(pool);
+    std::vector<std::vector<LandSpan>> partSpans;
+    try {
+        partSpans.resize(static_cast<std::size_t>(parts));
+    } catch (const std::bad_alloc&) {
+        RaiseError(ErrorNumber::kRowIntersectionLists);
+    }
+    RunParts(pool, [&](int part) {
+        partSpans[static_cast<std::size_t>(part)] =
+            ScanPart(globe, g, r, PartOfRings(polygons, part, parts), part == 0);
+    });
+    // The parts in order give the very list one scanner makes; the counting sort keeps that order
+    // within each row.
+    try {
+        std::vector<LandSpan> spans = std::move(partSpans.front());
+        for (std::size_t part = 1; part < partSpans.size(); ++part) {
+            spans.insert(spans.end(), partSpans[part].begin(), partSpans[part].end());
+        }
+        return SortedByRow(spans, g.height);
+    } catch (const std::bad_alloc&) {
+        RaiseError(ErrorNumber::kRowIntersectionLists);
+    }
 }
 
 }  // namespace zs

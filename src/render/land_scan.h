@@ -14,6 +14,7 @@
 #include "geo/raster_geometry.h"
 #include "geo/view_rotation.h"
 #include "mapdata/map_tables.h"
+#include "render/worker_pool.h"
 
 namespace zs {
 
@@ -39,9 +40,10 @@ struct MercatorBorders {
 MercatorBorders MakeMercatorBorders(const RasterGeometry& g);
 
 // The outline and every ring in table order, sorted by row. Raises the scan conversion's numbered
-// errors when a ring breaks the pairing invariants.
+// errors when a ring breaks the pairing invariants. With a pool, the rings are shared out among
+// its threads in runs of about equal points; the list is the same as with none.
 std::vector<LandSpan> LandPass(bool globe, const RasterGeometry& g, const ViewRotation& r,
-                               std::span<const MapPolygon> polygons);
+                               std::span<const MapPolygon> polygons, WorkerPool* pool = nullptr);
 
 // The rows crossed by the edges of one ring, collected until the ring is turned into spans.
 // A row counts an edge when its centre line lies in [smaller y, larger y) of the edge.

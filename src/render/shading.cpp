@@ -195,6 +195,12 @@ ShadeLevels MakeShadeLevels(const SettingsRecord& settings) {
     return shade;
 }
 
+RowClassifier::RowClassifier(std::span<const LandSpan> spans, int firstRow) : spans_(spans) {
+    const auto start = std::lower_bound(spans.begin(), spans.end(), firstRow,
+                                        [](const LandSpan& span, int row) { return span.row < row; });
+    next_ = static_cast<std::size_t>(start - spans.begin());
+}
+
 ColumnRange RowClassifier::Classify(int row, std::span<std::uint8_t> classes) {
     std::memset(classes.data(), 0, classes.size());
     const auto width = static_cast<int>(classes.size());

@@ -34,6 +34,8 @@ struct ColumnRange {
 class RowClassifier {
 public:
     explicit RowClassifier(std::span<const LandSpan> spans) : spans_(spans) {}
+    // Starts at firstRow: the spans of the rows above it are never read.
+    RowClassifier(std::span<const LandSpan> spans, int firstRow);
     // Fills classes (one byte per column) for row; rows must come in ascending order. Columns
     // outside the returned range are off the Earth.
     ColumnRange Classify(int row, std::span<std::uint8_t> classes);

@@ -2,6 +2,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -145,6 +146,10 @@ TEST_F(RenderCommand, BadArgumentsAreRefusedWithAMessage) {
         {"--out", out, "--dpi", "0"},
         {"--out", out, "--dpi", "2000"},
         {"--out", out, "--dpi", "high"},
+        {"--out", out, "--threads", "0"},
+        {"--out", out, "--threads", "9"},
+        {"--out", out, "--repeat", "0"},
+        {"--out", out, "--repeat", "often"},
     };
     for (const auto& args : cases) {
         const RenderRun run = RunRender(args);
@@ -154,6 +159,36 @@ TEST_F(RenderCommand, BadArgumentsAreRefusedWithAMessage) {
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     }
     EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+// Threads change how fast the frame is drawn, never its bytes; --repeat times it on stderr.
+TEST_F(RenderCommand, AnyThreadCountWritesTheSameFileAndRepeatPrintsTheFrameTimes) {
+    const std::string one = (dir_ / "one.bmp").string();
+    const std::string three = (dir_ / "three.bmp").string();
+    const std::vector<std::string_view> common = {"--at", "2026-12-15T12:00:00Z", "--screen", "500x400", "--view",
+                                                  "35,139"};
+    for (const std::string_view projection : {"globe", "mercator"}) {
+        std::vector<std::string_view> first = {"--out", one, "--threads", "1", "--projection", projection};
+        first.insert(first.end(), common.begin(), common.end());
+        const RenderRun single = RunRender(first);
+        ASSERT_EQ(single.status, kExitOk) << single.err;
+        EXPECT_EQ(single.err.find("frame:"), std::string::npos) << single.err;
+
+        std::vector<std::string_view> second = {"--out", three, "--threads", "3", "--repeat", "3",
+                                                "--projection", projection};
+        second.insert(second.end(), common.begin(), common.end());
+        const RenderRun repeated = RunRender(second);
+        ASSERT_EQ(repeated.status, kExitOk) << repeated.err;
+        double median = 0;
+        double least = 0;
+        char end = 0;
+        EXPECT_EQ(std::sscanf(repeated.err.c_str(), "frame: %lf ms median, %lf ms min%c", &median, &least, &end), 3)
+            << repeated.err;
+        EXPECT_EQ(end, '\n');
+        EXPECT_GT(least, 0.0);
+        EXPECT_LE(least, median);
+        EXPECT_EQ(ReadAll(three), ReadAll(one)) << projection;
+    }
 }
 
 TEST_F(RenderCommand, SettingsComeFromTheIniAndOptionsOverrideThem) {

@@ -12,6 +12,7 @@
 
 #include "render/frame.h"
 #include "render/frame_layout.h"
+#include "render/worker_pool.h"
 #include "render_fixture.h"
 
 namespace zs {
@@ -75,29 +76,64 @@ const FrameCase kCases[] = {
     {"mercator_121_user_colours", 0, 121, 100, 0, 50, 0, 1, 70, 20, 0, kDecemberNoon, 0xe71667ce58859533},
 };
 
+SettingsRecord CaseSettings(const FrameCase& c) {
+    SettingsRecord settings = SettingsRecord::Defaults();
+    settings.Projection = static_cast<Projection>(c.projection);
+    settings.Magnification = c.magnification;
+    settings.ViewFrom = static_cast<ViewFrom>(c.viewFrom);
+    settings.Latitude = c.latitude;
+    settings.Longitude = c.longitude;
+    settings.UseShading = c.useShading;
+    settings.DayShadePercentage = c.dayPercent;
+    settings.NightShadePercentage = c.nightPercent;
+    settings.UseDefaultColours = c.defaultColours;
+    settings.LandColour = MakeColour(200, 160, 90);
+    settings.WaterColour = MakeColour(40, 90, 220);
+    settings.DisplayDateLine = settings.DisplayGreenwichMeridian = settings.DisplayEquator = 1;
+    settings.DisplayTimeZonesLand = settings.DisplayTimeZonesSea = 1;
+    settings.DisplayEarthShadow = 1;
+    return settings;
+}
+
+// The hash of the case's frame drawn on screen x screen pixels, on the workers when given.
+std::uint64_t CaseHash(const FrameCase& c, int screen, WorkerPool* workers) {
+    const SettingsRecord settings = CaseSettings(c);
+    const auto layout = ComputeFrameLayout(settings, screen, screen, LabelFontMetrics{6, 13});
+    EXPECT_TRUE(layout) << c.name;
+    if (!layout) {
+        return 0;
+    }
+    OwnedRaster raster(layout->width, layout->height);
+    FrameRequest request{settings, *layout, c.time};
+    request.workers = workers;
+    const Frame frame = DrawFrame(request, raster.get());
+    return PixelHash(raster.get(), frame.finalPalette);
+}
+
+// The same pixels with any number of threads: the dithering carries its error from row to row
+// in one thread's order.
 TEST(FramePixels, BuiltInMapFramesKeepTheirExactPixels) {
-    for (const FrameCase& c : kCases) {
-        SettingsRecord settings = SettingsRecord::Defaults();
-        settings.Projection = static_cast<Projection>(c.projection);
-        settings.Magnification = c.magnification;
-        settings.ViewFrom = static_cast<ViewFrom>(c.viewFrom);
-        settings.Latitude = c.latitude;
-        settings.Longitude = c.longitude;
-        settings.UseShading = c.useShading;
-        settings.DayShadePercentage = c.dayPercent;
-        settings.NightShadePercentage = c.nightPercent;
-        settings.UseDefaultColours = c.defaultColours;
-        settings.LandColour = MakeColour(200, 160, 90);
-        settings.WaterColour = MakeColour(40, 90, 220);
-        settings.DisplayDateLine = settings.DisplayGreenwichMeridian = settings.DisplayEquator = 1;
-        settings.DisplayTimeZonesLand = settings.DisplayTimeZonesSea = 1;
-        settings.DisplayEarthShadow = 1;
-        const auto layout = ComputeFrameLayout(settings, c.screen, c.screen, LabelFontMetrics{6, 13});
-        ASSERT_TRUE(layout) << c.name;
-        OwnedRaster raster(layout->width, layout->height);
-        const Frame frame = DrawFrame(FrameRequest{settings, *layout, c.time}, raster.get());
-        EXPECT_EQ(PixelHash(raster.get(), frame.finalPalette), c.hash)
-            << c.name << ": 0x" << std::hex << PixelHash(raster.get(), frame.finalPalette);
+    for (const int threads : {1, 2, 3}) {
+        WorkerPool pool(threads);
+        for (const FrameCase& c : kCases) {
+            const std::uint64_t hash = CaseHash(c, c.screen, &pool);
+            EXPECT_EQ(hash, c.hash) << c.name << " with " << threads << " threads: 0x" << std::hex << hash;
+        }
+    }
+}
+
+// Larger screens, as a high-DPI monitor gives, where every thread has many chunks of rows to
+// shade: two and three threads draw what one does.
+TEST(FramePixels, LargeFramesAreTheSameWithOneTwoOrThreeThreads) {
+    WorkerPool two(2);
+    WorkerPool three(3);
+    for (const std::size_t index : {std::size_t{1}, std::size_t{6}}) {
+        const FrameCase& c = kCases[index];
+        for (const int screen : {1440, 2160}) {
+            const std::uint64_t one = CaseHash(c, screen, nullptr);
+            EXPECT_EQ(CaseHash(c, screen, &two), one) << c.name << " at " << screen;
+            EXPECT_EQ(CaseHash(c, screen, &three), one) << c.name << " at " << screen;
+        }
     }
 }
 
@@ -140,7 +176,7 @@ TEST(FramePixels, LabelledFramesKeepTheirExactPixels) {
     for (const LabelledCase& c :
          {LabelledCase{"globe", 1, 0x6ef5e0f994dbfde2}, LabelledCase{"mercator", 0, 0x269b4fb93733bab9}}) {
         SettingsRecord settings = SettingsRecord::Defaults();
-        settings.Projection = c.projection;
+        settings.Projection = static_cast<Projection>(c.projection);
         settings.ViewFrom = 0;
         settings.Latitude = 30;
         settings.Longitude = 130;

@@ -1,0 +1,109 @@
+#include "render/worker_pool.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "geo/error.h"
+
+namespace zs {
+
+int WorkerPool::ThreadsForThisMachine() {
+    // 0 means the library cannot tell: then one thread, as on a single core.
+    const unsigned cores = std::thread::hardware_concurrency();
+    return std::clamp(static_cast<int>(std::min(cores, 64u)), 1, kMaxThreads);
+}
+
+WorkerPool::WorkerPool(int threads) {
+    const int workers = std::clamp(threads, 1, kMaxThreads) - 1;
+    try {
+        workers_.reserve(static_cast<std::size_t>(workers));
+        for (int part = 1; part <= workers; ++part) {
+            workers_.emplace_back([this, part] { WorkerLoop(part); });
+        }
+    } catch (const std::exception&) {
+        // std::system_error from the thread, std::bad_alloc from the list.
+        Stop();
+        RaiseError(ErrorNumber::kWorkerThreads);
+    }
+}
+
+WorkerPool::~WorkerPool() { Stop(); }
+
+void WorkerPool::Stop() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    started_.notify_all();
+    for (std::thread& worker : workers_) {
+        worker.join();
+    }
+    workers_.clear();
+}
+
+void WorkerPool::Run(const std::function<void(int)>& task) {
+    if (workers_.empty()) {
+        task(0);
+        return;
+    }
+    {
+        const std::lock_guard lock(mutex_);
+        task_ = &task;
+        running_ = static_cast<int>(workers_.size());
+        failure_ = nullptr;
+        ++generation_;
+    }
+    started_.notify_all();
+    std::exception_ptr own;
+    try {
+        task(0);
+    } catch (...) {
+        own = std::current_exception();
+    }
+    std::unique_lock lock(mutex_);
+    finished_.wait(lock, [this] { return running_ == 0; });
+    task_ = nullptr;
+    const std::exception_ptr failure = own != nullptr ? own : failure_;
+    failure_ = nullptr;
+    lock.unlock();
+    if (failure != nullptr) {
+        std::rethrow_exception(failure);
+    }
+}
+
+void WorkerPool::WorkerLoop(int part) {
+    unsigned long long seen = 0;
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        started_.wait(lock, [&] { return stopping_ || generation_ != seen; });
+        if (stopping_) {
+            return;
+        }
+        seen = generation_;
+        const std::function<void(int)>& task = *task_;
+        lock.unlock();
+        std::exception_ptr failure;
+        try {
+            task(part);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        lock.lock();
+        if (failure != nullptr && failure_ == nullptr) {
+            failure_ = failure;
+        }
+        if (--running_ == 0) {
+            finished_.notify_one();
+        }
+    }
+}
+
+void RunParts(WorkerPool* pool, const std::function<void(int)>& task) {
+    if (pool != nullptr) {
+        pool->Run(task);
+    } else {
+        task(0);
+    }
+}
+
+}  // namespace zs

@@ -1,0 +1,55 @@
+// A few threads made once and given the same task at once: the frame's row stages run on every
+// core without starting a thread per frame.
+#pragma once
+
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace zs {
+
+class WorkerPool {
+public:
+    // The threads a frame should use here: one per core, at most kMaxThreads, at least one.
+    static int ThreadsForThisMachine();
+    static constexpr int kMaxThreads = 8;
+
+    // threads counts the caller, which always takes part: 1 (or less) starts no thread at all.
+    // Raises kWorkerThreads when a thread cannot be started (the ones started are ended first).
+    explicit WorkerPool(int threads);
+    ~WorkerPool();
+    WorkerPool(const WorkerPool&) = delete;
+    WorkerPool& operator=(const WorkerPool&) = delete;
+
+    int Threads() const { return static_cast<int>(workers_.size()) + 1; }
+
+    // Runs task(0) on the caller and task(1) ... task(Threads() - 1) on the workers, and returns
+    // when all have. When any of them throws, the first exception caught is thrown here, once
+    // every part has ended. Not reentrant: one Run at a time.
+    void Run(const std::function<void(int part)>& task);
+
+private:
+    void WorkerLoop(int part);
+    void Stop();
+
+    std::mutex mutex_;
+    std::condition_variable started_;
+    std::condition_variable finished_;
+    const std::function<void(int)>* task_ = nullptr;
+    unsigned long long generation_ = 0;
+    int running_ = 0;
+    bool stopping_ = false;
+    std::exception_ptr failure_;
+    std::vector<std::thread> workers_;
+};
+
+// Runs task(0 ... parts - 1) on the pool, or on the caller alone when there is none.
+void RunParts(WorkerPool* pool, const std::function<void(int part)>& task);
+
+// How many parts RunParts makes.
+inline int PartCount(const WorkerPool* pool) { return pool != nullptr ? pool->Threads() : 1; }
+
+}  // namespace zs
