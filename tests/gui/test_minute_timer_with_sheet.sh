@@ -26,7 +26,7 @@ sleep_past_next_minute
 zs_expect_state "$ZS_SHEET" visible=1
 (($(frames) == opened)) || zs_fail "the minute timer drew $(($(frames) - opened)) frames under the open sheet"
 
-zs_close_sheet 2
+zs_close_sheet "$IDCANCEL"
 closed=$(frames)
 zs_wait_until 65 "a frame for the next minute once the sheet is closed" more_frames_than "$closed"
 zs_close_app

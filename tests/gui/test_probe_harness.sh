@@ -30,20 +30,25 @@ zs_probe fake-instance 1 >/dev/null || rc=$?
 [[ $rc == 3 ]] || zs_fail "a second stand-in exits with $rc, expected 3"
 
 # Messages reach the window with their numbers intact, posted or sent.
-zs_post "$ZS_CAPTION" "$WM_COMMAND" 32776 0
+# The sent one in hexadecimal: WM_COMMAND and ID_UPDATE_NOW.
+zs_post "$ZS_CAPTION" "$WM_COMMAND" "$ID_SETTINGS" 0
 zs_probe send "$ZS_CAPTION" 0x111 0x8009 -1 >/dev/null || zs_fail "send failed"
-zs_wait_until 10 "the sent command reaching the stand-in" grep -q '^WM_COMMAND 32777 -1' "$fake_log"
-tr -d '\r' <"$fake_log" | grep -qx 'WM_COMMAND 32776 0' || zs_fail "posted command not received"
-tr -d '\r' <"$fake_log" | grep -qx 'WM_COMMAND 32777 -1' || zs_fail "sent command not received"
+zs_wait_until 10 "the sent command reaching the stand-in" grep -q "^WM_COMMAND $ID_UPDATE_NOW -1" "$fake_log"
+tr -d '\r' <"$fake_log" | grep -qx "WM_COMMAND $ID_SETTINGS 0" || zs_fail "posted command not received"
+tr -d '\r' <"$fake_log" | grep -qx "WM_COMMAND $ID_UPDATE_NOW -1" || zs_fail "sent command not received"
 
-# Windows and X agree on the screen: the probe's pixel equals the screenshot's.
+# Windows and X agree on the screen: the probe's pixel equals the screenshot's. The stand-in paints
+# in its own time after it shows: a point may differ until then, never after.
 shot="$ZS_LOG_DIR/screen.png"
-zs_screenshot "$shot"
-for point in "700 450" "5 5" "620 405"; do
-  read -r x y <<<"$point"
-  [[ "$(zs_screen_pixel "$x" "$y")" == "$(zs_image_pixel "$shot" "$x" "$y")" ]] ||
-    zs_fail "pixel $x,$y differs between the probe and the screenshot"
-done
+pixels_agree() {
+  local point x y
+  for point in "700 450" "5 5" "620 405"; do
+    read -r x y <<<"$point"
+    zs_screenshot "$shot"
+    [[ "$(zs_screen_pixel "$x" "$y")" == "$(zs_image_pixel "$shot" "$x" "$y")" ]] || return 1
+  done
+}
+zs_wait_until 10 "the probe's pixels equal to the screenshot's" pixels_agree
 
 # Usage errors are told apart from windows not found.
 rc=0

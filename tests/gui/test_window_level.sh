@@ -9,12 +9,12 @@ source "$(dirname "$0")/lib.sh"
 readonly TOP=0 BOTTOM=1 NORMAL=2
 # command | level it sets | AlwaysDisplayTaskbarButton | level at start
 cases=(
-  "32805|$TOP|0|$BOTTOM"
-  "32806|$BOTTOM|0|$NORMAL"
-  "32807|$NORMAL|0|$TOP"
-  "32805|$TOP|1|$BOTTOM"
-  "32806|$BOTTOM|1|$NORMAL"
-  "32807|$NORMAL|1|$TOP"
+  "$ID_LEVEL_TOP|$TOP|0|$BOTTOM"
+  "$ID_LEVEL_BOTTOM|$BOTTOM|0|$NORMAL"
+  "$ID_LEVEL_NORMAL|$NORMAL|0|$TOP"
+  "$ID_LEVEL_TOP|$TOP|1|$BOTTOM"
+  "$ID_LEVEL_BOTTOM|$BOTTOM|1|$NORMAL"
+  "$ID_LEVEL_NORMAL|$NORMAL|1|$TOP"
 )
 
 # The window state a level gives: topmost and the taskbar button.
