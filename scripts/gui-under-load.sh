@@ -6,7 +6,9 @@
 #   scripts/gui-under-load.sh [RUNS] [LOOPS]
 # RUNS defaults to 3, LOOPS (busy loops) to the number of processors. The Windows build must be
 # there already (cmake --preset win64 && cmake --build --preset win64); ZS_BUILD_DIR names another
-# build folder. Screenshots of each run's failures are kept in <build>/gui-under-load/run-N/.
+# build folder, ZS_GUI_TESTS a regular expression that picks some tests (ctest -R; the run's own
+# fixtures always come along). Screenshots of each run's failures are kept in
+# <build>/gui-under-load/run-N/.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${ZS_BUILD_DIR:-$root/build/win64}"
@@ -42,7 +44,7 @@ for ((run = 1; run <= runs; run++)); do
   mkdir -p "$out/run-$run"
   start=$SECONDS
   rc=0
-  ctest --test-dir "$build" -L gui -j 1 --output-on-failure >"$log" 2>&1 || rc=$?
+  ctest --test-dir "$build" -L gui ${ZS_GUI_TESTS:+-R "$ZS_GUI_TESTS"} -j 1 --output-on-failure >"$log" 2>&1 || rc=$?
   seconds=$((SECONDS - start))
   # "95% tests passed, 2 tests failed out of 40"
   counts="$(sed -n 's/^[0-9]*% tests passed, \([0-9]*\) tests\{0,1\} failed out of \([0-9]*\)$/\1 \2/p' "$log" | tail -n 1)"

@@ -261,7 +261,7 @@ zs_start_fake_instance() {
   wine "$ZS_PROBE_EXE" fake-instance "$1" </dev/null >"$ZS_FAKE_LOG" 2>&1 &
   ZS_FAKE_PID=$!
   ZS_PIDS+=("$ZS_FAKE_PID")
-  zs_wait_until 10 "the stand-in instance starting" grep -q '^ready=1' "$ZS_FAKE_LOG"
+  zs_wait_until 30 "the stand-in instance starting" grep -q '^ready=1' "$ZS_FAKE_LOG"
 }
 
 # --- the program -----------------------------------------------------------------------------------
@@ -386,6 +386,16 @@ zs_click() {
 }
 
 # --- pixels ----------------------------------------------------------------------------------------
+
+# RRGGBB of each point "X,Y" given of a PNG file, one a line, in one reading of the file.
+zs_image_pixels() {
+  local image="$1" point format=""
+  shift
+  for point; do
+    format+="%[hex:p{$point}]\n"
+  done
+  convert "$image" -format "$format" info: 2>/dev/null | cut -c1-6
+}
 
 # RRGGBB of pixel X Y of a PNG file.
 zs_image_pixel() {

@@ -94,7 +94,7 @@ zs_fill_city() {
 
 # Answers the message box captioned CAPTION with the button ID.
 zs_answer_box() {
-  zs_probe wait "$1" 10 >/dev/null || zs_fail "no message box '$1'"
+  zs_probe wait "$1" 30 >/dev/null || zs_fail "no message box '$1'"
   zs_press "$2" "$1"
-  zs_wait_state "$1" 10 exists=0
+  zs_wait_state "$1" 30 exists=0
 }

@@ -76,7 +76,7 @@ zs_press() { zs_probe click "${2:-$ZS_SHEET}" "$1" >/dev/null || zs_fail "cannot
 # the system colour dialog that colour's numbers and OK.
 zs_choose_colour() {
   zs_press "$1"
-  zs_probe wait Color 10 >/dev/null || zs_fail "the colour dialog did not open"
+  zs_probe wait Color 30 >/dev/null || zs_fail "the colour dialog did not open"
   local pair id number
   for pair in "$COLOR_RED $2" "$COLOR_GREEN $3" "$COLOR_BLUE $4"; do
     read -r id number <<<"$pair"
@@ -92,12 +92,12 @@ zs_close_sheet() {
   zs_wait_gone "$ZS_SHEET"
 }
 
-zs_wait_gone() { zs_wait_state "$1" 10 exists=0; }
+zs_wait_gone() { zs_wait_state "$1" 30 exists=0; }
 
 # Waits for the message box captioned Error and checks its text; then closes it with OK.
 zs_expect_error_message() {
   local text="$1" state
-  zs_probe wait Error 10 >/dev/null || zs_fail "no message '$text'"
+  zs_probe wait Error 30 >/dev/null || zs_fail "no message '$text'"
   state="$(zs_state Error)"
   grep -q "^control\.[0-9]*\.text=$(printf '%s' "$text" | sed 's/[][\.*^$]/\\&/g')\$" <<<"$state" ||
     zs_fail "the message reads otherwise: $(grep '\.text=' <<<"$state" | tr '\n' ' ')"

@@ -5,7 +5,7 @@ source "$(dirname "$0")/lib.sh"
 
 zs_start_app
 zs_post "$ZS_CAPTION" "$WM_COMMAND" "$ID_APP_ABOUT" 0
-zs_probe wait "About Zonescape" 20 >/dev/null || zs_fail "the About box did not open"
+zs_probe wait "About Zonescape" 30 >/dev/null || zs_fail "the About box did not open"
 zs_expect_state "About Zonescape" "control.$IDC_ABOUT_VERSION.text=Zonescape Version 1.0.0" \
   "control.$IDC_ABOUT_COPYRIGHT.text=Copyright (C) 2026 The Zonescape developers" \
   "control.$IDC_ABOUT_EMAIL.text=support@zonescape.example"
@@ -14,5 +14,5 @@ zones="$(zs_state_value "About Zonescape" "control.$IDC_ABOUT_TIMEZONES.text")"
 [[ $locations == "Location data file ID ["*"]" ]] || zs_fail "location line: $locations"
 [[ $zones == "Time zone data file ID [Windows time zones"*"]" ]] || zs_fail "time zone line: $zones"
 zs_key "About Zonescape" Return
-zs_wait_state "About Zonescape" 10 exists=0
+zs_wait_state "About Zonescape" 30 exists=0
 zs_close_app

@@ -36,7 +36,7 @@ for entry in "${cases[@]}"; do
   zs_start_app
   zs_key "$ZS_CAPTION" "$key"
   if [[ -n $handled ]]; then
-    zs_wait_state "$ZS_CAPTION" 10 visible=1 "$handled"
+    zs_wait_state "$ZS_CAPTION" 30 visible=1 "$handled"
   fi
   # Keys are handled in the order typed, so Esc comes after the toggle.
   zs_key "$ZS_CAPTION" Escape

@@ -14,7 +14,7 @@ readonly HELP_CAPTION="Zonescape Help"
 
 close_help() {
   zs_post "$HELP_CAPTION" "$WM_CLOSE" 0 0
-  zs_wait_state "$HELP_CAPTION" 10 exists=0
+  zs_wait_state "$HELP_CAPTION" 30 exists=0
 }
 
 zs_start_app

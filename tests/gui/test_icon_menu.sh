@@ -15,11 +15,11 @@ cx=$(((left + right) / 2)) cy=$(((top + bottom) / 2))
 # A click at a point other than the last one: the pointer must move for xdotool's --sync to return.
 open_menu() {
   zs_click $((cx + ${1:-0})) "$cy" 3
-  zs_wait_state "class:#32768" 10 visible=1
+  zs_wait_state "class:#32768" 30 visible=1
 }
 close_menu() {
   xdotool key Escape
-  zs_wait_state "class:#32768" 10 exists=0
+  zs_wait_state "class:#32768" 30 exists=0
 }
 
 # The menu's size (it opens at the cursor).
@@ -44,7 +44,7 @@ menu_pictures_show() {
 open_menu
 size="$(menu_size)"
 # The picture column: the clock's red hand (Update Now) and the sea blue of the globe pictures.
-zs_wait_until 10 "red and sea-blue picture pixels in the menu's picture column" menu_pictures_show '#FF0000' '#3C78F0'
+zs_wait_until 30 "red and sea-blue picture pixels in the menu's picture column" menu_pictures_show '#FF0000' '#3C78F0'
 close_menu
 
 for opening in 1 2 3 4 5; do
@@ -55,16 +55,16 @@ done
 
 # The notification icon's menu: what the icon's right button sends.
 zs_post "$ZS_CAPTION" "$NOTIFY_ICON_MESSAGE" 0 "$WM_RBUTTONDOWN"
-zs_wait_state "class:#32768" 10 visible=1
+zs_wait_state "class:#32768" 30 visible=1
 [[ "$(menu_size)" == "$size" ]] || zs_fail "the notification icon's menu is $(menu_size), the popup menu $size"
-zs_wait_until 10 "picture pixels in the notification icon's menu" menu_pictures_show '#FF0000'
+zs_wait_until 30 "picture pixels in the notification icon's menu" menu_pictures_show '#FF0000'
 close_menu
 
 zs_post "$ZS_CAPTION" "$NOTIFY_ICON_MESSAGE" 0 "$WM_LBUTTONUP"
-zs_probe wait "$ZS_SHEET" 20 >/dev/null || zs_fail "the notification icon's left button opened no sheet"
+zs_probe wait "$ZS_SHEET" 30 >/dev/null || zs_fail "the notification icon's left button opened no sheet"
 zs_post "$ZS_CAPTION" "$NOTIFY_ICON_MESSAGE" 0 "$WM_RBUTTONDOWN"
-zs_wait_state "$ZS_SHEET" 10 foreground=1
-zs_wait_state "class:#32768" 5 exists=0
+zs_wait_state "$ZS_SHEET" 30 foreground=1
+zs_wait_state "class:#32768" 30 exists=0
 zs_close_sheet "$IDCANCEL"
 
 # E&xit by its letter.

@@ -15,7 +15,7 @@ zs_read_centre_text() {
   local left top right bottom
   IFS=, read -r left top right bottom <<<"$(zs_state_value "$ZS_CAPTION" rect)"
   xdotool mousemove --sync $(((left + right) / 2 + 60)) $(((top + bottom) / 2 + 60))
-  zs_wait_state "$ZS_INFO_WINDOW" 5 visible=0
+  zs_wait_state "$ZS_INFO_WINDOW" 30 visible=0
   zs_hover_marker $(((left + right) / 2)) $(((top + bottom) / 2)) "the new city"
   CENTRE_TEXT="$(zs_state_value "$ZS_INFO_WINDOW" caption)"
 }

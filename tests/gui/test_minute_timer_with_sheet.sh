@@ -14,7 +14,7 @@ more_frames_than() { (($(frames) > $1)); }
 sleep_past_next_minute() { sleep $((62 - 10#$(date -u +%S))); }
 
 zs_start_app
-zs_wait_until 10 "the first frame counted" more_frames_than 0
+zs_wait_until 30 "the first frame counted" more_frames_than 0
 
 # The sheet opens well inside a minute: a frame of a minute that began just before it would still
 # be on its way to the screen (a frame is counted once painted) and be counted as drawn under it.

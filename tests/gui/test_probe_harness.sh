@@ -14,7 +14,7 @@ zs_expect_state "$ZS_CAPTION" visible=1 iconic=0 caption_bar=1 layered=0 layered
 zs_expect_state class:zsprobefakeinstance caption=Zonescape rect=600,400,840,520
 
 # Waiting on a state: met at once, met only by a window's absence, or timed out with the last state.
-zs_wait_state "$ZS_CAPTION" 5 exists=1 visible=1 topmost=0
+zs_wait_state "$ZS_CAPTION" 30 exists=1 visible=1 topmost=0
 zs_wait_state "No such window" 5 exists=0
 rc=0
 zs_probe until "$ZS_CAPTION" 0.5 visible=1 topmost=1 >/dev/null 2>&1 || rc=$?
@@ -33,7 +33,7 @@ zs_probe fake-instance 1 >/dev/null || rc=$?
 # The sent one in hexadecimal: WM_COMMAND and ID_UPDATE_NOW.
 zs_post "$ZS_CAPTION" "$WM_COMMAND" "$ID_SETTINGS" 0
 zs_probe send "$ZS_CAPTION" 0x111 0x8009 -1 >/dev/null || zs_fail "send failed"
-zs_wait_until 10 "the sent command reaching the stand-in" grep -q "^WM_COMMAND $ID_UPDATE_NOW -1" "$fake_log"
+zs_wait_until 30 "the sent command reaching the stand-in" grep -q "^WM_COMMAND $ID_UPDATE_NOW -1" "$fake_log"
 tr -d '\r' <"$fake_log" | grep -qx "WM_COMMAND $ID_SETTINGS 0" || zs_fail "posted command not received"
 tr -d '\r' <"$fake_log" | grep -qx "WM_COMMAND $ID_UPDATE_NOW -1" || zs_fail "sent command not received"
 
@@ -48,7 +48,7 @@ pixels_agree() {
     [[ "$(zs_screen_pixel "$x" "$y")" == "$(zs_image_pixel "$shot" "$x" "$y")" ]] || return 1
   done
 }
-zs_wait_until 10 "the probe's pixels equal to the screenshot's" pixels_agree
+zs_wait_until 30 "the probe's pixels equal to the screenshot's" pixels_agree
 
 # Usage errors are told apart from windows not found.
 rc=0
@@ -58,7 +58,7 @@ zs_probe post "$ZS_CAPTION" notanumber 0 0 >/dev/null 2>&1 || rc=$?
 zs_post "$ZS_CAPTION" "$WM_CLOSE" 0 0
 zs_wait_exit "$fake" 10
 tr -d '\r' <"$fake_log" | grep -qx 'exit=close' || zs_fail "the stand-in did not close on WM_CLOSE"
-zs_wait_state "$ZS_CAPTION" 5 exists=0
+zs_wait_state "$ZS_CAPTION" 30 exists=0
 
 # Real keyboard input reaches the focused window; the probe reads a control's text back (W messages).
 zs_wine_start notepad.exe

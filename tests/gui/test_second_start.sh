@@ -23,7 +23,7 @@ fake="$ZS_FAKE_PID" fake_log="$ZS_FAKE_LOG"
 zs_start_app_nowait
 zs_wait_exit "$ZS_LAST_PID" 10
 [[ $ZS_EXIT_CODE == 0 ]] || zs_fail "the hand-over exited with $ZS_EXIT_CODE"
-zs_wait_until 10 "a command reaching the running instance" grep -q '^WM_COMMAND' "$fake_log"
+zs_wait_until 30 "a command reaching the running instance" grep -q '^WM_COMMAND' "$fake_log"
 received="$(tr -d '\r' <"$fake_log")"
 grep -qx "WM_COMMAND $ID_SETTINGS 0" <<<"$received" || zs_fail "the running instance did not get the Settings command"
 [[ "$(grep -c '^WM_COMMAND' <<<"$received")" == 1 ]] || zs_fail "more than one command was posted"

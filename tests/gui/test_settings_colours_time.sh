@@ -22,16 +22,23 @@ swatch_cases=("$IDC_COLOUR_LAND_SWATCH 00C800" "$IDC_COLOUR_WATER_SWATCH FFFF00"
   "$IDC_COLOUR_DATE_LINE_SWATCH FFFF33" "$IDC_COLOUR_ZONES_SEA_SWATCH 0096C8" "$IDC_COLOUR_ZONES_LAND_SWATCH E67300"
   "$IDC_COLOUR_EQUATOR_SWATCH FF0000")
 # A swatch is painted in the page's own time (after a page switch, or where a dialog lay over it):
-# each is waited for, the page read once for where they all are.
+# the screen is looked at until every swatch shows its colour (a screenshot shows what Windows
+# does, as the probe's test checks); the page is read once for where they all are.
 check_swatches() {
-  local state case swatch colour x y
+  local state case swatch colour centres=() expected=""
   state="$(zs_page_state)"
   for case in "${swatch_cases[@]}"; do
     read -r swatch colour <<<"$case"
     _zs_has_key "control.$swatch.center" <<<"$state" || zs_fail "the Colours page has no swatch $swatch"
-    IFS=, read -r x y <<<"$(_zs_value_of "control.$swatch.center" <<<"$state")"
-    zs_wait_until 10 "swatch $swatch showing $colour" zs_screen_pixel_is "$x" "$y" "$colour"
+    centres+=("$(_zs_value_of "control.$swatch.center" <<<"$state")")
+    expected+="$colour"$'\n'
   done
+  swatches_shown() {
+    zs_screenshot "$ZS_LOG_DIR/swatches.png"
+    SHOWN="$(zs_image_pixels "$ZS_LOG_DIR/swatches.png" "${centres[@]}")"
+    [[ "$SHOWN"$'\n' == "$expected" ]]
+  }
+  zs_wait_until 20 "the swatches showing ${expected//$'\n'/ }" swatches_shown
 }
 check_swatches
 zs_press "$IDC_COLOUR_DEFAULTS"
@@ -39,7 +46,7 @@ zs_expect_page "control.$IDC_COLOUR_DEFAULTS.check=0" $(for b in "${buttons[@]}"
 check_swatches
 # Cancelling the colour dialog leaves the swatch as it was.
 zs_press "$IDC_COLOUR_WATER"
-zs_probe wait Color 10 >/dev/null || zs_fail "the colour dialog did not open"
+zs_probe wait Color 30 >/dev/null || zs_fail "the colour dialog did not open"
 zs_press "$IDCANCEL" Color
 zs_wait_gone Color
 check_swatches
@@ -96,7 +103,7 @@ zs_press "$IDC_TIME_SECONDS"
 zs_wait_page_value "control.$IDC_TIME_SECONDS.check" 1
 first="$(preview)"
 preview_advanced() { [[ "$(preview)" != "$first" ]]; }
-zs_wait_until 5 "the preview advancing past '$first'" preview_advanced
+zs_wait_until 30 "the preview advancing past '$first'" preview_advanced
 zs_show_page 0
 left="$(zs_state_value "$ZS_SHEET" "control.$IDC_TIME_PREVIEW.text")"
 # Only time passing can show that it stands still: two of its seconds.

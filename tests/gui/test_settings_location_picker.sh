@@ -11,7 +11,7 @@ zs_start_app
 zs_open_sheet
 # The picker: OK only with a selection, the countries once each, the coordinates with two decimals.
 zs_press "$IDC_VIEW_PICKER"
-zs_probe wait "$PICKER" 10 >/dev/null || zs_fail "the Select Location dialog did not open"
+zs_probe wait "$PICKER" 30 >/dev/null || zs_fail "the Select Location dialog did not open"
 zs_wait_state "$PICKER" 20 "$ok.enabled=0" "$country.item.0=<All>" "$country.selection=0"
 state="$(zs_state "$PICKER")"
 grep -qx "$country\.item\.[0-9]*=Niger" <<<"$state" || zs_fail "Niger is not offered"

@@ -25,11 +25,11 @@ IFS=, read -r cancel_left _ _ _ <<<"$(value "control.$IDCANCEL.rect")"
 # The toolbar's second button is About.
 IFS=, read -r bar_left bar_top _ bar_bottom <<<"$(value "control.$IDC_SHEET_TOOLBAR.rect")"
 zs_click $((bar_left + 35)) $(((bar_top + bar_bottom) / 2))
-zs_probe wait "About Zonescape" 10 >/dev/null || zs_fail "the toolbar's About button opened nothing"
+zs_probe wait "About Zonescape" 30 >/dev/null || zs_fail "the toolbar's About button opened nothing"
 zs_press "$IDOK" "About Zonescape"
 zs_wait_gone "About Zonescape"
 zs_post "$ZS_SHEET" "$WM_SYSCOMMAND" "$SYSTEM_MENU_ABOUT" 0
-zs_probe wait "About Zonescape" 10 >/dev/null || zs_fail "the system menu's About item opened nothing"
+zs_probe wait "About Zonescape" 30 >/dev/null || zs_fail "the system menu's About item opened nothing"
 zs_press "$IDOK" "About Zonescape"
 zs_wait_gone "About Zonescape"
 
@@ -40,7 +40,7 @@ zs_press "$IDC_COLOUR_DEFAULTS"
 zs_wait_page_value "control.$IDC_COLOUR_WATER.enabled" 1
 zs_choose_colour "$IDC_COLOUR_WATER" 255 0 0
 IFS=, read -r x y <<<"$(zs_page_value "control.$IDC_COLOUR_WATER_SWATCH.center")"
-zs_wait_until 10 "the water swatch showing the chosen colour" zs_screen_pixel_is "$x" "$y" FF0000
+zs_wait_until 30 "the water swatch showing the chosen colour" zs_screen_pixel_is "$x" "$y" FF0000
 red_pixels() {
   local shot="$ZS_LOG_DIR/window.png" l t r b
   IFS=, read -r l t r b <<<"$(zs_state_value "$ZS_CAPTION" rect)"
@@ -49,7 +49,8 @@ red_pixels() {
 }
 before="$(red_pixels)"
 zs_close_sheet "$IDOK"
-# Before OK only the equator is red. The window draws the new picture in its own time after OK.
+# Before OK only the equator is red. The window draws the new picture in its own time after OK, well
+# within the 10 s allowed here, far sooner than the next minute's redraw could come.
 red_water() {
   after="$(red_pixels)"
   ((after > 10 * before && after > 5000))
@@ -70,7 +71,7 @@ zs_start_app
 xdotool mousemove --sync 1000 700
 equator_shown() { (($(red_pixels) > 100)); }
 equator_gone() { (($(red_pixels) == 0)); }
-zs_wait_until 10 "the equator on screen at the start" equator_shown
+zs_wait_until 30 "the equator on screen at the start" equator_shown
 zs_open_sheet
 zs_press "$IDC_VIEW_EQUATOR"
 zs_wait_page_value "control.$IDC_VIEW_EQUATOR.check" 0

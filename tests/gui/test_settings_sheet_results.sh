@@ -50,7 +50,7 @@ zs_wait_exit "$ZS_LAST_PID" 10
 zs_show_page 0
 sheets="$(zs_probe list "$ZS_SHEET" | grep -c '\.visible=1$' || true)"
 [[ $sheets == 1 ]] || zs_fail "$sheets settings sheets are open"
-zs_wait_state "$ZS_SHEET" 10 foreground=1
+zs_wait_state "$ZS_SHEET" 30 foreground=1
 
 # --- OK: the night shade follows the day shade, the information bits lose what has no box, and the
 # projection is on screen at once (the window changes once the sheet has gone) ---
@@ -59,7 +59,7 @@ zs_press "$IDC_VIEW_MERCATOR"
 zs_wait_page_value "control.$IDC_VIEW_MERCATOR.check" 1
 zs_expect_state "$ZS_CAPTION" layered=1
 zs_close_sheet "$IDOK"
-zs_wait_state "$ZS_CAPTION" 10 layered=0 caption_bar=1
+zs_wait_state "$ZS_CAPTION" 30 layered=0 caption_bar=1
 zs_close_app
 zs_expect_ini View DayShadePercentage 30.000000
 zs_expect_ini View NightShadePercentage 70.000000

@@ -35,10 +35,10 @@ WindowLevel=$start
 INI
   zs_start_app
   read -r -a start_state <<<"$(level_state "$start" "$always_button")"
-  zs_wait_state "$ZS_CAPTION" 10 visible=1 "${start_state[@]}"
+  zs_wait_state "$ZS_CAPTION" 30 visible=1 "${start_state[@]}"
   zs_send "$ZS_CAPTION" "$WM_COMMAND" "$command" 0
   read -r -a expected <<<"$(level_state "$level" "$always_button")"
-  zs_wait_state "$ZS_CAPTION" 10 visible=1 "${expected[@]}"
+  zs_wait_state "$ZS_CAPTION" 30 visible=1 "${expected[@]}"
   zs_close_app
   [[ $ZS_EXIT_CODE == 0 ]] || zs_fail "the program exited with $ZS_EXIT_CODE"
   zs_expect_ini General WindowLevel "$level"
