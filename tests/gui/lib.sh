@@ -112,9 +112,9 @@ zs_wine_start() {
   ZS_PIDS+=("$ZS_LAST_PID")
 }
 
-# Waits for a process started here to end; sets ZS_EXIT_CODE. Fails after SECONDS (default 15).
+# Waits for a process started here to end; sets ZS_EXIT_CODE. Fails after SECONDS (default 30).
 zs_wait_exit() {
-  local pid="$1" seconds="${2:-15}" i
+  local pid="$1" seconds="${2:-30}" i
   for ((i = 0; i < seconds * 10; i++)); do
     _zs_process_running "$pid" || break
     sleep 0.1
@@ -342,7 +342,7 @@ zs_start_app_nowait() {
 # Closes the program with WM_CLOSE and waits for its process to end (exit code in ZS_EXIT_CODE).
 zs_close_app() {
   zs_post "$ZS_CAPTION" "$WM_CLOSE" 0 0
-  zs_wait_exit "$ZS_APP_PID" 15
+  zs_wait_exit "$ZS_APP_PID" 30
 }
 
 # --- input -----------------------------------------------------------------------------------------

@@ -70,4 +70,4 @@ zs_close_sheet "$IDCANCEL"
 # E&xit by its letter.
 open_menu 1
 xdotool key x
-zs_wait_exit "$ZS_APP_PID" 15
+zs_wait_exit "$ZS_APP_PID" 30

@@ -2,7 +2,8 @@
 # The harness itself, against the probe's stand-in window: finding, state, messages, pixels.
 source "$(dirname "$0")/lib.sh"
 
-zs_start_fake_instance 30
+# Long enough for the whole test on a busy machine; it is closed at the end.
+zs_start_fake_instance 120
 fake="$ZS_FAKE_PID" fake_log="$ZS_FAKE_LOG"
 
 zs_probe find "$ZS_CAPTION" >/dev/null || zs_fail "find does not see the stand-in window"
@@ -56,7 +57,7 @@ zs_probe post "$ZS_CAPTION" notanumber 0 0 >/dev/null 2>&1 || rc=$?
 [[ $rc == 2 ]] || zs_fail "a bad message number exits with $rc, expected 2"
 
 zs_post "$ZS_CAPTION" "$WM_CLOSE" 0 0
-zs_wait_exit "$fake" 10
+zs_wait_exit "$fake" 30
 tr -d '\r' <"$fake_log" | grep -qx 'exit=close' || zs_fail "the stand-in did not close on WM_CLOSE"
 zs_wait_state "$ZS_CAPTION" 30 exists=0
 

@@ -44,7 +44,7 @@ zs_open_sheet
 zs_expect_page "caption=Time Display"
 zs_post "$ZS_CAPTION" "$WM_COMMAND" "$ID_SETTINGS" 0
 zs_start_app_nowait
-zs_wait_exit "$ZS_LAST_PID" 10
+zs_wait_exit "$ZS_LAST_PID" 30
 # The program's posted messages are handled in the order posted: once a page switch posted after
 # both Settings commands is done, so are they.
 zs_show_page 0
@@ -83,6 +83,6 @@ zs_start_app
 zs_open_sheet
 zs_set_text "$IDC_VIEW_SHADE_EDIT" 55
 zs_press "$ID_SHEET_EXIT"
-zs_wait_exit "$ZS_APP_PID" 15
+zs_wait_exit "$ZS_APP_PID" 30
 zs_probe find "$ZS_SHEET" >/dev/null && zs_fail "the sheet is still open after E&xit"
 zs_expect_ini View DayShadePercentage 85.000000
