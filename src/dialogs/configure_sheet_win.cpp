@@ -8,6 +8,8 @@
 #include "about/about_dialog.h"
 #include "resources/resource.h"
 #include "settings/ini_file.h"
+#include "winui/dpi.h"
+#include "winui/pictures.h"
 
 namespace zs {
 namespace {
@@ -172,13 +174,18 @@ void CConfigurePropertySheet::AddToolbar() {
         return;
     }
     ::SendMessageW(toolbar_, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+    // The bar's buttons for pictures at their own size; a denser screen multiplies both.
     ::SendMessageW(toolbar_, TB_SETBITMAPSIZE, 0, MAKELPARAM(kToolbarImageWidth, kToolbarImageHeight));
-    TBADDBITMAP images{instance, IDB_SHEET_TOOLBAR};
-    const auto first = static_cast<int>(::SendMessageW(toolbar_, TB_ADDBITMAP, 2, reinterpret_cast<LPARAM>(&images)));
+    const auto buttonSize = static_cast<DWORD>(::SendMessageW(toolbar_, TB_GETBUTTONSIZE, 0, 0));
+    toolbarButton_ = SIZE{LOWORD(buttonSize), HIWORD(buttonSize)};
+    // Grey becomes the face colour, which the image list then leaves transparent.
+    toolbarStrip_.reset(static_cast<HBITMAP>(::LoadImageW(instance, MAKEINTRESOURCEW(IDB_SHEET_TOOLBAR), IMAGE_BITMAP, 0,
+                                                          0, LR_LOADMAP3DCOLORS)));
+    SetToolbarPictures(winui::WindowDpi(Handle()));
     TBBUTTON buttons[2]{};
-    buttons[0].iBitmap = first;
+    buttons[0].iBitmap = 0;
     buttons[0].idCommand = ID_HELP_TOPICS;
-    buttons[1].iBitmap = first + 1;
+    buttons[1].iBitmap = 1;
     buttons[1].idCommand = ID_APP_ABOUT_SHEET;
     for (TBBUTTON& button : buttons) {
         button.fsState = TBSTATE_ENABLED;
@@ -186,22 +193,51 @@ void CConfigurePropertySheet::AddToolbar() {
     }
     ::SendMessageW(toolbar_, TB_ADDBUTTONSW, std::size(buttons), reinterpret_cast<LPARAM>(buttons));
     ::SendMessageW(toolbar_, TB_AUTOSIZE, 0, 0);
+    MakeRoomForToolbar();
+}
 
-    // Everything else moves down by the bar's height and the sheet grows by as much.
+void CConfigurePropertySheet::SetToolbarPictures(int dpi) {
+    const int scale = winui::PictureScaleForDpi(dpi);
+    winui::UniqueImageList pictures = winui::ScaledImageList(
+        toolbarStrip_.get(), SIZE{kToolbarImageWidth, kToolbarImageHeight}, scale, ::GetSysColor(COLOR_BTNFACE));
+    ::SendMessageW(toolbar_, TB_SETBITMAPSIZE, 0, MAKELPARAM(kToolbarImageWidth * scale, kToolbarImageHeight * scale));
+    ::SendMessageW(toolbar_, TB_SETBUTTONSIZE, 0, MAKELPARAM(toolbarButton_.cx * scale, toolbarButton_.cy * scale));
+    // The bar does not own its image list: the old one goes only once the new one is in place.
+    ::SendMessageW(toolbar_, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(pictures.get()));
+    toolbarPictures_ = std::move(pictures);
+}
+
+void CConfigurePropertySheet::MakeRoomForToolbar() {
+    // Everything else moves down by as much as the bar grew and the sheet grows by as much.
     const int height = PixelRect(toolbar_).bottom - PixelRect(toolbar_).top;
+    const int grown = height - toolbarRoom_;
+    toolbarRoom_ = height;
+    if (grown == 0) {
+        return;
+    }
     for (HWND child = ::GetWindow(Handle(), GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
         if (child == toolbar_) {
             continue;
         }
         RECT rect = PixelRect(child);
         ::MapWindowPoints(nullptr, Handle(), reinterpret_cast<POINT*>(&rect), 2);
-        ::SetWindowPos(child, nullptr, rect.left, rect.top + height, 0, 0,
+        ::SetWindowPos(child, nullptr, rect.left, rect.top + grown, 0, 0,
                        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
     }
     const RECT sheet = PixelRect(Handle());
-    ::SetWindowPos(Handle(), nullptr, 0, 0, sheet.right - sheet.left, sheet.bottom - sheet.top + height,
+    ::SetWindowPos(Handle(), nullptr, 0, 0, sheet.right - sheet.left, sheet.bottom - sheet.top + grown,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     ::SendMessageW(toolbar_, TB_AUTOSIZE, 0, 0);
+    ::InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+void CConfigurePropertySheet::OnDpiChanged(int dpi) {
+    if (toolbar_ != nullptr) {
+        SetToolbarPictures(dpi);
+        ::SendMessageW(toolbar_, TB_AUTOSIZE, 0, 0);
+        MakeRoomForToolbar();
+    }
+    viewPage_.ShowPickerPicture(dpi);
 }
 
 void CConfigurePropertySheet::ShowAbout() const {
@@ -260,6 +296,12 @@ LRESULT CConfigurePropertySheet::HandleMessage(UINT message, WPARAM wParam, LPAR
             // Every way the sheet closes (OK, Cancel, Esc, its close box, E&xit) passes here.
             WriteActivePage();
             break;
+        case WM_DPICHANGED: {
+            // The sheet itself moves as the system moves it; only the pictures are ours to redraw.
+            const LRESULT result = PropertySheet::HandleMessage(message, wParam, lParam);
+            OnDpiChanged(HIWORD(wParam));
+            return result;
+        }
         case WM_HELP:
             if (const unsigned topic = HelpTopic(ActiveIndex()); topic != 0) {
                 help_.ShowTopic(Handle(), topic);

@@ -56,6 +56,11 @@ private:
     void AddSystemMenuItems() const;
     void AddExitButton() const;
     void AddToolbar();
+    // The toolbar's pictures and buttons at the scale of dpi (winui::PictureScaleForDpi).
+    void SetToolbarPictures(int dpi);
+    // Moves the pages and buttons below the toolbar and grows the sheet to match its height.
+    void MakeRoomForToolbar();
+    void OnDpiChanged(int dpi);
     void ShowAbout() const;
     bool OnCommand(WORD id);
     bool OnToolTip(NMHDR& header) const;
@@ -71,6 +76,10 @@ private:
     CMarkerPage markerPage_;
     CLocationPage locationPage_;
     HWND toolbar_ = nullptr;  // a child of the sheet, destroyed with it
+    winui::UniqueBitmap toolbarStrip_;       // the bar's pictures at 96 DPI
+    winui::UniqueImageList toolbarPictures_;  // the same at the sheet's DPI, shown by the bar
+    SIZE toolbarButton_{};                    // a button's size at 96 DPI
+    int toolbarRoom_ = 0;                     // how far the pages were moved down for the bar
 };
 
 }  // namespace zs

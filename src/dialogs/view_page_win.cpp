@@ -3,12 +3,15 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "dialogs/number_text.h"
 #include "dialogs/select_location_win.h"
 #include "resources/resource.h"
 #include "winui/controls.h"
+#include "winui/dpi.h"
 #include "winui/module_path.h"
+#include "winui/pictures.h"
 #include "winui/text.h"
 
 namespace zs {
@@ -65,10 +68,21 @@ BOOL CViewPage::OnInitDialog() {
     // Positions with redraw: a thumb placed without it is drawn at the old place until it moves.
     winui::SetSliderPosition(Item(IDC_VIEW_SHADE_SLIDER), SliderPositionOf(values.DayShadePercentage), true);
     winui::SetSliderPosition(Item(IDC_VIEW_MAGNIFICATION_SLIDER), SliderPositionOf(values.Magnification), true);
-    if (picker_ != nullptr) {
-        ::SendMessageW(Item(IDC_VIEW_PICKER), BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picker_));
-    }
+    ShowPickerPicture(winui::WindowDpi(Handle()));
     return PropertyPage::OnInitDialog();
+}
+
+void CViewPage::ShowPickerPicture(int dpi) {
+    if (Handle() == nullptr || picker_ == nullptr) {
+        return;
+    }
+    winui::UniqueBitmap picture = winui::ScaledBitmap(picker_, winui::PictureScaleForDpi(dpi));
+    if (!picture) {
+        return;
+    }
+    // The button does not own its picture: the old one goes only once the new one is shown.
+    ::SendMessageW(Item(IDC_VIEW_PICKER), BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture.get()));
+    shownPicker_ = std::move(picture);
 }
 
 void CViewPage::LoadControls() {

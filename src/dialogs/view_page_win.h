@@ -9,6 +9,7 @@
 
 #include "dialogs/sheet_values.h"
 #include "timezones/records.h"
+#include "winui/handles.h"
 #include "winui/property_sheet.h"
 
 namespace zs {
@@ -20,6 +21,9 @@ public:
     CViewPage(const std::vector<LocationRecord>& locations, HBITMAP picker);
 
     dialogs::ViewValues values;
+
+    // The picker button's picture at the scale of dpi; nothing before the page is made.
+    void ShowPickerPicture(int dpi);
 
 protected:
     INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -40,6 +44,7 @@ private:
 
     const std::vector<LocationRecord>& locations_;
     HBITMAP picker_;
+    winui::UniqueBitmap shownPicker_;  // picker_ at the page's DPI, which the button shows
 };
 
 }  // namespace zs

@@ -13,10 +13,7 @@ namespace zs {
 
 namespace {
 
-struct ImageListTraits {
-    static void Close(HIMAGELIST list) { ImageList_Destroy(list); }
-};
-using UniqueImageList = winui::UniqueHandle<HIMAGELIST, ImageListTraits>;
+using winui::UniqueImageList;
 
 constexpr UINT kStateFlags = MFS_GRAYED | MFS_CHECKED | MFS_DEFAULT;
 constexpr WORD kToolbarResource = 241;

@@ -251,8 +251,4 @@ void DrawMenuItem(const DRAWITEMSTRUCT& draw, const MenuItemLook& item) {
     DrawItemText(dc, r, item.text, state, item.Scale(), item.dpi);
 }
 
-int PictureScaleForDpi(int dpi) {
-    return std::max(1, (dpi + 48) / 96);
-}
-
 }  // namespace zs

@@ -8,13 +8,12 @@
 
 #include <string_view>
 
+#include "winui/dpi.h"
+
 namespace zs {
 
 inline constexpr int kPictureWidth = 16;
 inline constexpr int kPictureHeight = 15;
-
-// The whole-number scale of the 16 x 15 pictures on a screen of dpi: 1 up to 143 DPI, 2 from 144.
-int PictureScaleForDpi(int dpi);
 
 struct MenuItemLook {
     std::wstring_view text;
@@ -26,7 +25,7 @@ struct MenuItemLook {
 
     // Pictures, their column and the tick are drawn this many times their size, pixel for pixel
     // (sharp on a denser screen).
-    int Scale() const { return PictureScaleForDpi(dpi); }
+    int Scale() const { return winui::PictureScaleForDpi(dpi); }
 };
 
 SIZE MeasureMenuItem(const MenuItemLook& item);

@@ -1,5 +1,7 @@
 #include "winui/dpi.h"
 
+#include <algorithm>
+
 #include "winui/module_path.h"
 
 namespace zs::winui {
@@ -27,6 +29,10 @@ int Plausible(UINT dpi) {
 }
 
 }  // namespace
+
+int PictureScaleForDpi(int dpi) {
+    return std::max(1, (dpi + kStandardDpi / 2) / kStandardDpi);
+}
 
 int SystemDpi() {
     const HDC screen = ::GetDC(nullptr);

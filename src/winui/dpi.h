@@ -10,6 +10,9 @@ namespace zs::winui {
 // The DPI every size in the program is given at.
 inline constexpr int kStandardDpi = 96;
 
+// The whole-number scale at which pictures drawn for 96 DPI are shown, pixel for pixel, on a
+// screen of dpi: 1 up to 143 DPI, 2 from 144, 3 from 240. Whole numbers keep their edges sharp.
+int PictureScaleForDpi(int dpi);
 // The system DPI: the screen's logical pixels per inch (96 when it cannot be read).
 int SystemDpi();
 // The DPI of the window's monitor: GetDpiForWindow (Windows 10), else GetDpiForMonitor of the

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <utility>
 
@@ -56,6 +57,9 @@ struct CursorTraits {
 struct MenuTraits {
     static void Close(HMENU menu) { ::DestroyMenu(menu); }
 };
+struct ImageListTraits {
+    static void Close(HIMAGELIST list) { ::ImageList_Destroy(list); }
+};
 
 using UniqueBitmap = UniqueHandle<HBITMAP, GdiObjectTraits>;
 using UniqueFont = UniqueHandle<HFONT, GdiObjectTraits>;
@@ -67,6 +71,7 @@ using UniqueKernelHandle = UniqueHandle<HANDLE, KernelHandleTraits>;
 using UniqueIcon = UniqueHandle<HICON, IconTraits>;
 using UniqueMenu = UniqueHandle<HMENU, MenuTraits>;
 using UniqueCursor = UniqueHandle<HCURSOR, CursorTraits>;
+using UniqueImageList = UniqueHandle<HIMAGELIST, ImageListTraits>;
 
 // Selects an object into a device context for the lifetime of this object.
 class ScopedSelect {

@@ -8,6 +8,7 @@
 
 #include "resources/resource.h"
 #include "settings/ini_file.h"
+#include "winui/pictures.h"
 
 namespace zs {
 namespace {
@@ -129,6 +130,66 @@ TEST_F(ConfigureSheetTest, TheSheetReopensOnTheStoredPageWhenThereIsSuchAPage) {
         });
         EXPECT_EQ(shown, c.shown) << c.stored;
     }
+}
+
+}  // namespace
+}  // namespace zs
+
+namespace zs {
+namespace {
+
+// What a denser screen must grow: the toolbar's buttons, the picker's picture, and the room the
+// pages make for the bar.
+struct SheetPictures {
+    SIZE button{};
+    SIZE picker{};
+    int gapBelowBar = 0;
+};
+
+SheetPictures MeasurePictures(HWND sheet) {
+    SheetPictures measured;
+    const HWND bar = ::GetDlgItem(sheet, IDC_SHEET_TOOLBAR);
+    const auto button = static_cast<DWORD>(::SendMessageW(bar, TB_GETBUTTONSIZE, 0, 0));
+    measured.button = SIZE{LOWORD(button), HIWORD(button)};
+    const auto picture = reinterpret_cast<HBITMAP>(
+        ::SendMessageW(PageItem(sheet, IDC_VIEW_PICKER), BM_GETIMAGE, IMAGE_BITMAP, 0));
+    measured.picker = winui::BitmapSize(picture);
+    RECT barRect{};
+    RECT tabRect{};
+    ::GetWindowRect(bar, &barRect);
+    ::GetWindowRect(reinterpret_cast<HWND>(::SendMessageW(sheet, PSM_GETTABCONTROL, 0, 0)), &tabRect);
+    measured.gapBelowBar = tabRect.top - barRect.bottom;
+    return measured;
+}
+
+void SendDpiChanged(HWND sheet, int dpi) {
+    RECT where{};
+    ::GetWindowRect(sheet, &where);
+    ::SendMessageW(sheet, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&where));
+}
+
+TEST_F(ConfigureSheetTest, TheToolbarAndThePickerPictureFollowTheDpiOfTheSheet) {
+    SheetPictures at96;
+    SheetPictures at192;
+    SheetPictures back;
+    Run([&](HWND sheet) {
+        at96 = MeasurePictures(sheet);
+        SendDpiChanged(sheet, 192);
+        at192 = MeasurePictures(sheet);
+        SendDpiChanged(sheet, 96);
+        back = MeasurePictures(sheet);
+        ::SendMessageW(sheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+    });
+    ASSERT_GT(at96.button.cx, 16);
+    EXPECT_EQ(at96.picker.cx, 16);  // the picture as drawn, at 96 DPI
+    EXPECT_EQ(at192.button.cx, 2 * at96.button.cx);
+    EXPECT_EQ(at192.button.cy, 2 * at96.button.cy);
+    EXPECT_EQ(at192.picker.cx, 2 * at96.picker.cx);
+    EXPECT_EQ(at192.picker.cy, 2 * at96.picker.cy);
+    EXPECT_EQ(at192.gapBelowBar, at96.gapBelowBar);  // the pages moved down as far as the bar grew
+    EXPECT_EQ(back.button.cx, at96.button.cx);
+    EXPECT_EQ(back.picker.cx, at96.picker.cx);
+    EXPECT_EQ(back.gapBelowBar, at96.gapBelowBar);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "winui/pictures.h"
+
 namespace zs::winui {
 namespace {
 
@@ -19,6 +21,41 @@ TEST(Dpi, AWindowsDpiIsItsMonitorsOrTheSystemsAndNothingImplausible) {
     EXPECT_LE(dpi, 960);
     ::DestroyWindow(window);
     EXPECT_EQ(WindowDpi(nullptr), system);
+}
+
+TEST(Dpi, PicturesGrowByWholeNumbersAndEveryPixelBecomesASquare) {
+    struct Case {
+        int dpi;
+        int scale;
+    };
+    for (const Case c : {Case{72, 1}, Case{96, 1}, Case{120, 1}, Case{143, 1}, Case{144, 2}, Case{192, 2},
+                         Case{240, 3}, Case{288, 3}}) {
+        EXPECT_EQ(PictureScaleForDpi(c.dpi), c.scale) << c.dpi << " DPI";
+    }
+
+    // Two by one: red, then blue.
+    const HDC screen = ::GetDC(nullptr);
+    const UniqueBitmap source(::CreateCompatibleBitmap(screen, 2, 1));
+    ::ReleaseDC(nullptr, screen);
+    const UniqueMemoryDc dc(::CreateCompatibleDC(nullptr));
+    const HGDIOBJ old = ::SelectObject(dc.get(), source.get());
+    ::SetPixel(dc.get(), 0, 0, RGB(255, 0, 0));
+    ::SetPixel(dc.get(), 1, 0, RGB(0, 0, 255));
+    ::SelectObject(dc.get(), old);
+
+    const UniqueBitmap scaled = ScaledBitmap(source.get(), 3);
+    ASSERT_TRUE(scaled);
+    EXPECT_EQ(BitmapSize(scaled.get()).cx, 6);
+    EXPECT_EQ(BitmapSize(scaled.get()).cy, 3);
+    ::SelectObject(dc.get(), scaled.get());
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 6; ++x) {
+            EXPECT_EQ(::GetPixel(dc.get(), x, y), x < 3 ? RGB(255, 0, 0) : RGB(0, 0, 255)) << x << "," << y;
+        }
+    }
+    ::SelectObject(dc.get(), old);
+    EXPECT_FALSE(ScaledBitmap(nullptr, 2));
+    EXPECT_EQ(BitmapSize(nullptr).cx, 0);
 }
 
 TEST(Dpi, SystemMetricsAndTheNonClientFontsGrowWithTheDpi) {

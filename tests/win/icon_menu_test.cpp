@@ -307,10 +307,10 @@ TEST_F(IconMenuTest, AtTwiceTheDpiEveryPictureElementIsASquareOfFourPixels) {
     ASSERT_TRUE(tick.Draw(menu, level, 0, ODS_CHECKED));
     EXPECT_EQ(tick.At(8 + 2 * 2 + 1, 8 + 2 * 6 + 1), ::GetSysColor(COLOR_MENUTEXT));
     EXPECT_EQ(tick.At(8 + 2 * 6, 8 + 2 * 0), ::GetSysColor(COLOR_MENUTEXT));
-    EXPECT_EQ(PictureScaleForDpi(96), 1);
-    EXPECT_EQ(PictureScaleForDpi(120), 1);
-    EXPECT_EQ(PictureScaleForDpi(144), 2);
-    EXPECT_EQ(PictureScaleForDpi(192), 2);
+    EXPECT_EQ(winui::PictureScaleForDpi(96), 1);
+    EXPECT_EQ(winui::PictureScaleForDpi(120), 1);
+    EXPECT_EQ(winui::PictureScaleForDpi(144), 2);
+    EXPECT_EQ(winui::PictureScaleForDpi(192), 2);
 }
 
 TEST_F(IconMenuTest, ACheckedItemWithoutPictureShowsATick) {

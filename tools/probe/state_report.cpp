@@ -260,6 +260,11 @@ void ReportControl(Report& report, HWND control) {
     if (const auto check = Ask(report, control, BM_GETCHECK, 0, 0)) {
       report.Add(key + ".check", *check);
     }
+  } else if (_wcsicmp(class_name.c_str(), TOOLBARCLASSNAMEW) == 0) {
+    // A toolbar's buttons are no windows of their own: their common size stands for them.
+    if (const auto size = Send(control, TB_GETBUTTONSIZE, 0, 0)) {
+      report.Add(key + ".button_size", PairText(LOWORD(*size), HIWORD(*size)));
+    }
   } else if (_wcsicmp(class_name.c_str(), L"ListBox") == 0) {
     ReportListItems(report, control, key, {LB_GETCOUNT, LB_GETCURSEL, LB_GETTEXTLEN, LB_GETTEXT});
     ReportListItemData(report, control, key);
