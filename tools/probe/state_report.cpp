@@ -262,7 +262,7 @@ void ReportControl(Report& report, HWND control) {
     }
   } else if (_wcsicmp(class_name.c_str(), TOOLBARCLASSNAMEW) == 0) {
     // A toolbar's buttons are no windows of their own: their common size stands for them.
-    if (const auto size = Send(control, TB_GETBUTTONSIZE, 0, 0)) {
+    if (const auto size = Ask(report, control, TB_GETBUTTONSIZE, 0, 0)) {
       report.Add(key + ".button_size", PairText(LOWORD(*size), HIWORD(*size)));
     }
   } else if (_wcsicmp(class_name.c_str(), L"ListBox") == 0) {
