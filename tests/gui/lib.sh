@@ -11,7 +11,22 @@ set -euo pipefail
 
 readonly ZS_CAPTION="Zonescape"
 readonly WM_CLOSE=16 WM_COMMAND=273 WM_KEYDOWN=256 WM_USER=1024
+# The system's own button ids (message boxes, dialogs, the sheet's OK and Cancel).
+readonly IDOK=1 IDCANCEL=2 IDYES=6
 readonly ZS_SKIP=77
+
+# The program's resource numbers under their names in resource.h (ID_SETTINGS, IDC_COLOUR_LAND,
+# IDD_ABOUTBOX, ...), read from the header itself so that the tests and the program cannot disagree.
+_zs_define_resource_names() {
+  local header="$1" name value count=0
+  [[ -r "$header" ]] || { echo "[$ZS_TEST_NAME] FAIL: cannot read $header" >&2; exit 1; }
+  while read -r name value; do
+    declare -gr "$name=$((value))"
+    count=$((count + 1))
+  done < <(awk '$1 == "#define" && $2 ~ /^ID[A-Z]?_[A-Z0-9_]+$/ && $3 ~ /^(0x[0-9A-Fa-f]+|[0-9]+)$/ { print $2, $3 }' "$header")
+  ((count > 0)) || { echo "[$ZS_TEST_NAME] FAIL: no resource names in $header" >&2; exit 1; }
+}
+_zs_define_resource_names "$(dirname "${BASH_SOURCE[0]}")/../../src/resources/resource.h"
 
 ZS_PIDS=()          # unix pids of every process started here, stopped at exit
 ZS_APP_PID=""       # the program started by zs_start_app
@@ -22,8 +37,17 @@ ZS_PROBE_OUT="$ZS_LOG_DIR/probe.out"
 
 zs_log() { printf '[%s] %s\n' "$ZS_TEST_NAME" "$*"; }
 
+# The test's own shell. A check that fails inside a command substitution or a pipeline runs in a
+# subshell, where `exit` would end only the subshell and the test would go on with an empty value
+# (and fail again, later and misleadingly): the failure ends the test's shell too.
+readonly ZS_TEST_SHELL=$$
+trap 'exit 1' USR1
+
 zs_fail() {
   printf '[%s] FAIL: %s\n' "$ZS_TEST_NAME" "$*" >&2
+  if [[ $BASHPID != "$ZS_TEST_SHELL" ]]; then
+    kill -USR1 "$ZS_TEST_SHELL"
+  fi
   exit 1
 }
 
@@ -93,9 +117,9 @@ zs_wine_start() {
   ZS_PIDS+=("$ZS_LAST_PID")
 }
 
-# Waits for a process started here to end; sets ZS_EXIT_CODE. Fails after SECONDS (default 15).
+# Waits for a process started here to end; sets ZS_EXIT_CODE. Fails after SECONDS (default 30).
 zs_wait_exit() {
-  local pid="$1" seconds="${2:-15}" i
+  local pid="$1" seconds="${2:-30}" i
   for ((i = 0; i < seconds * 10; i++)); do
     _zs_process_running "$pid" || break
     sleep 0.1
@@ -110,12 +134,12 @@ zs_is_running() { _zs_process_running "$1"; }
 # --- probe -----------------------------------------------------------------------------------------
 
 # Runs zsprobe with the arguments; its output is printed and kept in ZS_PROBE_OUT. Returns the
-# probe's exit code (0 ok, 1 not found, 2 usage, 3 failed).
+# probe's exit code (0 ok, 1 not found, 2 usage, 3 failed), also kept in ZS_PROBE_RC.
 zs_probe() {
-  local rc=0
-  wine "$ZS_PROBE_EXE" "$@" </dev/null >"$ZS_PROBE_OUT" 2>"$ZS_LOG_DIR/probe.err" || rc=$?
+  ZS_PROBE_RC=0
+  wine "$ZS_PROBE_EXE" "$@" </dev/null >"$ZS_PROBE_OUT" 2>"$ZS_LOG_DIR/probe.err" || ZS_PROBE_RC=$?
   tr -d '\r' <"$ZS_PROBE_OUT"
-  return "$rc"
+  return "$ZS_PROBE_RC"
 }
 
 # The value of KEY in key=value lines on stdin (empty when absent).
@@ -123,20 +147,34 @@ _zs_value_of() {
   awk -v key="$1" 'index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }'
 }
 
-# The value of KEY in the state of the window with CAPTION (empty when absent).
-zs_state_value() {
-  local caption="$1" key="$2"
-  zs_probe state "$caption" >/dev/null || zs_fail "no window captioned '$caption'$(_zs_probe_context)"
-  tr -d '\r' <"$ZS_PROBE_OUT" | _zs_value_of "$key"
+# The whole state of the window (the probe asks again while the program is too busy to answer);
+# fails, saying why, when there is no such window or no whole state can be had.
+zs_state() {
+  local window="$1"
+  zs_probe state "$window" >/dev/null && { tr -d '\r' <"$ZS_PROBE_OUT"; return 0; }
+  ((ZS_PROBE_RC == 1)) && zs_fail "no window '$window'$(_zs_probe_context)"
+  zs_fail "cannot read the state of '$window' (probe exit $ZS_PROBE_RC)$(_zs_probe_context)"
 }
 
-# zs_expect_state CAPTION key=value...: every pair must appear in the window's state.
+# The value of KEY in the state of the window; a key the state lacks (no such control, a window of
+# another kind) fails the test rather than reading as an empty value.
+zs_state_value() {
+  local window="$1" key="$2" state
+  state="$(zs_state "$window")"
+  _zs_has_key "$key" <<<"$state" || zs_fail "window '$window' has no $key"
+  _zs_value_of "$key" <<<"$state"
+}
+
+# Whether key=value lines on stdin hold KEY.
+_zs_has_key() { awk -v key="$1" 'index($0, key "=") == 1 { found = 1; exit } END { exit !found }'; }
+
+# zs_expect_state CAPTION key=value...: every pair must appear in the window's state. For a state
+# that an action brings about later, use zs_wait_state.
 zs_expect_state() {
   local caption="$1"
   shift
   local state
-  zs_probe state "$caption" >/dev/null || zs_fail "no window captioned '$caption'$(_zs_probe_context)"
-  state="$(tr -d '\r' <"$ZS_PROBE_OUT")"
+  state="$(zs_state "$caption")"
   local pair key actual
   for pair in "$@"; do
     key="${pair%%=*}"
@@ -197,7 +235,7 @@ _zs_wait_context() {
 }
 
 # What a failed probe call should add: whether the program still runs, and anything the probe
-# printed on its error stream.
+# printed on its error stream (wine's own failures included).
 _zs_probe_context() {
   if [[ -n "$ZS_APP_PID" ]] && ! zs_is_running "$ZS_APP_PID"; then
     printf '; the program has ended'
@@ -228,7 +266,7 @@ zs_start_fake_instance() {
   wine "$ZS_PROBE_EXE" fake-instance "$1" </dev/null >"$ZS_FAKE_LOG" 2>&1 &
   ZS_FAKE_PID=$!
   ZS_PIDS+=("$ZS_FAKE_PID")
-  zs_wait_until 10 "the stand-in instance starting" grep -q '^ready=1' "$ZS_FAKE_LOG"
+  zs_wait_until 30 "the stand-in instance starting" grep -q '^ready=1' "$ZS_FAKE_LOG"
 }
 
 # --- the program -----------------------------------------------------------------------------------
@@ -324,7 +362,7 @@ zs_start_app_nowait() {
 # Closes the program with WM_CLOSE and waits for its process to end (exit code in ZS_EXIT_CODE).
 zs_close_app() {
   zs_post "$ZS_CAPTION" "$WM_CLOSE" 0 0
-  zs_wait_exit "$ZS_APP_PID" 15
+  zs_wait_exit "$ZS_APP_PID" 30
 }
 
 # --- input -----------------------------------------------------------------------------------------
@@ -369,6 +407,16 @@ zs_click() {
 
 # --- pixels ----------------------------------------------------------------------------------------
 
+# RRGGBB of each point "X,Y" given of a PNG file, one a line, in one reading of the file.
+zs_image_pixels() {
+  local image="$1" point format=""
+  shift
+  for point; do
+    format+="%[hex:p{$point}]\n"
+  done
+  convert "$image" -format "$format" info: 2>/dev/null | cut -c1-6
+}
+
 # RRGGBB of pixel X Y of a PNG file.
 zs_image_pixel() {
   local image="$1" x="$2" y="$3" hex
@@ -378,9 +426,14 @@ zs_image_pixel() {
 
 # RRGGBB of a screen pixel, as Windows sees it.
 zs_screen_pixel() {
-  zs_probe pixel "$1" "$2" >/dev/null || zs_fail "cannot read pixel $1,$2"
+  [[ $1 =~ ^-?[0-9]+$ && $2 =~ ^-?[0-9]+$ ]] || zs_fail "no pixel at '$1,$2'"
+  zs_probe pixel "$1" "$2" >/dev/null || zs_fail "cannot read pixel $1,$2$(_zs_probe_context)"
   tr -d '\r' <"$ZS_PROBE_OUT" | sed -n 's/^pixel=//p'
 }
+
+# Whether the screen pixel X Y is RRGGBB: a predicate for zs_wait_until, since a window paints in
+# its own time.
+zs_screen_pixel_is() { [[ "$(zs_screen_pixel "$1" "$2")" == "$3" ]]; }
 
 # --- settings file ---------------------------------------------------------------------------------
 

@@ -5,16 +5,17 @@
 source "$(dirname "$0")/lib.sh"
 
 zs_start_app
-zs_post "$ZS_CAPTION" "$WM_COMMAND" 57664 0
-zs_probe wait "About Zonescape" 20 >/dev/null || zs_fail "the About box did not open"
-zs_expect_state "About Zonescape" "control.1027.text=Zonescape Version 1.0.0" \
-  "control.1028.text=Copyright (C) 2026 The Zonescape developers" \
-  control.1074.visible=0 control.1070.visible=0 control.1071.visible=0 control.1075.visible=0 \
-  control.1076.visible=0
-locations="$(zs_state_value "About Zonescape" control.1072.text)"
-zones="$(zs_state_value "About Zonescape" control.1073.text)"
+zs_post "$ZS_CAPTION" "$WM_COMMAND" "$ID_APP_ABOUT" 0
+zs_probe wait "About Zonescape" 30 >/dev/null || zs_fail "the About box did not open"
+zs_expect_state "About Zonescape" "control.$IDC_ABOUT_VERSION.text=Zonescape Version 1.0.0" \
+  "control.$IDC_ABOUT_COPYRIGHT.text=Copyright (C) 2026 The Zonescape developers" \
+  "control.$IDC_ABOUT_CONTACT_GROUP.visible=0" "control.$IDC_ABOUT_EMAIL.visible=0" \
+  "control.$IDC_ABOUT_HOMEPAGE.visible=0" "control.$IDC_ABOUT_EMAIL_LABEL.visible=0" \
+  "control.$IDC_ABOUT_HOMEPAGE_LABEL.visible=0"
+locations="$(zs_state_value "About Zonescape" "control.$IDC_ABOUT_LOCATIONS.text")"
+zones="$(zs_state_value "About Zonescape" "control.$IDC_ABOUT_TIMEZONES.text")"
 [[ $locations == "Location data file ID ["*"]" ]] || zs_fail "location line: $locations"
 [[ $zones == "Time zone data file ID [Windows time zones"*"]" ]] || zs_fail "time zone line: $zones"
 zs_key "About Zonescape" Return
-zs_wait_state "About Zonescape" 10 exists=0
+zs_wait_state "About Zonescape" 30 exists=0
 zs_close_app

@@ -36,11 +36,11 @@ for entry in "${cases[@]}"; do
   zs_start_app
   zs_key "$ZS_CAPTION" "$key"
   if [[ -n $handled ]]; then
-    zs_wait_state "$ZS_CAPTION" 10 visible=1 "$handled"
+    zs_wait_state "$ZS_CAPTION" 30 visible=1 "$handled"
   fi
   # Keys are handled in the order typed, so Esc comes after the toggle.
   zs_key "$ZS_CAPTION" Escape
-  zs_wait_exit "$ZS_APP_PID" 15
+  zs_wait_exit "$ZS_APP_PID" 30
   [[ $ZS_EXIT_CODE == 0 ]] || zs_fail "key $key: the program exited with $ZS_EXIT_CODE"
   written="$(settings_lines "$(zs_ini_path)")"
   gone="$(LC_ALL=C comm -23 <(settings_lines "$before") - <<<"$written")"

@@ -46,7 +46,7 @@ disc_drawn() {
   read -r desktop key drawn <<<"$(square_counts $((cx - CENTRE_SQUARE / 2)) $((cy - CENTRE_SQUARE / 2)) "$CENTRE_SQUARE")"
   ((drawn * 4 >= CENTRE_SQUARE * CENTRE_SQUARE * 3))
 }
-zs_wait_until 10 "the globe drawn about the centre of the window" disc_drawn
+zs_wait_until 30 "the globe drawn about the centre of the window" disc_drawn
 
 # Outside the disc the desktop shows through: in the window's corners the key never shows and most
 # pixels are the desktop's. The bottom corners are used: Wine's stand-in notification area may sit

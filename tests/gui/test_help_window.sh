@@ -10,15 +10,11 @@ help_file="$(dirname "$ZS_APP_EXE")/Zonescape.chm"
 [[ -f $help_file ]] || zs_skip "the help file is not built"
 zs_prepare_program
 cp "$help_file" "$ZS_PROGRAM_DIR/"
-readonly HELP_CAPTION="Zonescape Help" ID_HELP_TOPICS=32783
+readonly HELP_CAPTION="Zonescape Help"
 
 close_help() {
   zs_post "$HELP_CAPTION" "$WM_CLOSE" 0 0
-  for _ in $(seq 1 50); do
-    zs_probe find "$HELP_CAPTION" >/dev/null || return 0
-    sleep 0.1
-  done
-  zs_fail "the help window did not close"
+  zs_wait_state "$HELP_CAPTION" 30 exists=0
 }
 
 zs_start_app
@@ -34,5 +30,5 @@ zs_open_sheet
 zs_key "$ZS_SHEET" F1
 zs_probe wait "$HELP_CAPTION" 30 >/dev/null || zs_fail "F1 in the settings sheet opened no help window"
 close_help
-zs_close_sheet 2
+zs_close_sheet "$IDCANCEL"
 zs_close_app

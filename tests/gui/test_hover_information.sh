@@ -19,5 +19,5 @@ IFS=, read -r info_left info_top _ _ <<<"$(zs_state_value "$ZS_INFO_WINDOW" rect
 
 # Onto empty map at the centre (0 N 0 E, the Gulf of Guinea): it goes.
 xdotool mousemove --sync "$cx" "$cy"
-zs_wait_state "$ZS_INFO_WINDOW" 5 visible=0
+zs_wait_state "$ZS_INFO_WINDOW" 30 visible=0
 zs_close_app

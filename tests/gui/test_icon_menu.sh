@@ -15,11 +15,11 @@ cx=$(((left + right) / 2)) cy=$(((top + bottom) / 2))
 # A click at a point other than the last one: the pointer must move for xdotool's --sync to return.
 open_menu() {
   zs_click $((cx + ${1:-0})) "$cy" 3
-  zs_wait_state "class:#32768" 10 visible=1
+  zs_wait_state "class:#32768" 30 visible=1
 }
 close_menu() {
   xdotool key Escape
-  zs_wait_state "class:#32768" 10 exists=0
+  zs_wait_state "class:#32768" 30 exists=0
 }
 
 # The menu's size (it opens at the cursor).
@@ -29,15 +29,22 @@ menu_size() {
   echo "$((r - l))x$((b - t))"
 }
 
+# Whether the open menu's picture column shows every COLOUR (#RRGGBB) on the screen: the menu
+# paints itself in its own time after it shows.
+menu_pictures_show() {
+  local shot="$ZS_LOG_DIR/menu.png" l t b colours colour
+  IFS=, read -r l t _ b <<<"$(zs_state_value "class:#32768" rect)"
+  zs_screenshot "$shot"
+  colours="$(convert "$shot" -crop "24x$((b - t))+$l+$t" +repage -unique-colors txt:- 2>/dev/null)"
+  for colour; do
+    grep -qi "$colour" <<<"$colours" || return 1
+  done
+}
+
 open_menu
-IFS=, read -r m_left m_top m_right m_bottom <<<"$(zs_state_value "class:#32768" rect)"
 size="$(menu_size)"
-shot="$ZS_LOG_DIR/menu.png"
-zs_screenshot "$shot"
 # The picture column: the clock's red hand (Update Now) and the sea blue of the globe pictures.
-colours="$(convert "$shot" -crop "24x$((m_bottom - m_top))+$m_left+$m_top" +repage -unique-colors txt:- 2>/dev/null)"
-grep -qi '#FF0000' <<<"$colours" || zs_fail "no red picture pixels in the menu's picture column"
-grep -qi '#3C78F0' <<<"$colours" || zs_fail "no sea-blue picture pixels in the menu's picture column"
+zs_wait_until 30 "red and sea-blue picture pixels in the menu's picture column" menu_pictures_show '#FF0000' '#3C78F0'
 close_menu
 
 for opening in 1 2 3 4 5; do
@@ -48,22 +55,19 @@ done
 
 # The notification icon's menu: what the icon's right button sends.
 zs_post "$ZS_CAPTION" "$NOTIFY_ICON_MESSAGE" 0 "$WM_RBUTTONDOWN"
-zs_wait_state "class:#32768" 10 visible=1
+zs_wait_state "class:#32768" 30 visible=1
 [[ "$(menu_size)" == "$size" ]] || zs_fail "the notification icon's menu is $(menu_size), the popup menu $size"
-IFS=, read -r m_left m_top _ m_bottom <<<"$(zs_state_value "class:#32768" rect)"
-zs_screenshot "$shot"
-colours="$(convert "$shot" -crop "24x$((m_bottom - m_top))+$m_left+$m_top" +repage -unique-colors txt:- 2>/dev/null)"
-grep -qi '#FF0000' <<<"$colours" || zs_fail "no picture pixels in the notification icon's menu"
+zs_wait_until 30 "picture pixels in the notification icon's menu" menu_pictures_show '#FF0000'
 close_menu
 
 zs_post "$ZS_CAPTION" "$NOTIFY_ICON_MESSAGE" 0 "$WM_LBUTTONUP"
-zs_probe wait "$ZS_SHEET" 20 >/dev/null || zs_fail "the notification icon's left button opened no sheet"
+zs_probe wait "$ZS_SHEET" 30 >/dev/null || zs_fail "the notification icon's left button opened no sheet"
 zs_post "$ZS_CAPTION" "$NOTIFY_ICON_MESSAGE" 0 "$WM_RBUTTONDOWN"
-zs_wait_state "$ZS_SHEET" 10 foreground=1
-zs_wait_state "class:#32768" 5 exists=0
-zs_close_sheet 2
+zs_wait_state "$ZS_SHEET" 30 foreground=1
+zs_wait_state "class:#32768" 30 exists=0
+zs_close_sheet "$IDCANCEL"
 
 # E&xit by its letter.
 open_menu 1
 xdotool key x
-zs_wait_exit "$ZS_APP_PID" 15
+zs_wait_exit "$ZS_APP_PID" 30

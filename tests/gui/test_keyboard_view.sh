@@ -17,9 +17,9 @@ size="$(zs_state_value "$ZS_CAPTION" size)"
 zs_key "$ZS_CAPTION" Up Right Prior Prior
 # Page Up grows the globe: once the window is larger, the keys before it have been handled too.
 size_changed() { [[ "$(zs_state_value "$ZS_CAPTION" size)" != "$size" ]]; }
-zs_wait_until 10 "the globe grown by Page Up" size_changed
+zs_wait_until 30 "the globe grown by Page Up" size_changed
 zs_key "$ZS_CAPTION" p
-zs_wait_state "$ZS_CAPTION" 10 visible=1 layered=0
+zs_wait_state "$ZS_CAPTION" 30 visible=1 layered=0
 zs_close_app
 [[ $ZS_EXIT_CODE == 0 ]] || zs_fail "the program exited with $ZS_EXIT_CODE"
 zs_expect_ini View Latitude -177.000000

@@ -15,7 +15,7 @@ zs_read_centre_text() {
   local left top right bottom
   IFS=, read -r left top right bottom <<<"$(zs_state_value "$ZS_CAPTION" rect)"
   xdotool mousemove --sync $(((left + right) / 2 + 60)) $(((top + bottom) / 2 + 60))
-  zs_wait_state "$ZS_INFO_WINDOW" 5 visible=0
+  zs_wait_state "$ZS_INFO_WINDOW" 30 visible=0
   zs_hover_marker $(((left + right) / 2)) $(((top + bottom) / 2)) "the new city"
   CENTRE_TEXT="$(zs_state_value "$ZS_INFO_WINDOW" caption)"
 }
@@ -35,10 +35,10 @@ zs_open_locations_page
 zs_choose_filter "Australia"
 
 zs_fill_city "Testville" "Pacific" "-50" "-120" "UTC-08"
-zs_zone_label_shown() { [[ "$(zs_page_value "control.1066.text")" == "Time Zone (UTC -8:00)" ]]; }
-zs_wait_until 5 "the zone label showing UTC -8:00" zs_zone_label_shown
-zs_probe click "$SHEET" "$LOCATIONS_ADD" >/dev/null
-zs_wait_until 10 "the filter refilled and back on <All>" zs_filter_is "<All>"
+zs_wait_page_value "control.$IDC_LOCATIONS_ZONE_LABEL.text" "Time Zone (UTC -8:00)"
+zs_press "$IDC_LOCATIONS_ADD"
+# The filter refilled and back on <All>.
+zs_wait_page_value "control.$IDC_LOCATIONS_FILTER.text" "<All>"
 zs_choose_filter "Pacific"
 zs_wait_for_item "$NEW_ITEM"
 index="$(zs_list_index "$NEW_ITEM")"
@@ -50,12 +50,11 @@ zs_new_city_ticked() { zs_list_ticked "$index"; }
 zs_new_city_unticked() { ! zs_list_ticked "$index"; }
 read -r box_x _ item_y <<<"$(zs_list_item_point "$index")"
 zs_click "$box_x" "$item_y"
-zs_wait_until 5 "the new city unticked by a click on its box" zs_new_city_unticked
+zs_wait_until 20 "the new city unticked by a click on its box" zs_new_city_unticked
 zs_click "$box_x" "$item_y"
-zs_wait_until 5 "the new city ticked again by a second click" zs_new_city_ticked
+zs_wait_until 20 "the new city ticked again by a second click" zs_new_city_ticked
 
-zs_probe click "$SHEET" "$SHEET_OK" >/dev/null
-zs_wait_state "$SHEET" 10 exists=0
+zs_close_sheet "$IDOK"
 
 # Written at OK, before the program ends.
 grep -qa "Testville" "$ZS_PROGRAM_DIR/Location.usr" || zs_fail "Location.usr does not hold the new city after OK"

@@ -21,7 +21,7 @@ listed="$(zs_list_texts)"
 [[ -n "$listed" ]] || zs_fail "no Australian cities listed"
 
 zs_fill_city "Cancelville" "Australia" "10" "10" "UTC"
-zs_probe click "$SHEET" "$LOCATIONS_ADD" >/dev/null
+zs_press "$IDC_LOCATIONS_ADD"
 zs_wait_for_item "Cancelville"
 
 # Delete the first item in view, chosen by a click on its text.
@@ -29,27 +29,26 @@ top_index="$(zs_list_top_index)"
 victim="$(zs_list_texts | sed -n "$((top_index + 1))p")"
 read -r _ text_x item_y <<<"$(zs_list_item_point "$top_index")"
 zs_click "$text_x" "$item_y"
-zs_selected() { [[ "$(zs_page_value "control.$LOCATIONS_LIST.item.$top_index.selected")" == 1 ]]; }
-zs_wait_until 5 "'$victim' selected by a click" zs_selected
-zs_probe click "$SHEET" "$LOCATIONS_DELETE" >/dev/null
+# '$victim' selected by the click.
+zs_wait_page_value "control.$IDC_LOCATIONS_LIST.item.$top_index.selected" 1
+zs_press "$IDC_LOCATIONS_DELETE"
 zs_wait_for_item "$victim" gone
 
-zs_probe click "$SHEET" "$LOCATIONS_REVERT" >/dev/null
-zs_answer_box "Warning" "$MESSAGE_YES"
-zs_wait_until 10 "the filter back on <All> after Revert" zs_filter_is "<All>"
+zs_press "$IDC_LOCATIONS_REVERT"
+zs_answer_box "Warning" "$IDYES"
+# Revert puts the filter back on <All>.
+zs_wait_page_value "control.$IDC_LOCATIONS_FILTER.text" "<All>"
 zs_choose_filter "Australia"
 [[ "$(zs_list_texts)" == "$listed" ]] || zs_fail "Revert did not bring back the installed Australian cities"
 [[ "$(md5sum <"$usr")" == "$before" ]] || zs_fail "Location.usr changed before the sheet closed"
 
-zs_probe click "$SHEET" "$SHEET_CANCEL" >/dev/null
-zs_wait_state "$SHEET" 10 exists=0
+zs_close_sheet "$IDCANCEL"
 [[ "$(md5sum <"$usr")" == "$before" ]] || zs_fail "Location.usr changed at Cancel"
 
 # The program's own list is as before: the sheet opens on it again.
 zs_open_locations_page
 zs_choose_filter "Australia"
 [[ "$(zs_list_texts)" == "$listed" ]] || zs_fail "the location list changed although the sheet was cancelled"
-zs_probe click "$SHEET" "$SHEET_CANCEL" >/dev/null
-zs_wait_state "$SHEET" 10 exists=0
+zs_close_sheet "$IDCANCEL"
 zs_close_app
 [[ "$(md5sum <"$usr")" == "$before" ]] || zs_fail "Location.usr changed at the end of the program"

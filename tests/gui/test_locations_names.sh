@@ -7,7 +7,7 @@ source "$(dirname "$0")/locations_lib.sh"
 
 zs_add_city() {
   zs_fill_city "$1" "$2" "51.1" "17.0" "UTC"
-  zs_probe click "$SHEET" "$LOCATIONS_ADD" >/dev/null
+  zs_press "$IDC_LOCATIONS_ADD"
 }
 
 zs_prepare_program
@@ -18,8 +18,7 @@ zs_add_city "Wrocław Łódź 東京" "Polska"
 zs_wait_for_item " Wroclaw Lódz ??, Polska"  # ó is a Windows-1252 letter, Ł and ź are not
 zs_add_city "Abcdefghijklmnopqrstuvwxyz0123456789ABCD" "Long"
 zs_wait_for_item " Abcdefghijklmnopqrstuvwxyz01234, Long"
-zs_probe click "$SHEET" "$SHEET_OK" >/dev/null
-zs_wait_state "$SHEET" 10 exists=0
+zs_close_sheet "$IDOK"
 
 usr="$ZS_PROGRAM_DIR/Location.usr"
 LC_ALL=C grep -qa $'Wroclaw L\xf3dz ??' "$usr" || zs_fail "Location.usr does not hold the converted name"

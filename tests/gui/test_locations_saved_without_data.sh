@@ -6,16 +6,16 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/locations_lib.sh"
 
-readonly ERROR_BOX="Error" MESSAGE_OK=1 USR_FILE="Location.usr"
+readonly ERROR_BOX="Error" USR_FILE="Location.usr"
 
 # Starts the program, expects the error about the location data and dismisses it.
 zs_start_without_locations() {
   zs_start_app_nowait
   ZS_APP_PID="$ZS_LAST_PID"
   zs_probe wait "$ERROR_BOX" 30 >/dev/null || zs_fail "no error box about the missing location data"
-  zs_probe state "$ERROR_BOX" | grep -q "Unable to Load Location Data!" ||
-    zs_fail "the error box says: $(cat "$ZS_PROBE_OUT")"
-  zs_answer_box "$ERROR_BOX" "$MESSAGE_OK"
+  zs_state "$ERROR_BOX" | grep -q "Unable to Load Location Data!" ||
+    zs_fail "the error box says: $(grep '\.text=' "$ZS_PROBE_OUT" | tr -d '\r' | tr '\n' ' ')"
+  zs_answer_box "$ERROR_BOX" "$IDOK"
   zs_probe wait "$ZS_CAPTION" 30 >/dev/null || zs_fail "no window after the error box"
 }
 
@@ -29,10 +29,9 @@ zs_close_app
 zs_start_without_locations
 zs_open_locations_page
 zs_fill_city "Ownplace" "Nowhere" "12" "34" "UTC"
-zs_probe click "$SHEET" "$LOCATIONS_ADD" >/dev/null
+zs_press "$IDC_LOCATIONS_ADD"
 zs_wait_for_item " Ownplace, Nowhere"
-zs_probe click "$SHEET" "$SHEET_OK" >/dev/null
-zs_wait_state "$SHEET" 10 exists=0
+zs_close_sheet "$IDOK"
 grep -qa "Ownplace" "$ZS_PROGRAM_DIR/$USR_FILE" || zs_fail "$USR_FILE does not hold the city after OK"
 zs_close_app
 
@@ -40,6 +39,5 @@ zs_close_app
 zs_start_app
 zs_open_locations_page
 zs_wait_for_item " Ownplace, Nowhere"
-zs_probe click "$SHEET" "$SHEET_CANCEL" >/dev/null
-zs_wait_state "$SHEET" 10 exists=0
+zs_close_sheet "$IDCANCEL"
 zs_close_app

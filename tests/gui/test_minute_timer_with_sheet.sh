@@ -14,7 +14,7 @@ more_frames_than() { (($(frames) > $1)); }
 sleep_past_next_minute() { sleep $((62 - 10#$(date -u +%S))); }
 
 zs_start_app
-zs_wait_until 10 "the first frame counted" more_frames_than 0
+zs_wait_until 30 "the first frame counted" more_frames_than 0
 
 # The sheet opens well inside a minute: a frame of a minute that began just before it would still
 # be on its way to the screen (a frame is counted once painted) and be counted as drawn under it.
@@ -26,7 +26,7 @@ sleep_past_next_minute
 zs_expect_state "$ZS_SHEET" visible=1
 (($(frames) == opened)) || zs_fail "the minute timer drew $(($(frames) - opened)) frames under the open sheet"
 
-zs_close_sheet 2
+zs_close_sheet "$IDCANCEL"
 closed=$(frames)
 zs_wait_until 65 "a frame for the next minute once the sheet is closed" more_frames_than "$closed"
 zs_close_app

@@ -2,7 +2,8 @@
 # The harness itself, against the probe's stand-in window: finding, state, messages, pixels.
 source "$(dirname "$0")/lib.sh"
 
-zs_start_fake_instance 30
+# Long enough for the whole test on a busy machine; it is closed at the end.
+zs_start_fake_instance 120
 fake="$ZS_FAKE_PID" fake_log="$ZS_FAKE_LOG"
 
 zs_probe find "$ZS_CAPTION" >/dev/null || zs_fail "find does not see the stand-in window"
@@ -14,7 +15,7 @@ zs_expect_state "$ZS_CAPTION" visible=1 iconic=0 caption_bar=1 layered=0 layered
 zs_expect_state class:zsprobefakeinstance caption=Zonescape rect=600,400,840,520
 
 # Waiting on a state: met at once, met only by a window's absence, or timed out with the last state.
-zs_wait_state "$ZS_CAPTION" 5 exists=1 visible=1 topmost=0
+zs_wait_state "$ZS_CAPTION" 30 exists=1 visible=1 topmost=0
 zs_wait_state "No such window" 5 exists=0
 rc=0
 zs_probe until "$ZS_CAPTION" 0.5 visible=1 topmost=1 >/dev/null 2>&1 || rc=$?
@@ -30,20 +31,25 @@ zs_probe fake-instance 1 >/dev/null || rc=$?
 [[ $rc == 3 ]] || zs_fail "a second stand-in exits with $rc, expected 3"
 
 # Messages reach the window with their numbers intact, posted or sent.
-zs_post "$ZS_CAPTION" "$WM_COMMAND" 32776 0
+# The sent one in hexadecimal: WM_COMMAND and ID_UPDATE_NOW.
+zs_post "$ZS_CAPTION" "$WM_COMMAND" "$ID_SETTINGS" 0
 zs_probe send "$ZS_CAPTION" 0x111 0x8009 -1 >/dev/null || zs_fail "send failed"
-zs_wait_until 10 "the sent command reaching the stand-in" grep -q '^WM_COMMAND 32777 -1' "$fake_log"
-tr -d '\r' <"$fake_log" | grep -qx 'WM_COMMAND 32776 0' || zs_fail "posted command not received"
-tr -d '\r' <"$fake_log" | grep -qx 'WM_COMMAND 32777 -1' || zs_fail "sent command not received"
+zs_wait_until 30 "the sent command reaching the stand-in" grep -q "^WM_COMMAND $ID_UPDATE_NOW -1" "$fake_log"
+tr -d '\r' <"$fake_log" | grep -qx "WM_COMMAND $ID_SETTINGS 0" || zs_fail "posted command not received"
+tr -d '\r' <"$fake_log" | grep -qx "WM_COMMAND $ID_UPDATE_NOW -1" || zs_fail "sent command not received"
 
-# Windows and X agree on the screen: the probe's pixel equals the screenshot's.
+# Windows and X agree on the screen: the probe's pixel equals the screenshot's. The stand-in paints
+# in its own time after it shows: a point may differ until then, never after.
 shot="$ZS_LOG_DIR/screen.png"
-zs_screenshot "$shot"
-for point in "700 450" "5 5" "620 405"; do
-  read -r x y <<<"$point"
-  [[ "$(zs_screen_pixel "$x" "$y")" == "$(zs_image_pixel "$shot" "$x" "$y")" ]] ||
-    zs_fail "pixel $x,$y differs between the probe and the screenshot"
-done
+pixels_agree() {
+  local point x y
+  for point in "700 450" "5 5" "620 405"; do
+    read -r x y <<<"$point"
+    zs_screenshot "$shot"
+    [[ "$(zs_screen_pixel "$x" "$y")" == "$(zs_image_pixel "$shot" "$x" "$y")" ]] || return 1
+  done
+}
+zs_wait_until 30 "the probe's pixels equal to the screenshot's" pixels_agree
 
 # Usage errors are told apart from windows not found.
 rc=0
@@ -51,9 +57,9 @@ zs_probe post "$ZS_CAPTION" notanumber 0 0 >/dev/null 2>&1 || rc=$?
 [[ $rc == 2 ]] || zs_fail "a bad message number exits with $rc, expected 2"
 
 zs_post "$ZS_CAPTION" "$WM_CLOSE" 0 0
-zs_wait_exit "$fake" 10
+zs_wait_exit "$fake" 30
 tr -d '\r' <"$fake_log" | grep -qx 'exit=close' || zs_fail "the stand-in did not close on WM_CLOSE"
-zs_wait_state "$ZS_CAPTION" 5 exists=0
+zs_wait_state "$ZS_CAPTION" 30 exists=0
 
 # Real keyboard input reaches the focused window; the probe reads a control's text back (W messages).
 zs_wine_start notepad.exe

@@ -32,7 +32,7 @@ height_is() {
 # pixel aside: xdotool's --sync waits for a movement.
 press_at() {
   xdotool mousemove --sync $(($1 - 40)) "$2" click 1
-  zs_wait_state "$ZS_CAPTION" 10 foreground=1
+  zs_wait_state "$ZS_CAPTION" 30 foreground=1
   xdotool mousemove --sync $(($1 - 1)) "$2"
   xdotool mousemove --sync "$1" "$2" mousedown 1
 }
@@ -53,7 +53,7 @@ IFS=, read -r left top right bottom <<<"$before"
 read -r x y <<<"$(right_rim "$disc")"
 press_at "$x" "$y"
 xdotool mouseup 1
-zs_wait_state "$ZS_CAPTION" 10 visible=1
+zs_wait_state "$ZS_CAPTION" 30 visible=1
 rect_is "$before" || zs_fail "a click on the rim changed the window: $(rect), was $before"
 
 # Esc while dragging drops the band: nothing changes and the program goes on.
@@ -68,7 +68,7 @@ rect_is "$before" || zs_fail "Esc during a resize changed the window: $(rect), w
 # Outward by 100: the disc grows by 100, the left edge stays, the top rises by half of it.
 drag "$x" "$y" 100
 grown=$(disc_for "$(awk -v d="$disc" 'BEGIN { printf "%.6f", 33 * (d + 100) / d }')")
-zs_wait_until 15 "the window $((bottom - top + grown - disc)) high" height_is $((bottom - top + grown - disc))
+zs_wait_until 30 "the window $((bottom - top + grown - disc)) high" height_is $((bottom - top + grown - disc))
 IFS=, read -r new_left new_top _ _ <<<"$(rect)"
 ((new_left == left)) || zs_fail "the left edge moved from $left to $new_left"
 ((new_top == top - 50)) || zs_fail "the top moved from $top to $new_top, not to $((top - 50))"
@@ -78,7 +78,7 @@ IFS=, read -r new_left new_top _ _ <<<"$(rect)"
 IFS=, read -r left top right bottom <<<"$(rect)"
 read -r x y <<<"$(right_rim "$grown")"
 drag "$x" "$y" $((-grown))
-zs_wait_until 15 "the window $((bottom - top + 120 - grown)) high for a disc of 120" \
+zs_wait_until 30 "the window $((bottom - top + 120 - grown)) high for a disc of 120" \
   height_is $((bottom - top + 120 - grown))
 IFS=, read -r new_left new_top _ _ <<<"$(rect)"
 ((new_left == left)) || zs_fail "the left edge moved from $left to $new_left"

@@ -28,7 +28,7 @@ grown() {
   read -r w _ <<<"$(client_size)"
   ((w >= map_width + 96 && w <= map_width + 100))
 }
-zs_wait_until 15 "the map about 98 pixels wider than $map_width" grown
+zs_wait_until 30 "the map about 98 pixels wider than $map_width" grown
 read -r new_width new_height <<<"$(client_size)"
 IFS=, read -r new_left new_top _ _ <<<"$(rect)"
 ((new_left == left && new_top == top)) || zs_fail "the window moved from $left,$top to $new_left,$new_top"
@@ -40,14 +40,17 @@ awk -v w="$new_width" -v h="$new_height" 'BEGIN { r = w / h; exit (r > 1.41 && r
 # The menu bar sits just above the client area.
 IFS=, read -r client_left client_top _ _ <<<"$(zs_state_value "$ZS_CAPTION" client)"
 zs_click $((client_left + 20)) $((client_top - 8))
-zs_wait_state "class:#32768" 10 visible=1
-IFS=, read -r m_left m_top _ m_bottom <<<"$(zs_state_value "class:#32768" rect)"
-shot="$ZS_LOG_DIR/menu.png"
-zs_screenshot "$shot"
-colours="$(convert "$shot" -crop "24x$((m_bottom - m_top))+$m_left+$m_top" +repage -unique-colors txt:- 2>/dev/null)"
-grep -qi '#FF0000' <<<"$colours" || zs_fail "no red picture pixels in the menu bar's popup"
+zs_wait_state "class:#32768" 30 visible=1
+# The popup paints itself in its own time after it shows.
+popup_pictures_show() {
+  local shot="$ZS_LOG_DIR/menu.png" l t b
+  IFS=, read -r l t _ b <<<"$(zs_state_value "class:#32768" rect)"
+  zs_screenshot "$shot"
+  convert "$shot" -crop "24x$((b - t))+$l+$t" +repage -unique-colors txt:- 2>/dev/null | grep -qi '#FF0000'
+}
+zs_wait_until 30 "red picture pixels in the menu bar's popup" popup_pictures_show
 xdotool key Escape
-zs_wait_state "class:#32768" 10 exists=0
+zs_wait_state "class:#32768" 30 exists=0
 
 zs_close_app
 magnification="$(zs_ini_value Orientation Magnification)"

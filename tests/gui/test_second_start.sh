@@ -6,7 +6,7 @@ source "$(dirname "$0")/lib.sh"
 zs_start_app
 first_pid="$ZS_APP_PID"
 zs_start_app_nowait
-zs_wait_exit "$ZS_LAST_PID" 10
+zs_wait_exit "$ZS_LAST_PID" 30
 [[ $ZS_EXIT_CODE == 0 ]] || zs_fail "the second start exited with $ZS_EXIT_CODE"
 zs_is_running "$first_pid" || zs_fail "the first instance ended"
 zs_probe processes Zonescape.exe >/dev/null || true
@@ -18,16 +18,16 @@ zs_close_app
 # With the probe's stand-in as the first instance: the second start posts it the Settings command,
 # brings it to the front and writes no settings of its own.
 rm -f "$(zs_ini_path)"
-zs_start_fake_instance 30
+zs_start_fake_instance 120
 fake="$ZS_FAKE_PID" fake_log="$ZS_FAKE_LOG"
 zs_start_app_nowait
-zs_wait_exit "$ZS_LAST_PID" 10
+zs_wait_exit "$ZS_LAST_PID" 30
 [[ $ZS_EXIT_CODE == 0 ]] || zs_fail "the hand-over exited with $ZS_EXIT_CODE"
-zs_wait_until 10 "a command reaching the running instance" grep -q '^WM_COMMAND' "$fake_log"
+zs_wait_until 30 "a command reaching the running instance" grep -q '^WM_COMMAND' "$fake_log"
 received="$(tr -d '\r' <"$fake_log")"
-grep -qx 'WM_COMMAND 32776 0' <<<"$received" || zs_fail "the running instance did not get WM_COMMAND 32776 0"
+grep -qx "WM_COMMAND $ID_SETTINGS 0" <<<"$received" || zs_fail "the running instance did not get the Settings command"
 [[ "$(grep -c '^WM_COMMAND' <<<"$received")" == 1 ]] || zs_fail "more than one command was posted"
 grep -qx 'foreground=1' <<<"$received" || zs_fail "the running instance was not brought to the foreground"
 [[ ! -e "$(zs_ini_path)" ]] || zs_fail "the second start wrote a settings file"
 zs_post "$ZS_CAPTION" "$WM_CLOSE" 0 0
-zs_wait_exit "$fake" 10
+zs_wait_exit "$fake" 30

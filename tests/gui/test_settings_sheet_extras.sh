@@ -5,39 +5,42 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/sheet_lib.sh"
 
-readonly WM_SYSCOMMAND=274 TOOLBAR=59392
+# The About item the sheet adds to its system menu (numbered by the sheet itself).
+readonly WM_SYSCOMMAND=274 SYSTEM_MENU_ABOUT=16
 
 zs_start_app
 zs_open_sheet
-state="$(zs_probe state "$ZS_SHEET" && true)"
-value() { sed -n "s/^$1=//p" <<<"$state" | head -n 1; }
-IFS=, read -r exit_left _ exit_right _ <<<"$(value control.32801.rect)"
-IFS=, read -r ok_left _ ok_right _ <<<"$(value control.1.rect)"
-IFS=, read -r cancel_left _ _ _ <<<"$(value control.2.rect)"
-[[ "$(value control.32801.text)" == "E&xit" ]] || zs_fail "no E&xit button"
+state="$(zs_state "$ZS_SHEET")"
+value() {
+  _zs_has_key "$1" <<<"$state" || zs_fail "the sheet has no $1"
+  _zs_value_of "$1" <<<"$state"
+}
+IFS=, read -r exit_left _ exit_right _ <<<"$(value "control.$ID_SHEET_EXIT.rect")"
+IFS=, read -r ok_left _ ok_right _ <<<"$(value "control.$IDOK.rect")"
+IFS=, read -r cancel_left _ _ _ <<<"$(value "control.$IDCANCEL.rect")"
+[[ "$(value "control.$ID_SHEET_EXIT.text")" == "E&xit" ]] || zs_fail "no E&xit button"
 ((ok_left - exit_left == cancel_left - ok_left && exit_right - exit_left == ok_right - ok_left)) ||
   zs_fail "E&xit is not one button pitch left of OK ($exit_left, $ok_left, $cancel_left)"
 
 # The toolbar's second button is About.
-IFS=, read -r bar_left bar_top _ bar_bottom <<<"$(value "control.$TOOLBAR.rect")"
-[[ -n $bar_left ]] || zs_fail "the sheet has no toolbar"
+IFS=, read -r bar_left bar_top _ bar_bottom <<<"$(value "control.$IDC_SHEET_TOOLBAR.rect")"
 zs_click $((bar_left + 35)) $(((bar_top + bar_bottom) / 2))
-zs_probe wait "About Zonescape" 10 >/dev/null || zs_fail "the toolbar's About button opened nothing"
-zs_press 1 "About Zonescape"
+zs_probe wait "About Zonescape" 30 >/dev/null || zs_fail "the toolbar's About button opened nothing"
+zs_press "$IDOK" "About Zonescape"
 zs_wait_gone "About Zonescape"
-zs_post "$ZS_SHEET" "$WM_SYSCOMMAND" 16 0
-zs_probe wait "About Zonescape" 10 >/dev/null || zs_fail "the system menu's About item opened nothing"
-zs_press 1 "About Zonescape"
+zs_post "$ZS_SHEET" "$WM_SYSCOMMAND" "$SYSTEM_MENU_ABOUT" 0
+zs_probe wait "About Zonescape" 30 >/dev/null || zs_fail "the system menu's About item opened nothing"
+zs_press "$IDOK" "About Zonescape"
 zs_wait_gone "About Zonescape"
 
 # Pure red water without shading, chosen in the colour dialog, drawn at OK.
-zs_press 1023
+zs_press "$IDC_VIEW_SHADING"
 zs_show_page 1
-zs_press 1009
-zs_wait_page_value control.1011.enabled 1
-zs_choose_colour 1011 255 0 0
-IFS=, read -r x y <<<"$(zs_page_value control.1015.center)"
-[[ "$(zs_screen_pixel "$x" "$y")" == FF0000 ]] || zs_fail "the water swatch did not take the chosen colour"
+zs_press "$IDC_COLOUR_DEFAULTS"
+zs_wait_page_value "control.$IDC_COLOUR_WATER.enabled" 1
+zs_choose_colour "$IDC_COLOUR_WATER" 255 0 0
+IFS=, read -r x y <<<"$(zs_page_value "control.$IDC_COLOUR_WATER_SWATCH.center")"
+zs_wait_until 30 "the water swatch showing the chosen colour" zs_screen_pixel_is "$x" "$y" FF0000
 red_pixels() {
   local shot="$ZS_LOG_DIR/window.png" l t r b
   IFS=, read -r l t r b <<<"$(zs_state_value "$ZS_CAPTION" rect)"
@@ -45,10 +48,14 @@ red_pixels() {
   convert "$shot" txt:- | grep -c '#FF0000' || true
 }
 before="$(red_pixels)"
-zs_close_sheet 1
-after="$(red_pixels)"
-# Before OK only the equator is red.
-((after > 10 * before && after > 5000)) || zs_fail "red pixels: $before before OK, $after after"
+zs_close_sheet "$IDOK"
+# Before OK only the equator is red. The window draws the new picture in its own time after OK, well
+# within the 10 s allowed here, far sooner than the next minute's redraw could come.
+red_water() {
+  after="$(red_pixels)"
+  ((after > 10 * before && after > 5000))
+}
+zs_wait_until 10 "red water on screen after OK (red pixels before OK: $before)" red_water
 zs_close_app
 zs_expect_ini Colour WaterColour 0000FF
 zs_expect_ini Colour UseDefaultColours 0
@@ -62,14 +69,14 @@ ActivePage=0
 INI
 zs_start_app
 xdotool mousemove --sync 1000 700
-before="$(red_pixels)"
-((before > 100)) || zs_fail "the equator is not on screen at the start ($before red pixels)"
+equator_shown() { (($(red_pixels) > 100)); }
+equator_gone() { (($(red_pixels) == 0)); }
+zs_wait_until 30 "the equator on screen at the start" equator_shown
 zs_open_sheet
-zs_press 1087
-zs_wait_page_value control.1087.check 0
-zs_close_sheet 1
-after="$(red_pixels)"
-((after == 0)) || zs_fail "the equator is still on screen after OK ($after red pixels)"
+zs_press "$IDC_VIEW_EQUATOR"
+zs_wait_page_value "control.$IDC_VIEW_EQUATOR.check" 0
+zs_close_sheet "$IDOK"
+zs_wait_until 10 "the equator gone from the screen after OK" equator_gone
 zs_close_app
 zs_expect_ini View DisplayEquator 0
 
@@ -77,12 +84,12 @@ zs_expect_ini View DisplayEquator 0
 # is Cancel.
 zs_start_app
 zs_open_sheet
-zs_set_text 1037 40
+zs_set_text "$IDC_VIEW_SHADE_EDIT" 40
 zs_key "$ZS_SHEET" Return
 zs_wait_gone "$ZS_SHEET"
 zs_expect_state "$ZS_CAPTION" visible=1
 zs_open_sheet
-zs_set_text 1037 60
+zs_set_text "$IDC_VIEW_SHADE_EDIT" 60
 zs_key "$ZS_SHEET" Escape
 zs_wait_gone "$ZS_SHEET"
 zs_close_app

@@ -15,18 +15,18 @@ ini_entries() {
 # --- Cancel after edits on every page -------------------------------------------------------------
 zs_start_app
 zs_open_sheet
-zs_set_text 1037 30
-zs_press 1084
-zs_press 1039
+zs_set_text "$IDC_VIEW_SHADE_EDIT" 30
+zs_press "$IDC_VIEW_DATE_LINE"
+zs_press "$IDC_VIEW_MERCATOR"
 zs_show_page 1
-zs_press 1009
-zs_wait_page_value control.1010.enabled 1
+zs_press "$IDC_COLOUR_DEFAULTS"
+zs_wait_page_value "control.$IDC_COLOUR_LAND.enabled" 1
 # A colour chosen in the colour dialog: pure red water.
-zs_choose_colour 1011 255 0 0
+zs_choose_colour "$IDC_COLOUR_WATER" 255 0 0
 zs_show_page 2
-zs_press 2047
-zs_wait_page_value control.2047.check 0
-zs_close_sheet 2
+zs_press "$IDC_TIME_BIAS"
+zs_wait_page_value "control.$IDC_TIME_BIAS.check" 0
+zs_close_sheet "$IDCANCEL"
 zs_close_app
 expected="$ZS_LOG_DIR/expected.entries"
 {
@@ -44,21 +44,22 @@ zs_open_sheet
 zs_expect_page "caption=Time Display"
 zs_post "$ZS_CAPTION" "$WM_COMMAND" "$ID_SETTINGS" 0
 zs_start_app_nowait
-zs_wait_exit "$ZS_LAST_PID" 10
-sleep 0.5
+zs_wait_exit "$ZS_LAST_PID" 30
+# The program's posted messages are handled in the order posted: once a page switch posted after
+# both Settings commands is done, so are they.
+zs_show_page 0
 sheets="$(zs_probe list "$ZS_SHEET" | grep -c '\.visible=1$' || true)"
 [[ $sheets == 1 ]] || zs_fail "$sheets settings sheets are open"
-zs_expect_state "$ZS_SHEET" foreground=1
+zs_wait_state "$ZS_SHEET" 30 foreground=1
 
 # --- OK: the night shade follows the day shade, the information bits lose what has no box, and the
-# projection is on screen at once ---
-zs_show_page 0
-zs_set_text 1037 30
-zs_press 1039
-zs_wait_page_value control.1039.check 1
+# projection is on screen at once (the window changes once the sheet has gone) ---
+zs_set_text "$IDC_VIEW_SHADE_EDIT" 30
+zs_press "$IDC_VIEW_MERCATOR"
+zs_wait_page_value "control.$IDC_VIEW_MERCATOR.check" 1
 zs_expect_state "$ZS_CAPTION" layered=1
-zs_close_sheet 1
-zs_expect_state "$ZS_CAPTION" layered=0 caption_bar=1
+zs_close_sheet "$IDOK"
+zs_wait_state "$ZS_CAPTION" 30 layered=0 caption_bar=1
 zs_close_app
 zs_expect_ini View DayShadePercentage 30.000000
 zs_expect_ini View NightShadePercentage 70.000000
@@ -73,15 +74,15 @@ InfoWindowDisplayOptions=255
 INI
 zs_start_app
 zs_open_sheet
-zs_close_sheet 1
+zs_close_sheet "$IDOK"
 zs_close_app
 zs_expect_ini General InfoWindowDisplayOptions 15
 
 # --- E&xit: the program ends, nothing is copied back, the sheet does not come again ---
 zs_start_app
 zs_open_sheet
-zs_set_text 1037 55
-zs_press 32801
-zs_wait_exit "$ZS_APP_PID" 15
+zs_set_text "$IDC_VIEW_SHADE_EDIT" 55
+zs_press "$ID_SHEET_EXIT"
+zs_wait_exit "$ZS_APP_PID" 30
 zs_probe find "$ZS_SHEET" >/dev/null && zs_fail "the sheet is still open after E&xit"
 zs_expect_ini View DayShadePercentage 85.000000

@@ -7,8 +7,6 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/sheet_lib.sh"
 
-readonly IDC_SHEET_TOOLBAR=59392 IDC_VIEW_PICKER=1078
-
 # The width,height of what is drawn inside the picker button: its face inset past the 3-D edges,
 # trimmed of the face colour.
 picker_picture_size() {
@@ -35,10 +33,17 @@ for dpi in 96 192; do
   zs_open_sheet
   zs_show_page 0
   button[$dpi]="$(zs_state_value "$ZS_SHEET" "control.$IDC_SHEET_TOOLBAR.button_size")"
-  picture[$dpi]="$(picker_picture_size)"
+  # The button paints in its own time once the page shows: look until its picture has the size
+  # expected.
+  expected_picture=$([[ $dpi == 96 ]] && echo 16,15 || echo 32,30)
+  picture_drawn() {
+    picture[$dpi]="$(picker_picture_size)"
+    [[ ${picture[$dpi]} == "$expected_picture" ]]
+  }
+  zs_wait_until 30 "the picker's picture $expected_picture at $dpi DPI" picture_drawn
   [[ -n ${button[$dpi]} ]] || zs_fail "at $dpi DPI the sheet's toolbar reports no button size"
   [[ -n ${picture[$dpi]} ]] || zs_fail "at $dpi DPI the picker button shows no picture"
-  zs_close_sheet 2
+  zs_close_sheet "$IDCANCEL"
   zs_close_app
 done
 

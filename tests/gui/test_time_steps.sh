@@ -52,7 +52,7 @@ expect_tool_tip() {
   local tip_width
   zs_probe find "$TRAY" >/dev/null || { zs_log "no '$TRAY' window: the tool tip is not checked"; return 0; }
   leave_tray
-  zs_wait_until 10 "the notification icon's tool tip" tool_tip_shown
+  zs_wait_until 30 "the notification icon's tool tip" tool_tip_shown
   IFS=, read -r tip_width _ <<<"$(zs_state_value "$TOOL_TIP" size)"
   ((tip_width > 150)) || zs_fail "the notification icon's tool tip is only $tip_width pixels wide"
   leave_tray
@@ -91,7 +91,7 @@ expect_london $((86400 + 900))
 
 # Home: the present, and the sign is gone with the next picture.
 step Home
-zs_wait_until 10 "the sign gone after Home" no_sign
+zs_wait_until 30 "the sign gone after Home" no_sign
 expect_london 0
 
 # The day back and Enter (Update Now): the present again.
@@ -99,7 +99,7 @@ step shift+comma
 expect_london -86400
 expect_sign "a day back"
 step Return
-zs_wait_until 10 "the sign gone after Update Now" no_sign
+zs_wait_until 30 "the sign gone after Update Now" no_sign
 expect_london 0
 expect_no_tool_tip
 zs_close_app

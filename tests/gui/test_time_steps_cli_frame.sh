@@ -61,7 +61,7 @@ for step in period shift+period; do
   t0=$(date +%s)
   zs_key "$ZS_CAPTION" "$step"
   xdotool mousemove --sync 1000 700
-  zs_wait_until 10 "the sign after $step" sign_changed
+  zs_wait_until 30 "the sign after $step" sign_changed
   zs_screenshot "$ZS_LOG_DIR/$step.png"
   t1=$(date +%s)
   case $step in
@@ -76,7 +76,7 @@ no_sign() { (($(sign_pixels) == 0)); }
 t0=$(date +%s)
 zs_key "$ZS_CAPTION" Home
 xdotool mousemove --sync 1000 700
-zs_wait_until 10 "the sign gone after Home" no_sign
+zs_wait_until 30 "the sign gone after Home" no_sign
 zs_screenshot "$ZS_LOG_DIR/back.png"
 matches_cli back "$t0" "$(date +%s)" 0
 zs_close_app

@@ -9,12 +9,12 @@ source "$(dirname "$0")/lib.sh"
 readonly TOP=0 BOTTOM=1 NORMAL=2
 # command | level it sets | AlwaysDisplayTaskbarButton | level at start
 cases=(
-  "32805|$TOP|0|$BOTTOM"
-  "32806|$BOTTOM|0|$NORMAL"
-  "32807|$NORMAL|0|$TOP"
-  "32805|$TOP|1|$BOTTOM"
-  "32806|$BOTTOM|1|$NORMAL"
-  "32807|$NORMAL|1|$TOP"
+  "$ID_LEVEL_TOP|$TOP|0|$BOTTOM"
+  "$ID_LEVEL_BOTTOM|$BOTTOM|0|$NORMAL"
+  "$ID_LEVEL_NORMAL|$NORMAL|0|$TOP"
+  "$ID_LEVEL_TOP|$TOP|1|$BOTTOM"
+  "$ID_LEVEL_BOTTOM|$BOTTOM|1|$NORMAL"
+  "$ID_LEVEL_NORMAL|$NORMAL|1|$TOP"
 )
 
 # The window state a level gives: topmost and the taskbar button.
@@ -35,10 +35,10 @@ WindowLevel=$start
 INI
   zs_start_app
   read -r -a start_state <<<"$(level_state "$start" "$always_button")"
-  zs_wait_state "$ZS_CAPTION" 10 visible=1 "${start_state[@]}"
+  zs_wait_state "$ZS_CAPTION" 30 visible=1 "${start_state[@]}"
   zs_send "$ZS_CAPTION" "$WM_COMMAND" "$command" 0
   read -r -a expected <<<"$(level_state "$level" "$always_button")"
-  zs_wait_state "$ZS_CAPTION" 10 visible=1 "${expected[@]}"
+  zs_wait_state "$ZS_CAPTION" 30 visible=1 "${expected[@]}"
   zs_close_app
   [[ $ZS_EXIT_CODE == 0 ]] || zs_fail "the program exited with $ZS_EXIT_CODE"
   zs_expect_ini General WindowLevel "$level"

@@ -20,7 +20,7 @@ height_is() { (($(window_height) == $1)); }
 xdotool mousemove --sync "$cx" "$cy" mousedown 1
 for step in 1 2 3 4 5; do
   xdotool mousemove --sync $((cx + step * 20)) $((cy + step * 10))
-  zs_wait_until 10 "the window following the drag to $((left + step * 20)),$((top + step * 10))" \
+  zs_wait_until 30 "the window following the drag to $((left + step * 20)),$((top + step * 10))" \
     window_at $((left + step * 20)) $((top + step * 10))
 done
 xdotool mouseup 1
@@ -30,10 +30,10 @@ IFS=, read -r moved_left moved_top _ _ <<<"$(zs_state_value "$ZS_CAPTION" rect)"
 
 height=$((bottom - top))
 zs_post "$ZS_CAPTION" 0x0112 0xF030 0   # WM_SYSCOMMAND SC_MAXIMIZE
-zs_wait_until 10 "the maximised globe at the full screen height (more than twice $height)" \
+zs_wait_until 30 "the maximised globe at the full screen height (more than twice $height)" \
   taller_than $((height * 2))
 zs_post "$ZS_CAPTION" 0x0112 0xF120 0   # WM_SYSCOMMAND SC_RESTORE
-zs_wait_until 10 "the restored globe at its old height $height" height_is "$height"
+zs_wait_until 30 "the restored globe at its old height $height" height_is "$height"
 
 zs_close_app
 zs_expect_ini Orientation Magnification 33.000000

@@ -5,23 +5,15 @@
 #include <algorithm>
 #include <optional>
 
+#include "answer.h"
 #include "text.h"
 #include "window_lookup.h"
 
 namespace zs::probe {
 namespace {
 
-constexpr UINT kSendTimeoutMs = 5000;
 constexpr LRESULT kMaxItems = 5000;
 constexpr LRESULT kMaxItemLength = 4096;
-
-std::optional<LRESULT> Send(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  DWORD_PTR result = 0;
-  if (SendMessageTimeoutW(hwnd, message, wparam, lparam, SMTO_ABORTIFHUNG, kSendTimeoutMs, &result) == 0) {
-    return std::nullopt;
-  }
-  return static_cast<LRESULT>(result);
-}
 
 struct Search {
   int id;
@@ -42,12 +34,12 @@ struct ListMessages {
 };
 
 std::wstring ItemText(HWND control, const ListMessages& messages, LRESULT index) {
-  const auto length = Send(control, messages.length, static_cast<WPARAM>(index), 0);
+  const auto length = SendAnswered(control, messages.length, static_cast<WPARAM>(index), 0);
   if (!length || *length < 0 || *length > kMaxItemLength) {
     return {};
   }
   std::wstring text(static_cast<std::size_t>(*length) + 1, L'\0');
-  const auto copied = Send(control, messages.text, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+  const auto copied = SendAnswered(control, messages.text, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
   text.resize(copied && *copied >= 0 ? static_cast<std::size_t>(*copied) : 0);
   return text;
 }
@@ -61,7 +53,7 @@ HWND CurrentPage(HWND dialog) {
   if (lstrcmpW(name, L"#32770") != 0) {
     return nullptr;
   }
-  const auto page = Send(dialog, PSM_GETCURRENTPAGEHWND, 0, 0);
+  const auto page = SendAnswered(dialog, PSM_GETCURRENTPAGEHWND, 0, 0);
   const HWND hwnd = page ? reinterpret_cast<HWND>(*page) : nullptr;
   return hwnd != nullptr && IsWindow(hwnd) && GetParent(hwnd) == dialog ? hwnd : nullptr;
 }
@@ -81,7 +73,7 @@ HWND FindControl(HWND dialog, int id) {
 }
 
 bool SetControlText(HWND control, const std::wstring& text) {
-  return Send(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str())).has_value();
+  return SendAnswered(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str())).has_value();
 }
 
 bool ClickButton(HWND control) { return PostMessageW(control, BM_CLICK, 0, 0) != 0; }
@@ -94,7 +86,7 @@ int PickItem(HWND control, const std::wstring& item) {
   }
   const ListMessages messages = combo ? ListMessages{CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT, CB_SETCURSEL, CBN_SELCHANGE}
                                       : ListMessages{LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT, LB_SETCURSEL, LBN_SELCHANGE};
-  const auto count = Send(control, messages.count, 0, 0);
+  const auto count = SendAnswered(control, messages.count, 0, 0);
   if (!count || *count <= 0) {
     return -1;
   }
@@ -111,7 +103,7 @@ int PickItem(HWND control, const std::wstring& item) {
       }
     }
   }
-  if (chosen < 0 || !Send(control, messages.select, static_cast<WPARAM>(chosen), 0)) {
+  if (chosen < 0 || !SendAnswered(control, messages.select, static_cast<WPARAM>(chosen), 0)) {
     return -1;
   }
   const auto id = static_cast<WORD>(GetDlgCtrlID(control));

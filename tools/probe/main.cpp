@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "answer.h"
 #include "dialog_control.h"
 #include "fake_instance.h"
 #include "output.h"
@@ -32,8 +33,10 @@ constexpr double kDefaultWaitSeconds = 10.0;
 constexpr unsigned kSettleQuietMs = 600;
 constexpr ULONGLONG kActivateWaitMs = 1000;
 constexpr double kMaxSeconds = 86400.0;
-constexpr UINT kSendTimeoutMs = 10000;
 constexpr DWORD kPollIntervalMs = 20;
+// How long `state` and `page` keep asking a window that leaves a question unanswered, or a sheet
+// that shows no page yet; they return as soon as they have a whole report.
+constexpr double kReadSeconds = 30.0;
 
 constexpr char kUsageText[] =
     "usage: zsprobe COMMAND ...\n"
@@ -45,6 +48,7 @@ constexpr char kUsageText[] =
     "  pixel X Y                         print pixel=RRGGBB of the screen\n"
     "  page CAPTION                      the state of a property sheet's current page (its\n"
     "                                    controls: id, class, text, check, enabled, visible, rect)\n"
+    "  page-until CAPTION SECONDS KEY=VALUE...  poll the current page's state as `until` does\n"
     "  settext CAPTION ID TEXT           set the text of a control of the dialog (or its page)\n"
     "  click CAPTION ID                  click a button of the dialog (or its page)\n"
     "  pick CAPTION ID ITEM              choose the combo or list item with text ITEM (#N: index\n"
@@ -55,6 +59,8 @@ constexpr char kUsageText[] =
     "  until CAPTION SECONDS KEY=VALUE... poll the window's state until it holds every pair\n"
     "                                    (exists=0: no such window); print the state reached,\n"
     "                                    or the last one seen when the time runs out (exit 1)\n"
+    "`state` and `page` print only whole reports: they ask again while the program leaves a\n"
+    "question unanswered (busy) or the sheet shows no page, and fail (exit 3) after 30s.\n"
     "  activate CAPTION                  bring the window to the foreground\n"
     "  processes NAME                    print count= and pid= of running processes NAME\n"
     "  register NAME                     print message= of the registered window message NAME\n"
@@ -109,18 +115,44 @@ int List(const std::wstring& caption) {
   return found.empty() ? kNotFound : kOk;
 }
 
+void SleepUntilNextPoll() { Sleep(kPollIntervalMs); }
+
+ULONGLONG DeadlineAfter(double seconds) { return GetTickCount64() + static_cast<ULONGLONG>(seconds * 1000.0); }
+
+// The window's state, asked again while the window leaves a question unanswered (a busy program
+// answers late; a report with a gap would read as empty values) until the deadline.
+Report WholeState(HWND hwnd, ULONGLONG deadline) {
+  for (;;) {
+    Report report;
+    AddState(report, hwnd);
+    if (report.Complete() || GetTickCount64() >= deadline || !IsWindow(hwnd)) {
+      return report;
+    }
+    SleepUntilNextPoll();
+  }
+}
+
+// Prints a whole report, or says what was left unanswered.
+int PrintWhole(const Report& report) {
+  if (!report.Complete()) {
+    PrintError("no whole state within " + std::to_string(static_cast<int>(kReadSeconds)) +
+               "s: " + report.Unanswered());
+    return kFailed;
+  }
+  report.Print();
+  return kOk;
+}
+
 int State(const std::wstring& caption) {
   const HWND hwnd = FindNamed(caption);
   if (hwnd == nullptr) {
     return kNotFound;
   }
-  Report report;
-  AddState(report, hwnd);
-  report.Print();
-  return kOk;
+  return PrintWhole(WholeState(hwnd, DeadlineAfter(kReadSeconds)));
 }
 
-// The state as `until` matches it: exists=1 and the window's state, or exists=0 alone.
+// The state as `until` matches it: exists=1 and the window's state, or exists=0 alone. A partial
+// state may be matched: what is missing from it matches nothing.
 Report StateForMatching(const std::wstring& caption) {
   Report report;
   const HWND hwnd = FindNamed(caption);
@@ -131,9 +163,24 @@ Report StateForMatching(const std::wstring& caption) {
   return report;
 }
 
+// The sheet's current page as `page-until` matches it: exists= for the sheet, page= whether it
+// shows a page, and the page's state.
+Report PageForMatching(const std::wstring& caption) {
+  Report report;
+  const HWND hwnd = FindNamed(caption);
+  const HWND page = hwnd != nullptr ? CurrentPage(hwnd) : nullptr;
+  report.Add("exists", hwnd != nullptr ? 1 : 0);
+  report.Add("page", page != nullptr ? 1 : 0);
+  if (page != nullptr) {
+    AddState(report, page);
+  }
+  return report;
+}
+
 // Polls in-process, so a test waits no longer than the program takes (no fixed sleeps, and no
 // program start per look).
-int Until(const std::wstring& caption, double seconds, std::span<wchar_t*> pair_args) {
+int Until(Report (*read)(const std::wstring&), const std::wstring& caption, double seconds,
+          std::span<wchar_t*> pair_args) {
   std::vector<std::string> pairs;
   for (const wchar_t* arg : pair_args) {
     std::string pair = Utf8FromWide(arg);
@@ -142,19 +189,20 @@ int Until(const std::wstring& caption, double seconds, std::span<wchar_t*> pair_
     }
     pairs.push_back(std::move(pair));
   }
-  const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(seconds * 1000.0);
+  const ULONGLONG deadline = DeadlineAfter(seconds);
   for (;;) {
-    const Report state = StateForMatching(caption);
+    const Report state = read(caption);
     const bool holds =
         std::all_of(pairs.begin(), pairs.end(), [&state](const std::string& pair) { return state.Holds(pair); });
     if (holds || GetTickCount64() >= deadline) {
       state.Print();
       if (!holds) {
-        PrintError("the state did not come about in time");
+        PrintError(state.Complete() ? "the state did not come about in time"
+                                    : "the state did not come about in time; last asked: " + state.Unanswered());
       }
       return holds ? kOk : kNotFound;
     }
-    Sleep(kPollIntervalMs);
+    SleepUntilNextPoll();
   }
 }
 
@@ -186,13 +234,12 @@ int PostOrSend(bool send, const std::wstring& caption, std::span<wchar_t*> args)
   if (!send) {
     return PostMessageW(hwnd, parsed->message, parsed->wparam, parsed->lparam) ? kOk : kFailed;
   }
-  DWORD_PTR result = 0;
-  if (SendMessageTimeoutW(hwnd, parsed->message, parsed->wparam, parsed->lparam, SMTO_NORMAL,
-                          kSendTimeoutMs, &result) == 0) {
+  const auto result = SendAnswered(hwnd, parsed->message, parsed->wparam, parsed->lparam);
+  if (!result) {
     PrintError("the message was not answered");
     return kFailed;
   }
-  PrintValue("result", static_cast<long long>(static_cast<LRESULT>(result)));
+  PrintValue("result", static_cast<long long>(*result));
   return kOk;
 }
 
@@ -221,20 +268,27 @@ int DeleteIcon(const std::wstring& caption, const wchar_t* idText) {
   return Shell_NotifyIconW(NIM_DELETE, &data) ? kOk : kFailed;
 }
 
+// Waits (within the bound) for the sheet, for its page and for a whole report of the page: right
+// after the sheet opens or a page is chosen, the page may not be there yet or may be on its way out.
 int Page(const std::wstring& caption) {
-  const HWND hwnd = FindNamed(caption);
-  if (hwnd == nullptr) {
-    return kNotFound;
+  const ULONGLONG deadline = DeadlineAfter(kReadSeconds);
+  for (;;) {
+    const HWND hwnd = FindNamed(caption);
+    const HWND page = hwnd != nullptr ? CurrentPage(hwnd) : nullptr;
+    if (page != nullptr) {
+      const Report report = WholeState(page, deadline);
+      if (report.Complete() || GetTickCount64() >= deadline) {
+        return PrintWhole(report);
+      }
+    } else if (GetTickCount64() >= deadline) {
+      if (hwnd == nullptr) {
+        return kNotFound;
+      }
+      PrintError("the window shows no property page");
+      return kNotFound;
+    }
+    SleepUntilNextPoll();
   }
-  const HWND page = CurrentPage(hwnd);
-  if (page == nullptr) {
-    PrintError("the window shows no property page");
-    return kNotFound;
-  }
-  Report report;
-  AddState(report, page);
-  report.Print();
-  return kOk;
 }
 
 // Finds the control ID of the window with the caption; nullptr (and a message) when absent.
@@ -432,7 +486,11 @@ int Run(std::span<wchar_t*> args) {
   }
   if (command == L"until" && rest.size() >= 3) {
     const auto seconds = ParseSeconds(rest[1]);
-    return seconds ? Until(rest[0], *seconds, rest.subspan(2)) : Usage();
+    return seconds ? Until(StateForMatching, rest[0], *seconds, rest.subspan(2)) : Usage();
+  }
+  if (command == L"page-until" && rest.size() >= 3) {
+    const auto seconds = ParseSeconds(rest[1]);
+    return seconds ? Until(PageForMatching, rest[0], *seconds, rest.subspan(2)) : Usage();
   }
   if (command == L"activate" && rest.size() == 1) {
     return Activate(rest[0]);

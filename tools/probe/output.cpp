@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "text.h"
 
@@ -73,6 +74,12 @@ bool Report::Holds(std::string_view line) const {
 void Report::Print() const {
   std::fwrite(text_.data(), 1, text_.size(), stdout);
   std::fflush(stdout);
+}
+
+void Report::NoteUnanswered(std::string what) {
+  if (unanswered_.empty()) {
+    unanswered_ = std::move(what);
+  }
 }
 
 void PrintError(std::string_view message) {

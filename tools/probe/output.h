@@ -22,8 +22,15 @@ class Report {
   bool Holds(std::string_view line) const;
   void Print() const;
 
+  // A question the window left unanswered: what it would have told is missing from the report
+  // (never printed as an empty value), and the report says so.
+  void NoteUnanswered(std::string what);
+  bool Complete() const { return unanswered_.empty(); }
+  const std::string& Unanswered() const { return unanswered_; }
+
  private:
   std::string text_;  // every line ends in '\n'
+  std::string unanswered_;
 };
 
 }  // namespace zs::probe

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "answer.h"
 #include "output.h"
 #include "text.h"
 #include "window_lookup.h"
@@ -17,8 +18,6 @@ namespace zs::probe {
 
 namespace {
 
-// Messages to another process's controls go through this so a hung program cannot hang the probe.
-constexpr UINT kSendTimeoutMs = 2000;
 // Bounds on what one report prints: list boxes can be long and menus can nest.
 constexpr LRESULT kMaxListItems = 1000;
 constexpr int kMaxMenuDepth = 4;
@@ -40,27 +39,38 @@ std::string RectText(const RECT& r) {
 
 std::string PairText(long a, long b) { return std::to_string(a) + "," + std::to_string(b); }
 
-std::optional<LRESULT> Send(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  DWORD_PTR result = 0;
-  if (SendMessageTimeoutW(hwnd, message, wparam, lparam, SMTO_ABORTIFHUNG, kSendTimeoutMs, &result) == 0) {
+// A question to a window on behalf of a report. After the first one left unanswered the rest are
+// not asked: the report is incomplete anyway, and each would wait out the time limit again.
+std::optional<LRESULT> Ask(Report& report, HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (!report.Complete()) {
     return std::nullopt;
   }
-  return static_cast<LRESULT>(result);
+  const auto answer = SendAnswered(hwnd, message, wparam, lparam);
+  if (!answer) {
+    report.NoteUnanswered("window " + HandleText(hwnd) + " (control " + std::to_string(GetDlgCtrlID(hwnd)) +
+                          ") did not answer message " + Hex(message, 4));
+  }
+  return answer;
 }
 
-// Text through a length query and a W get message (the A messages return one character in Wine 8).
-std::wstring SendForText(HWND hwnd, UINT length_message, UINT text_message, WPARAM index) {
-  const auto length = Send(hwnd, length_message, index, 0);
-  if (!length || *length <= 0 || *length > kMaxTextLength) {
-    return {};
+// Text through a length query and a W get message (the A messages return one character in Wine 8);
+// nullopt when the window did not answer.
+std::optional<std::wstring> AskForText(Report& report, HWND hwnd, UINT length_message, UINT text_message,
+                                       WPARAM index) {
+  const auto length = Ask(report, hwnd, length_message, index, 0);
+  if (!length) {
+    return std::nullopt;
+  }
+  if (*length <= 0 || *length > kMaxTextLength) {
+    return std::wstring();
   }
   std::wstring buffer(static_cast<std::size_t>(*length) + 1, L'\0');
-  const auto copied = Send(hwnd, text_message, text_message == WM_GETTEXT ? buffer.size() : index,
-                           reinterpret_cast<LPARAM>(buffer.data()));
-  if (!copied || *copied < 0) {
-    return {};
+  const auto copied = Ask(report, hwnd, text_message, text_message == WM_GETTEXT ? buffer.size() : index,
+                          reinterpret_cast<LPARAM>(buffer.data()));
+  if (!copied) {
+    return std::nullopt;
   }
-  buffer.resize(std::min(static_cast<std::size_t>(*copied), buffer.size() - 1));
+  buffer.resize(*copied < 0 ? 0 : std::min(static_cast<std::size_t>(*copied), buffer.size() - 1));
   return buffer;
 }
 
@@ -199,33 +209,34 @@ struct ListMessages {
 };
 
 void ReportListItems(Report& report, HWND control, const std::string& key, const ListMessages& messages) {
-  const auto count = Send(control, messages.count, 0, 0);
+  const auto count = Ask(report, control, messages.count, 0, 0);
   if (!count || *count < 0) {
     return;
   }
   report.Add(key + ".count", *count);
-  if (const auto selection = Send(control, messages.selection, 0, 0)) {
+  if (const auto selection = Ask(report, control, messages.selection, 0, 0)) {
     report.Add(key + ".selection", *selection);
   }
   for (LRESULT index = 0; index < std::min(*count, kMaxListItems); ++index) {
-    report.AddText(key + ".item." + std::to_string(index),
-              SendForText(control, messages.length, messages.text, static_cast<WPARAM>(index)));
+    if (const auto text = AskForText(report, control, messages.length, messages.text, static_cast<WPARAM>(index))) {
+      report.AddText(key + ".item." + std::to_string(index), *text);
+    }
   }
 }
 
 // Each item's data (a check list keeps its mark there) and, in lists of several selections, whether
 // it is selected.
 void ReportListItemData(Report& report, HWND control, const std::string& key) {
-  const auto count = Send(control, LB_GETCOUNT, 0, 0);
+  const auto count = Ask(report, control, LB_GETCOUNT, 0, 0);
   if (!count || *count < 0) {
     return;
   }
   for (LRESULT index = 0; index < std::min(*count, kMaxListItems); ++index) {
     const std::string item = key + ".item." + std::to_string(index);
-    if (const auto data = Send(control, LB_GETITEMDATA, static_cast<WPARAM>(index), 0)) {
+    if (const auto data = Ask(report, control, LB_GETITEMDATA, static_cast<WPARAM>(index), 0)) {
       report.Add(item + ".data", Hex(static_cast<unsigned long long>(static_cast<ULONG_PTR>(*data))));
     }
-    if (const auto selected = Send(control, LB_GETSEL, static_cast<WPARAM>(index), 0)) {
+    if (const auto selected = Ask(report, control, LB_GETSEL, static_cast<WPARAM>(index), 0)) {
       report.Add(item + ".selected", *selected > 0 ? 1 : 0);
     }
   }
@@ -236,7 +247,9 @@ void ReportControl(Report& report, HWND control) {
   const std::wstring class_name = ClassName(control);
   report.Add(key + ".hwnd", HandleText(control));
   report.AddText(key + ".class", class_name);
-  report.AddText(key + ".text", SendForText(control, WM_GETTEXTLENGTH, WM_GETTEXT, 0));
+  if (const auto text = AskForText(report, control, WM_GETTEXTLENGTH, WM_GETTEXT, 0)) {
+    report.AddText(key + ".text", *text);
+  }
   report.Add(key + ".visible", IsWindowVisible(control) ? 1 : 0);
   report.Add(key + ".enabled", IsWindowEnabled(control) ? 1 : 0);
   RECT r{};
@@ -244,12 +257,12 @@ void ReportControl(Report& report, HWND control) {
   report.Add(key + ".rect", RectText(r));
   report.Add(key + ".center", PairText((r.left + r.right) / 2, (r.top + r.bottom) / 2));
   if (_wcsicmp(class_name.c_str(), L"Button") == 0 && IsCheckableButton(control)) {
-    if (const auto check = Send(control, BM_GETCHECK, 0, 0)) {
+    if (const auto check = Ask(report, control, BM_GETCHECK, 0, 0)) {
       report.Add(key + ".check", *check);
     }
   } else if (_wcsicmp(class_name.c_str(), TOOLBARCLASSNAMEW) == 0) {
     // A toolbar's buttons are no windows of their own: their common size stands for them.
-    if (const auto size = Send(control, TB_GETBUTTONSIZE, 0, 0)) {
+    if (const auto size = Ask(report, control, TB_GETBUTTONSIZE, 0, 0)) {
       report.Add(key + ".button_size", PairText(LOWORD(*size), HIWORD(*size)));
     }
   } else if (_wcsicmp(class_name.c_str(), L"ListBox") == 0) {
@@ -258,11 +271,11 @@ void ReportControl(Report& report, HWND control) {
   } else if (_wcsicmp(class_name.c_str(), L"ComboBox") == 0) {
     ReportListItems(report, control, key, {CB_GETCOUNT, CB_GETCURSEL, CB_GETLBTEXTLEN, CB_GETLBTEXT});
   } else if (_wcsicmp(class_name.c_str(), TRACKBAR_CLASSW) == 0) {
-    if (const auto position = Send(control, TBM_GETPOS, 0, 0)) {
+    if (const auto position = Ask(report, control, TBM_GETPOS, 0, 0)) {
       report.Add(key + ".pos", *position);
     }
   } else if (_wcsicmp(class_name.c_str(), UPDOWN_CLASSW) == 0) {
-    if (const auto position = Send(control, UDM_GETPOS32, 0, 0)) {
+    if (const auto position = Ask(report, control, UDM_GETPOS32, 0, 0)) {
       report.Add(key + ".pos", *position);
     }
   }
