@@ -16,8 +16,6 @@ source "$(dirname "$0")/locations_lib.sh"
 # STEP hours at a time (1, 2, 3 or 6, so a step ends on each sixth hour), each followed by TURNS
 # turns of the view to the right and as many back.
 readonly DAYS="${ZS_SOAK_DAYS:-7}" TURNS="${ZS_SOAK_TURNS:-8}" STEP="${ZS_SOAK_STEP_HOURS:-1}"
-readonly ID_UPDATE_NOW=32777 ID_VIEW_TYPE=32784 ID_MAGNIFY_UP=32785 ID_MAGNIFY_DOWN=32786
-readonly ID_LONGITUDE_LEFT=32808 ID_LONGITUDE_RIGHT=32809 ID_TIME_NOW=32821 ID_TIME_LATER_HOUR=32823
 # Growth allowed past the warm-up: memory in KB; objects and handles in number.
 readonly BOUND_RSS_KB="${ZS_SOAK_BOUND_RSS_KB:-4096}" BOUND_OBJECTS=2 BOUND_HANDLES=4
 readonly SAMPLE_KEYS=(rss_kb gdi user windows handles)

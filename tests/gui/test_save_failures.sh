@@ -6,7 +6,7 @@
 # Mounting needs root (the test command runs as root).
 source "$(dirname "$0")/lib.sh"
 
-readonly NOTICE="Zonescape Settings" ID_MAGNIFY_UP=32785 MESSAGE_OK=1
+readonly NOTICE="Zonescape Settings" MESSAGE_OK=1
 ((EUID == 0)) || zs_skip "mounting a folder needs root"
 fallback="$(zs_fallback_dir)"
 rm -rf "$fallback"
