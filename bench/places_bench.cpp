@@ -5,6 +5,7 @@
 
 #include "places/gazetteer.h"
 #include "places/place_search.h"
+#include "places/zone_map.h"
 
 namespace {
 
@@ -31,5 +32,17 @@ void BM_SearchPerKeystroke(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SearchPerKeystroke)->Unit(benchmark::kMicrosecond);
+
+// Points spread over land and sea, the next one each time.
+void BM_ZoneAt(benchmark::State& state) {
+    double latitude = -80.0;
+    double longitude = -180.0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(zs::ZoneAt(latitude, longitude));
+        latitude = latitude > 80.0 ? -80.0 : latitude + 0.731;
+        longitude = longitude > 180.0 ? -180.0 : longitude + 1.379;
+    }
+}
+BENCHMARK(BM_ZoneAt)->Unit(benchmark::kNanosecond);
 
 }  // namespace
