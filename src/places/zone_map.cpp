@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "places/zone_map_data.h"
-#include "timezones/records.h"
 
 namespace zs {
 namespace {
@@ -54,9 +53,9 @@ std::string NauticalZoneName(int hours) {
     return std::string(hours < 0 ? "UTC-" : "UTC+") + std::to_string(std::abs(hours));
 }
 
-int TimeZoneIndexAt(const ZoneAtPoint& zone, const CTimeZones& zones) {
-    for (std::size_t i = 0; i < zones.Zones.size(); ++i) {
-        const TimeZoneRecord& record = zones.Zones[i];
+int TimeZoneIndexAt(const ZoneAtPoint& zone, std::span<const TimeZoneRecord> zones) {
+    for (std::size_t i = 0; i < zones.size(); ++i) {
+        const TimeZoneRecord& record = zones[i];
         const bool match = zone.atSea ? record.Bias == -60 * zone.nauticalHours && record.DaylightBias == 0 &&
                                             record.DaylightDate.wMonth == 0
                                       : TextOf(record.Name) == zone.timeZoneName;

@@ -3,10 +3,11 @@
 // local time; elsewhere the point is at sea, in the nautical zone of its longitude.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
-#include "timezones/collections.h"
+#include "timezones/records.h"
 
 namespace zs {
 
@@ -25,6 +26,6 @@ std::string NauticalZoneName(int hours);
 
 // The TimeZone.dat record for a point's zone: by name on land, at sea the first zone whose
 // standard offset is the nautical one and that keeps no daylight time. -1 when there is none.
-int TimeZoneIndexAt(const ZoneAtPoint& zone, const CTimeZones& zones);
+int TimeZoneIndexAt(const ZoneAtPoint& zone, std::span<const TimeZoneRecord> zones);
 
 }  // namespace zs

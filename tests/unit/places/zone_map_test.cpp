@@ -23,7 +23,7 @@ protected:
     // Minutes east of UTC at a moment, through the stored rules of the point's zone.
     std::int64_t OffsetEast(double latitude, double longitude, zs::UtcSeconds at) const {
         const zs::ZoneAtPoint zone = zs::ZoneAt(latitude, longitude);
-        const int index = zs::TimeZoneIndexAt(zone, zones_);
+        const int index = zs::TimeZoneIndexAt(zone, zones_.Zones);
         EXPECT_GE(index, 0) << latitude << ' ' << longitude << ' ' << zone.timeZoneName;
         if (index < 0) {
             return 9999;
@@ -71,7 +71,7 @@ TEST_F(ZoneMapTest, KnownPlacesAndTheOpenSea) {
         EXPECT_EQ(zone.nauticalHours, c.hours) << c.name;
         EXPECT_EQ(zs::NauticalZoneName(zone.nauticalHours), c.name);
         EXPECT_TRUE(zone.iana.empty());
-        const int index = zs::TimeZoneIndexAt(zone, zones_);
+        const int index = zs::TimeZoneIndexAt(zone, zones_.Zones);
         ASSERT_GE(index, 0) << c.name;
         EXPECT_EQ(zones_.Zones[static_cast<std::size_t>(index)].Bias, -60 * c.hours);
     }
