@@ -19,6 +19,8 @@ constexpr std::array kSubcommands{
     Subcommand{"times", "print each location's zone, offset, local time and information text",
                zs::cli::RunTimesCommand},
     Subcommand{"render", "draw one frame of the window into a BMP or PNG file", zs::cli::RunRenderCommand},
+    Subcommand{"find", "find places by name: zone, offset and local time of each", zs::cli::RunFindCommand},
+    Subcommand{"zone", "print the zone, offset and local time at a latitude and longitude", zs::cli::RunZoneCommand},
 };
 
 constexpr std::string_view kProgram = "zonescape-cli";
