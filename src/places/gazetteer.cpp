@@ -147,13 +147,30 @@ std::optional<Place> ReadPlace(Cursor& cursor, const Gazetteer& into) {
 
 GazetteerLoad Damaged() { return {GazetteerStatus::Damaged, {}}; }
 
+bool ReadHead(Cursor& cursor) {
+    const auto tag = cursor.Bytes(kTag.size());
+    const auto version = cursor.Unsigned(2);
+    return tag && std::equal(tag->begin(), tag->end(), kTag.begin()) && version == kVersion;
+}
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+File OpenForReading(const std::filesystem::path& path) {
+#ifdef _WIN32
+    return File(_wfopen(path.c_str(), L"rb"));
+#else
+    return File(std::fopen(path.c_str(), "rb"));
+#endif
+}
+
 }  // namespace
 
 GazetteerLoad ReadGazetteer(std::span<const std::uint8_t> bytes) {
     Cursor cursor(bytes);
-    const auto tag = cursor.Bytes(kTag.size());
-    const auto version = cursor.Unsigned(2);
-    if (!tag || !std::equal(tag->begin(), tag->end(), kTag.begin()) || version != kVersion) {
+    if (!ReadHead(cursor)) {
         return Damaged();
     }
     GazetteerLoad load{GazetteerStatus::Ok, {}};
@@ -182,15 +199,27 @@ GazetteerLoad ReadGazetteer(std::span<const std::uint8_t> bytes) {
     return load;
 }
 
+std::optional<std::string> ReadGazetteerId(std::span<const std::uint8_t> head) {
+    Cursor cursor(head);
+    if (!ReadHead(cursor)) {
+        return std::nullopt;
+    }
+    return cursor.CountedText();
+}
+
+std::optional<std::string> LoadGazetteerId(const std::filesystem::path& path) {
+    const File file = OpenForReading(path);
+    if (!file) {
+        return std::nullopt;
+    }
+    // The identification text is far shorter; a longer one reads as damage.
+    std::array<std::uint8_t, 4096> head{};
+    const std::size_t got = std::fread(head.data(), 1, head.size(), file.get());
+    return ReadGazetteerId(std::span(head).first(got));
+}
+
 GazetteerLoad LoadGazetteerFile(const std::filesystem::path& path) {
-    struct Closer {
-        void operator()(std::FILE* file) const { std::fclose(file); }
-    };
-#ifdef _WIN32
-    std::unique_ptr<std::FILE, Closer> file(_wfopen(path.c_str(), L"rb"));
-#else
-    std::unique_ptr<std::FILE, Closer> file(std::fopen(path.c_str(), "rb"));
-#endif
+    const File file = OpenForReading(path);
     if (!file) {
         return {GazetteerStatus::Missing, {}};
     }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -59,6 +60,11 @@ struct GazetteerLoad {
 GazetteerLoad ReadGazetteer(std::span<const std::uint8_t> bytes);
 // Reads at most kMaxGazetteerBytes; a larger file is Damaged.
 GazetteerLoad LoadGazetteerFile(const std::filesystem::path& path);
+
+// Only the identification text, for the About box: reads no more than the file's first bytes.
+// Nothing for a missing or damaged head.
+std::optional<std::string> ReadGazetteerId(std::span<const std::uint8_t> head);
+std::optional<std::string> LoadGazetteerId(const std::filesystem::path& path);
 
 // The message the finder shows for a status other than Ok.
 std::string_view GazetteerStatusText(GazetteerStatus status);

@@ -53,6 +53,7 @@
 #define IDC_ABOUT_HOMEPAGE 1071
 #define IDC_ABOUT_LOCATIONS 1072
 #define IDC_ABOUT_TIMEZONES 1073
+#define IDC_ABOUT_PLACES 1074
 #define IDC_ABOUT_PICTURE 1081
 
 // ---- Pictures (pictures.rc): menu pictures, the turn cursor, the sheet's toolbar and picker ----

@@ -107,6 +107,19 @@ TEST(GazetteerTest, DamagedBytesAreRefusedWhole) {
     EXPECT_EQ(zs::ReadGazetteer(longer).status, zs::GazetteerStatus::Damaged);
 }
 
+TEST(GazetteerTest, IdentificationTextAloneFromTheHead) {
+    const Bytes good = SmallFile();
+    EXPECT_EQ(zs::ReadGazetteerId(std::span(good).first(18)), "test places");
+    EXPECT_EQ(zs::ReadGazetteerId(std::span(good).first(17)), std::nullopt);
+    Bytes bad = good;
+    bad[0] = 'X';
+    EXPECT_EQ(zs::ReadGazetteerId(bad), std::nullopt);
+    EXPECT_EQ(zs::LoadGazetteerId("no-such-folder/Gazetteer.dat"), std::nullopt);
+    const auto installed = zs::LoadGazetteerId(ZS_TEST_DATA_DIR "/Gazetteer.dat");
+    ASSERT_TRUE(installed.has_value());
+    EXPECT_TRUE(installed->starts_with("Places of 15000 people or more and capitals: GeoNames")) << *installed;
+}
+
 TEST(GazetteerTest, MissingFileIsToldFromDamage) {
     EXPECT_EQ(zs::LoadGazetteerFile("no-such-folder/Gazetteer.dat").status, zs::GazetteerStatus::Missing);
     EXPECT_EQ(zs::LoadGazetteerFile(ZS_TEST_DATA_DIR "/Location.dat").status, zs::GazetteerStatus::Damaged);
