@@ -14,6 +14,7 @@ zs_prepare_program
 zs_start_app
 zs_open_locations_page
 
+zs_probe click "$SHEET" "$LOCATIONS_CLEAR" >/dev/null
 zs_wait_page_value "control.$LOCATIONS_ADD.enabled" 0
 zs_set_field "$LOCATIONS_CITY" "Tartu"
 zs_wait_page_value "control.$LOCATIONS_ADD.enabled" 1
