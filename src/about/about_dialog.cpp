@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "places/gazetteer.h"
 #include "resources/resource.h"
 #include "winui/module_path.h"
 #include "winui/text.h"
@@ -81,6 +82,10 @@ BOOL CAboutDialog::OnInitDialog() {
     const std::string zonesLine = "Time zone data file ID [" + zones_.DataFileId + "]";
     ::SetWindowTextW(Item(IDC_ABOUT_LOCATIONS), winui::WideFromCp1252(locationsLine).c_str());
     ::SetWindowTextW(Item(IDC_ABOUT_TIMEZONES), winui::WideFromCp1252(zonesLine).c_str());
+    // The places are loaded only when the finder first needs them: their line reads the file's head.
+    const auto placesId = LoadGazetteerId(winui::ModuleFilePath().parent_path() / "Gazetteer.dat");
+    const std::string placesLine = "Place data file ID [" + placesId.value_or("Place list missing or damaged") + "]";
+    ::SetWindowTextW(Item(IDC_ABOUT_PLACES), winui::WideFromCp1252(placesLine).c_str());
     return TRUE;
 }
 

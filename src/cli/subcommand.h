@@ -37,5 +37,7 @@ int RunCli(std::span<const std::string_view> args, std::ostream& out, std::ostre
 int RunSunCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 int RunTimesCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 int RunRenderCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+int RunFindCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+int RunZoneCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
 }  // namespace zs::cli

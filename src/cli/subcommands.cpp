@@ -55,12 +55,41 @@ constexpr std::string_view kRenderUsage =
     "\n"
     "example: zonescape-cli render --out globe.png --at 2026-12-15T12:00:00Z --view 48.2,16.4\n";
 
+constexpr std::string_view kFindUsage =
+    "usage: zonescape-cli find TEXT [--at YYYY-MM-DDTHH:MM:SSZ] [--limit N] [--data DIR]\n"
+    "\n"
+    "Finds places by name in Gazetteer.dat, best first: exact names, then names that begin with the\n"
+    "text, then by population; case and accents do not matter. One tab-separated line each: name,\n"
+    "region, country, latitude, longitude, zone (as in TimeZone.dat), UTC offset in minutes at that\n"
+    "moment (east positive, daylight saving included), local time. Exit 1 when nothing matches.\n"
+    "\n"
+    "  --at TIME    the moment, in UTC (default: now)\n"
+    "  --limit N    at most N places, 1 ... 1000 (default: 10)\n"
+    "  --data DIR   the folder of TimeZone.dat and Gazetteer.dat (default: the program's)\n"
+    "\n"
+    "example: zonescape-cli find \"sao paulo\" --limit 3\n";
+
+constexpr std::string_view kZoneUsage =
+    "usage: zonescape-cli zone LAT LON [--at YYYY-MM-DDTHH:MM:SSZ] [--data DIR]\n"
+    "\n"
+    "Prints the zone at a latitude and longitude (degrees, north and east positive), one\n"
+    "tab-separated line: zone name (as in TimeZone.dat, or UTC+N / UTC-N at sea), IANA zone (empty at\n"
+    "sea), UTC offset in minutes at that moment (east positive), local time.\n"
+    "\n"
+    "  --at TIME    the moment, in UTC (default: now)\n"
+    "  --data DIR   the folder of TimeZone.dat (default: the program's)\n"
+    "\n"
+    "example: zonescape-cli zone -23.7 133.87 --at 2026-12-15T09:00:00Z\n";
+
 constexpr std::array kSubcommands{
     Subcommand{"sun", "print the sub-solar latitude, longitude and Greenwich sidereal time", kSunUsage,
                RunSunCommand},
     Subcommand{"times", "print each location's zone, offset, local time and information text", kTimesUsage,
                RunTimesCommand},
     Subcommand{"render", "draw one frame of the window into a BMP or PNG file", kRenderUsage, RunRenderCommand},
+    Subcommand{"find", "find places by name: zone, offset and local time of each", kFindUsage, RunFindCommand},
+    Subcommand{"zone", "print the zone, offset and local time at a latitude and longitude", kZoneUsage,
+               RunZoneCommand},
 };
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "cli/data_dir.h"
 #include "cli/options.h"
 #include "cli/subcommand.h"
+#include "cli/time_text.h"
 #include "clock/civil_time.h"
 #include "settings/ini_file.h"
 #include "settings/settings_record.h"
@@ -31,14 +32,6 @@ namespace zs::cli {
 namespace {
 
 constexpr std::string_view kCommand = "zonescape-cli times: ";
-
-std::string FormatLocalTime(LocalSeconds local) {
-    const CivilTime c = CivilFromSeconds(local);
-    std::array<char, 64> text{};
-    std::snprintf(text.data(), text.size(), "%04d-%02d-%02d %02d:%02d:%02d", c.year, c.month, c.day, c.hour,
-                  c.minute, c.second);
-    return text.data();
-}
 
 void PrintLocation(std::ostream& out, std::size_t index, const LocationRecord& location, const CTimeZones& zones,
                    const TimeTextSettings& settings, UtcSeconds now) {

@@ -57,6 +57,9 @@ private:
     void OnFilterChanged();
     void OnListSelectionChanged();
     void OnZoneChanged();
+    void OnFieldEdited(int id);
+    void SelectZone(std::optional<std::int32_t> zone);
+    void UpdateButtons();
     void Add();
     void Modify();
     void AfterEdit(const dialogs::EditOutcome& outcome);
@@ -70,6 +73,7 @@ private:
     const std::filesystem::path dataDirectory_;
     std::optional<dialogs::LocationEditor> editor_;  // from the page's creation on
     winui::CheckListBox list_;
+    bool showingFields_ = false;  // the page itself is filling the fields: no proposal
 };
 
 }  // namespace zs

@@ -56,6 +56,7 @@
 #define IDC_ABOUT_CONTACT_GROUP 1074
 #define IDC_ABOUT_EMAIL_LABEL 1075
 #define IDC_ABOUT_HOMEPAGE_LABEL 1076
+#define IDC_ABOUT_PLACES 1079
 #define IDC_ABOUT_PICTURE 1081
 
 // ---- Pictures (pictures.rc): menu pictures, the turn cursor, the sheet's toolbar and picker ----

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace zs {
 namespace {
@@ -121,6 +122,50 @@ std::string Windows1252ToUtf8(std::string_view text) {
         }
     }
     return out;
+}
+
+namespace {
+
+// The UTF-16 form of UTF-8 text, or nothing when it is not valid UTF-8 (overlong forms,
+// surrogates and values past U+10FFFF included).
+std::optional<std::u16string> Utf16FromUtf8(std::string_view text) {
+    std::u16string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5U) == 0x6 ? 2 : (lead >> 4U) == 0xE ? 3 : (lead >> 3U) == 0x1E ? 4 : 0;
+        if (length == 0 || i + length > text.size()) {
+            return std::nullopt;
+        }
+        char32_t cp = length == 1 ? lead : lead & (0x7FU >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0U) != 0x80U) {
+                return std::nullopt;
+            }
+            cp = (cp << 6U) | (next & 0x3FU);
+        }
+        constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (cp < kLeast[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+            return std::nullopt;
+        }
+        if (cp >= 0x10000) {
+            out.push_back(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10U)));
+            out.push_back(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FFU)));
+        } else {
+            out.push_back(static_cast<char16_t>(cp));
+        }
+        i += length;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string CommandLineToWindows1252(std::string_view text) {
+    if (const auto utf16 = Utf16FromUtf8(text)) {
+        return Utf16ToWindows1252(*utf16);
+    }
+    return std::string(text);
 }
 
 std::string Utf16ToWindows1252(std::u16string_view text) {

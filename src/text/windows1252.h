@@ -26,4 +26,8 @@ std::string Windows1252ToUtf8(std::string_view text);
 // list shows afterwards.
 std::string Utf16ToWindows1252(std::u16string_view text);
 
+// Text from a command line: UTF-8 into a record's bytes by the rule above; text that is not
+// valid UTF-8 is taken as Windows-1252 already (a Windows console's own code page).
+std::string CommandLineToWindows1252(std::string_view text);
+
 }  // namespace zs

@@ -73,3 +73,23 @@ TEST(TextEncoding, NamesOutsideWindows1252) {
 
 }  // namespace
 }  // namespace zs
+
+TEST(TextEncoding, CommandLineText) {
+    const struct {
+        std::string in;
+        std::string out;
+    } cases[] = {
+        {"Tartu", "Tartu"},
+        {"Z\xC3\xBCrich", "Z\xFCrich"},                      // UTF-8 u with diaeresis
+        {"\xC5\x81\xC3\xB3\x64\xC5\xBA", "L\xF3" "dz"},      // Polish letters lose what 1252 lacks
+        {"\xE5\x8C\x97\xE4\xBA\xAC", "??"},                  // Chinese: one '?' each
+        {"\xF0\x9F\x98\x80", "?"},                           // beyond 16 bits
+        {"Z\xFCrich", "Z\xFCrich"},                          // not UTF-8: already Windows-1252
+        {"\xC0\xAF", "\xC0\xAF"},                            // overlong: not UTF-8
+        {"\xED\xA0\x80", "\xED\xA0\x80"},                    // a surrogate: not UTF-8
+        {"abc\xE2\x82", "abc\xE2\x82"},                      // cut short
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(zs::CommandLineToWindows1252(c.in), c.out) << c.in;
+    }
+}

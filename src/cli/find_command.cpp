@@ -1,0 +1,118 @@
+// zonescape-cli find TEXT [--at YYYY-MM-DDTHH:MM:SSZ] [--limit N] [--data DIR]
+// The places of the gazetteer whose name or other name matches TEXT (as the finder of the program
+// matches it), best first, one tab-separated line each: name, region, country, latitude,
+// longitude, zone name (TimeZone.dat's), UTC offset in minutes east at the moment (daylight
+// saving included), local time. UTF-8. Exit 1 with a message when nothing matches or the files do
+// not load.
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <ostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/command_line.h"
+#include "cli/data_dir.h"
+#include "cli/options.h"
+#include "cli/subcommand.h"
+#include "cli/time_text.h"
+#include "places/gazetteer.h"
+#include "places/place_search.h"
+#include "text/windows1252.h"
+#include "timezones/data_files.h"
+#include "timezones/zone_time.h"
+
+namespace zs::cli {
+namespace {
+
+constexpr std::string_view kCommand = "zonescape-cli find: ";
+constexpr std::size_t kDefaultLimit = 10;
+constexpr std::size_t kMostLimit = 1000;
+
+std::string Coordinate(double degrees) {
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%.5f", degrees);
+    return text.data();
+}
+
+std::optional<std::size_t> ReadLimit(std::optional<std::string_view> option) {
+    if (!option) {
+        return kDefaultLimit;
+    }
+    std::size_t value = 0;
+    const auto [end, error] = std::from_chars(option->data(), option->data() + option->size(), value);
+    if (error != std::errc{} || end != option->data() + option->size() || value == 0 || value > kMostLimit) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+void PrintPlace(std::ostream& out, const Gazetteer& gazetteer, const Place& place, const CTimeZones& zones,
+                UtcSeconds now) {
+    out << Windows1252ToUtf8(place.name) << '\t' << Windows1252ToUtf8(gazetteer.RegionOf(place)) << '\t'
+        << Windows1252ToUtf8(gazetteer.CountryOf(place)) << '\t' << Coordinate(place.latitude) << '\t'
+        << Coordinate(place.longitude) << '\t';
+    if (place.zoneIndex >= zones.Zones.size()) {
+        out << "-\t-\t-\n";
+        return;
+    }
+    const TimeZoneRecord& zone = zones.Zones[place.zoneIndex];
+    const ZoneTime time = ZoneLocalTime(now, zone, true);
+    out << Windows1252ToUtf8(TextOf(zone.Name)) << '\t' << -time.offset.minutes << '\t' << FormatLocalTime(time.local)
+        << '\n';
+}
+
+}  // namespace
+
+int RunFindCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+    const std::vector<std::string_view> words = LeadingWords(args);
+    if (words.size() != 1) {
+        err << kCommand << (words.empty() ? "TEXT to find is required" : "give the TEXT as one argument (quote it)")
+            << '\n';
+        return kExitUsage;
+    }
+    constexpr std::array<std::string_view, 3> kKnown{"at", "limit", "data"};
+    const Options options = Options::Parse(args.subspan(1), kKnown);
+    if (!options.ok()) {
+        err << kCommand << options.error() << '\n';
+        return kExitUsage;
+    }
+    const std::optional<UtcSeconds> now = MomentOption(options.Get("at"));
+    if (!now) {
+        err << kCommand << "invalid time '" << *options.Get("at") << "', expected YYYY-MM-DDTHH:MM:SSZ in UTC\n";
+        return kExitUsage;
+    }
+    const std::optional<std::size_t> limit = ReadLimit(options.Get("limit"));
+    if (!limit) {
+        err << kCommand << "invalid limit '" << *options.Get("limit") << "', expected a whole number from 1 to "
+            << kMostLimit << '\n';
+        return kExitUsage;
+    }
+
+    const std::optional<std::string_view> dataOption = options.Get("data");
+    const std::filesystem::path dir = dataOption ? std::filesystem::path(std::string(*dataOption)) : DefaultDataDir();
+    const GazetteerLoad load = LoadGazetteerFile(dir / "Gazetteer.dat");
+    if (load.status != GazetteerStatus::Ok) {
+        err << kCommand << GazetteerStatusText(load.status) << '\n';
+        return kExitFailure;
+    }
+    CTimeZones zones;
+    if (!LoadTimeZones(dir, zones)) {
+        err << "Unable to Load Time Zone Data!\n";
+        return kExitFailure;
+    }
+    const PlaceIndex index(load.gazetteer);
+    const std::vector<PlaceMatch> matches = index.Search(CommandLineToWindows1252(words.front()), *limit);
+    if (matches.empty()) {
+        err << kCommand << "no place found for '" << words.front() << "'\n";
+        return kExitFailure;
+    }
+    for (const PlaceMatch& match : matches) {
+        PrintPlace(out, load.gazetteer, load.gazetteer.places[match.place], zones, *now);
+    }
+    return kExitOk;
+}
+
+}  // namespace zs::cli
