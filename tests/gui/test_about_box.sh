@@ -16,7 +16,7 @@ locations="$(zs_state_value "About Zonescape" "control.$IDC_ABOUT_LOCATIONS.text
 zones="$(zs_state_value "About Zonescape" "control.$IDC_ABOUT_TIMEZONES.text")"
 [[ $locations == "Location data file ID ["*"]" ]] || zs_fail "location line: $locations"
 [[ $zones == "Time zone data file ID [Windows time zones"*"]" ]] || zs_fail "time zone line: $zones"
-places="$(zs_state_value "About Zonescape" control.1074.text)"
+places="$(zs_state_value "About Zonescape" "control.$IDC_ABOUT_PLACES.text")"
 [[ $places == "Place data file ID [Places of 15000 people or more and capitals: GeoNames"*"]" ]] ||
   zs_fail "place line: $places"
 zs_key "About Zonescape" Return
