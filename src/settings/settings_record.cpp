@@ -58,6 +58,9 @@ const Key kKeys[] = {
     {"General", "TimeFormat", Kind::Int, &SettingsRecord::TimeFormat, 1},
     {"General", "CorrectForDST", Kind::Bool, &SettingsRecord::CorrectForDST, 1},
     {"General", "WindowLevel", Kind::Int, &SettingsRecord::WindowLevel, 2},
+    {"General", "TimeAnywhere", Kind::Bool, &SettingsRecord::TimeAnywhere, 1},
+    {"General", "DifferenceFromHere", Kind::Bool, &SettingsRecord::DifferenceFromHere, 1},
+    {"General", "SunriseSunset", Kind::Bool, &SettingsRecord::SunriseSunset, 1},
 };
 
 constexpr const char* kFontSection = "TextFont";

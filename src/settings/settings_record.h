@@ -72,6 +72,10 @@ struct SettingsRecord {
     std::int32_t TimeFormat = 0;
     std::int32_t CorrectForDST = 0;
     std::int32_t WindowLevel = 0;
+    // The information window over any point of the Earth, and its two lines for travellers.
+    std::int32_t TimeAnywhere = 0;
+    std::int32_t DifferenceFromHere = 0;
+    std::int32_t SunriseSunset = 0;
 
     // Reads every field; a missing or unusable value gives the field its default.
     void LoadSettings(const IniFile& ini);
