@@ -1,5 +1,7 @@
 #include "app/zonescape_window.h"
 
+#include "timezones/computer_zone.h"
+
 #include <windowsx.h>
 
 #include <string_view>
@@ -265,6 +267,7 @@ LRESULT CZonescapeWindow::OnCreate() {
     presenter_.Attach(Handle());
     presenter_.SetMoment(&moment_);
     infoWindow_.SetClock([this] { return moment_.At(CurrentUtc()); });
+    infoWindow_.SetHere(ComputerTimeZone());
     presenter_.SetBeforeUpdate([this] { infoWindow_.Hide(); });
     presenter_.SetBeforeFirstShow([this] { KeepReachable(); });
     if (!presenter_.LayeredWindowsAvailable()) {

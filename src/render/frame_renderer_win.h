@@ -71,6 +71,9 @@ public:
     // The markers of this frame in client coordinates, later locations first; empty when no
     // markers were drawn. The main window's hover lookup searches it (MarkerAt).
     const MarkerHitList& MarkerHits() const { return frame_ ? frame_->markerHits : kNoMarkers; }
+    // Latitude and longitude (radians) of the Earth under a client point, in either projection;
+    // nothing off the Earth.
+    std::optional<LatLong> LatLongAt(POINT client) const;
 
     // The window region built for the globe without layered windows; the caller owns it.
     winui::UniqueRegion TakeWindowRegion() { return std::move(windowRegion_); }
