@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "places/zone_map.h"
 #include "text/windows1252.h"
 #include "timezones/data_files.h"
 #include "timezones/location_text.h"
@@ -16,7 +17,8 @@ namespace {
 // The longest text a record's name field holds, and the longest coordinate text read.
 constexpr std::size_t kMaxNameLength = kRecordTextSize - 1;
 constexpr std::size_t kMaxCoordinateLength = 19;
-constexpr double kCoordinateLimit = 180.0;
+constexpr double kLongitudeLimit = 180.0;
+constexpr double kLatitudeLimit = 90.0;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
@@ -56,13 +58,13 @@ std::optional<double> LeadingNumber(std::string_view text) {
     return value;
 }
 
-std::optional<double> ReadCoordinate(std::u16string_view typed) {
+std::optional<double> ReadCoordinate(std::u16string_view typed, double limit) {
     const std::string text = FieldText(typed, kMaxCoordinateLength);
     if (text.empty()) {
         return std::nullopt;
     }
     const std::optional<double> value = LeadingNumber(text);
-    if (!value || *value < -kCoordinateLimit || *value > kCoordinateLimit) {
+    if (!value || *value < -limit || *value > limit) {
         return std::nullopt;
     }
     return value;
@@ -169,8 +171,30 @@ ShownFields LocationEditor::FieldsFor(std::span<const std::int64_t> selectedReco
         shown.zone = record.TimeZoneIndex;
     }
     shown.zoneLabel = ZoneLabel(shown.zone);
-    shown.editEnabled = true;
     return shown;
+}
+
+EditButtons LocationEditor::ButtonsFor(const LocationFields& fields, std::size_t selectedItems) {
+    EditButtons buttons;
+    buttons.add = !FieldText(fields.city, kMaxNameLength).empty();
+    buttons.modify = selectedItems == 1;
+    const auto holds = [](std::u16string_view text) { return !FieldText(text, kMaxCoordinateLength).empty(); };
+    buttons.clear = buttons.add || selectedItems > 0 || holds(fields.country) || holds(fields.longitude) ||
+                    holds(fields.latitude) || fields.zone.has_value();
+    return buttons;
+}
+
+std::optional<std::int32_t> LocationEditor::ProposedZone(const LocationFields& fields) const {
+    const std::optional<double> longitude = ReadCoordinate(fields.longitude, kLongitudeLimit);
+    const std::optional<double> latitude = ReadCoordinate(fields.latitude, kLatitudeLimit);
+    if (!longitude || !latitude) {
+        return std::nullopt;
+    }
+    const int index = TimeZoneIndexAt(ZoneAt(*latitude, *longitude), zones_);
+    if (index < 0) {
+        return std::nullopt;
+    }
+    return index;
 }
 
 FieldReading LocationEditor::ReadFields(const LocationFields& fields) {
@@ -183,11 +207,11 @@ FieldReading LocationEditor::ReadFields(const LocationFields& fields) {
     if (country.empty()) {
         return {std::nullopt, kNoCountryText};
     }
-    const std::optional<double> longitude = ReadCoordinate(fields.longitude);
+    const std::optional<double> longitude = ReadCoordinate(fields.longitude, kLongitudeLimit);
     if (!longitude) {
         return {std::nullopt, kBadLongitudeText};
     }
-    const std::optional<double> latitude = ReadCoordinate(fields.latitude);
+    const std::optional<double> latitude = ReadCoordinate(fields.latitude, kLatitudeLimit);
     if (!latitude) {
         return {std::nullopt, kBadLatitudeText};
     }

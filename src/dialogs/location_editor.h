@@ -24,7 +24,7 @@ namespace zs::dialogs {
 inline constexpr std::string_view kNoCityText = "Location not defined!";
 inline constexpr std::string_view kNoCountryText = "Country not defined!";
 inline constexpr std::string_view kBadLongitudeText = "Correct longitude required! (-180 <= long <= 180)";
-inline constexpr std::string_view kBadLatitudeText = "Correct latitude required! (-180 <= lat <= 180)";
+inline constexpr std::string_view kBadLatitudeText = "Correct latitude required! (-90 <= lat <= 90)";
 inline constexpr std::string_view kNoZoneText = "Time Zone not selected!";
 inline constexpr std::string_view kDuplicateText = "Location already exist!";
 inline constexpr std::string_view kNotOneSelectedText = "One location has to be selected!";
@@ -62,8 +62,15 @@ struct LocationFields {
     std::optional<std::int32_t> zone;
 };
 
-// What the fields show: a record's texts, or nothing. Add, Modify and Clear are enabled exactly
-// while a record is shown.
+// Which of Add, Modify and Clear the page enables.
+struct EditButtons {
+    bool add = false;
+    bool modify = false;
+    bool clear = false;
+    friend bool operator==(const EditButtons&, const EditButtons&) = default;
+};
+
+// What the fields show: a record's texts, or nothing.
 struct ShownFields {
     std::string city;
     std::string country;
@@ -71,7 +78,6 @@ struct ShownFields {
     std::string latitude;
     std::optional<std::int32_t> zone;  // the zone list's entry to select
     std::string zoneLabel{kZoneLabel};
-    bool editEnabled = false;
 };
 
 // A record read from the fields, or the message that refuses them.
@@ -119,6 +125,14 @@ public:
     // the first refusal. City and country take at most 31 characters; coordinates take the number
     // at the start of at most 19 characters ("12abc" is 12).
     static FieldReading ReadFields(const LocationFields& fields);
+
+    // Add as soon as the fields hold a city (its checks then say what else is missing); Modify
+    // while exactly one item is selected; Clear while there is anything to clear.
+    static EditButtons ButtonsFor(const LocationFields& fields, std::size_t selectedItems);
+
+    // The zone at the typed coordinates (the built-in zone map), when both are valid and a zone of
+    // the list keeps that zone's time.
+    std::optional<std::int32_t> ProposedZone(const LocationFields& fields) const;
 
     // Appends the record the fields describe unless a record of the same city and country
     // (ignoring case) exists. filter is the country filter's text at the time.

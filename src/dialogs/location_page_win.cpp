@@ -9,6 +9,7 @@
 #include "resources/resource.h"
 #include "timezones/data_files.h"
 #include "winui/controls.h"
+#include "winui/handles.h"
 #include "winui/text.h"
 
 namespace zs {
@@ -87,26 +88,38 @@ void CLocationPage::FillZones() {
     winui::ComboSelect(zones, -1);
 }
 
-void CLocationPage::ShowFields(const dialogs::ShownFields& fields) {
+void CLocationPage::SelectZone(std::optional<std::int32_t> zone) {
     const HWND zones = Item(IDC_LOCATIONS_ZONE);
     winui::ComboSelect(zones, -1);
-    if (fields.zone) {
+    if (zone) {
         const auto count = static_cast<int>(::SendMessageW(zones, CB_GETCOUNT, 0, 0));
         for (int i = 0; i < count; ++i) {
-            if (::SendMessageW(zones, CB_GETITEMDATA, static_cast<WPARAM>(i), 0) == *fields.zone) {
+            if (::SendMessageW(zones, CB_GETITEMDATA, static_cast<WPARAM>(i), 0) == *zone) {
                 winui::ComboSelect(zones, i);
                 break;
             }
         }
     }
-    winui::SetText1252(Item(IDC_LOCATIONS_ZONE_LABEL), fields.zoneLabel);
-    winui::SetText1252(Item(IDC_LOCATIONS_CITY), fields.city);
-    winui::SetText1252(Item(IDC_LOCATIONS_COUNTRY), fields.country);
-    winui::SetText1252(Item(IDC_LOCATIONS_LONGITUDE), fields.longitude);
-    winui::SetText1252(Item(IDC_LOCATIONS_LATITUDE), fields.latitude);
-    for (const int id : {IDC_LOCATIONS_ADD, IDC_LOCATIONS_MODIFY, IDC_LOCATIONS_CLEAR}) {
-        winui::Enable(Item(id), fields.editEnabled);
+}
+
+void CLocationPage::ShowFields(const dialogs::ShownFields& fields) {
+    {
+        const winui::ScopedFlag showing(showingFields_);
+        SelectZone(fields.zone);
+        winui::SetText1252(Item(IDC_LOCATIONS_ZONE_LABEL), fields.zoneLabel);
+        winui::SetText1252(Item(IDC_LOCATIONS_CITY), fields.city);
+        winui::SetText1252(Item(IDC_LOCATIONS_COUNTRY), fields.country);
+        winui::SetText1252(Item(IDC_LOCATIONS_LONGITUDE), fields.longitude);
+        winui::SetText1252(Item(IDC_LOCATIONS_LATITUDE), fields.latitude);
     }
+    UpdateButtons();
+}
+
+void CLocationPage::UpdateButtons() {
+    const dialogs::EditButtons buttons = dialogs::LocationEditor::ButtonsFor(Fields(), list_.Selection().size());
+    winui::Enable(Item(IDC_LOCATIONS_ADD), buttons.add);
+    winui::Enable(Item(IDC_LOCATIONS_MODIFY), buttons.modify);
+    winui::Enable(Item(IDC_LOCATIONS_CLEAR), buttons.clear);
 }
 
 void CLocationPage::SelectRecord(std::int64_t record) {
@@ -167,6 +180,21 @@ void CLocationPage::OnListSelectionChanged() { ShowFields(editor_->FieldsFor(Sel
 
 void CLocationPage::OnZoneChanged() {
     winui::SetText1252(Item(IDC_LOCATIONS_ZONE_LABEL), editor_->ZoneLabel(SelectedZone()));
+    UpdateButtons();
+}
+
+// Typed coordinates propose the zone there; the user may still choose another afterwards.
+void CLocationPage::OnFieldEdited(int id) {
+    if (showingFields_) {
+        return;
+    }
+    if (id == IDC_LOCATIONS_LONGITUDE || id == IDC_LOCATIONS_LATITUDE) {
+        if (const std::optional<std::int32_t> zone = editor_->ProposedZone(Fields())) {
+            SelectZone(zone);
+            winui::SetText1252(Item(IDC_LOCATIONS_ZONE_LABEL), editor_->ZoneLabel(zone));
+        }
+    }
+    UpdateButtons();
 }
 
 void CLocationPage::Add() {
@@ -285,6 +313,14 @@ bool CLocationPage::OnCommand(WORD id, WORD notification, HWND /*control*/) {
         case IDC_LOCATIONS_ZONE:
             if (notification == CBN_SELCHANGE) {
                 OnZoneChanged();
+            }
+            return true;
+        case IDC_LOCATIONS_CITY:
+        case IDC_LOCATIONS_COUNTRY:
+        case IDC_LOCATIONS_LONGITUDE:
+        case IDC_LOCATIONS_LATITUDE:
+            if (notification == EN_CHANGE) {
+                OnFieldEdited(id);
             }
             return true;
         case IDC_LOCATIONS_LIST:

@@ -59,6 +59,9 @@ private:
     void OnFilterChanged();
     void OnListSelectionChanged();
     void OnZoneChanged();
+    void OnFieldEdited(int id);
+    void SelectZone(std::optional<std::int32_t> zone);
+    void UpdateButtons();
     void Add();
     void Modify();
     void AfterEdit(const dialogs::EditOutcome& outcome);
@@ -71,6 +74,7 @@ private:
     const CTimeZones& zones_;
     std::optional<dialogs::LocationEditor> editor_;  // from the page's creation on
     winui::CheckListBox list_;
+    bool showingFields_ = false;  // the page itself is filling the fields: no proposal
 };
 
 }  // namespace zs

@@ -16,12 +16,15 @@ ZoneClock LocationClock(const LocationRecord& location, const CTimeZones& zones,
 
 PointZone PointZoneOf(const ZoneAtPoint& answer, double longitude, const CTimeZones& zones,
                       const SettingsRecord& settings) {
-    const bool known = answer.zoneIndex >= 0 && static_cast<std::size_t>(answer.zoneIndex) < zones.Zones.size();
-    if (!known) {
-        return PointZone{"", ZoneClock{nullptr, NauticalOffsetMinutes(longitude), false}};
+    if (answer.atSea) {
+        return PointZone{"", ZoneClock{nullptr, -static_cast<std::int64_t>(answer.nauticalHours) * 60, false}};
     }
-    return PointZone{answer.ianaName,
-                     ZoneClock{&zones.Zones[static_cast<std::size_t>(answer.zoneIndex)], 0, settings.CorrectForDST != 0}};
+    const int index = TimeZoneIndexAt(answer, zones.Zones);
+    if (index < 0 || static_cast<std::size_t>(index) >= zones.Zones.size()) {
+        return PointZone{std::string(answer.iana), ZoneClock{nullptr, NauticalOffsetMinutes(longitude), false}};
+    }
+    return PointZone{std::string(answer.iana),
+                     ZoneClock{&zones.Zones[static_cast<std::size_t>(index)], 0, settings.CorrectForDST != 0}};
 }
 
 std::string JoinLines(const std::vector<std::string>& lines) {

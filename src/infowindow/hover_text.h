@@ -9,18 +9,14 @@
 #include <vector>
 
 #include "clock/civil_time.h"
+#include "places/zone_map.h"
 #include "settings/settings_record.h"
 #include "timezones/collections.h"
 #include "timezones/place_text.h"
 
 namespace zs {
 
-// The zone map's answer for a point: the IANA zone and the index of the TimeZone.dat zone that
-// keeps its clock; at sea no name and no index (the nautical zone of the longitude applies).
-struct ZoneAtPoint {
-    std::string ianaName;
-    int zoneIndex = -1;
-};
+// Where a point's zone comes from: the zone map (places/zone_map.h) in the program.
 using ZoneLookup = std::function<ZoneAtPoint(double latitude, double longitude)>;
 
 PlaceTextSettings PlaceTextSettingsOf(const SettingsRecord& settings);
@@ -28,7 +24,9 @@ PlaceTextSettings PlaceTextSettingsOf(const SettingsRecord& settings);
 // The clock of a location's zone (a fixed UTC when its zone is missing).
 ZoneClock LocationClock(const LocationRecord& location, const CTimeZones& zones, const SettingsRecord& settings);
 
-// The point's zone from the map's answer: the TimeZone.dat zone's rules, or the nautical zone.
+// The point's zone from the map's answer: the rules of its TimeZone.dat zone, or at sea the
+// nautical zone's whole hours (no daylight time). A named zone that TimeZone.dat lacks keeps its
+// name with the nautical hours of the longitude, the best the program can tell.
 PointZone PointZoneOf(const ZoneAtPoint& answer, double longitude, const CTimeZones& zones,
                       const SettingsRecord& settings);
 

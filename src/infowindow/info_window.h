@@ -28,7 +28,7 @@ public:
     void Bind(const SettingsRecord* settings, const CLocations* locations, const CTimeZones* zones);
     // The moment the text tells (the main window's shown moment); the present unless set.
     void SetClock(std::function<UtcSeconds()> clock) { clock_ = std::move(clock); }
-    // Where the zone of a point comes from; at sea everywhere until set.
+    // Where the zone of a point comes from: the built-in zone map unless set.
     void SetZoneLookup(ZoneLookup lookup) { zoneLookup_ = std::move(lookup); }
     // The computer's own zone, for the difference from here; none leaves that line out.
     void SetHere(std::optional<TimeZoneRecord> here) { here_ = std::move(here); }
@@ -72,7 +72,7 @@ private:
     std::function<UtcSeconds()> clock_ = CurrentUtc;
     HWND owner_ = nullptr;
     int currentIndex_ = -1;
-    ZoneLookup zoneLookup_;
+    ZoneLookup zoneLookup_ = ZoneAt;
     std::optional<TimeZoneRecord> here_;
     double pointLatitude_ = 0;   // degrees, while a point is shown
     double pointLongitude_ = 0;

@@ -38,7 +38,7 @@ wine_output reg.exe delete "$UNINSTALL_KEY" /f >/dev/null
 
 zs_log "first installation into $install_dir"
 run_installer
-for file in Zonescape.exe TimeZone.dat Location.dat Zonescape.chm Uninstall.exe; do
+for file in Zonescape.exe TimeZone.dat Location.dat Gazetteer.dat Zonescape.chm Uninstall.exe; do
   [[ -f $install_dir/$file ]] || zs_fail "not installed: $file"
 done
 cmp -s "$install_dir/Location.dat" "$ZS_DATA_DIR/Location.dat" || zs_fail "Location.dat differs from the shipped one"

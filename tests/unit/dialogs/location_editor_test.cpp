@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <random>
 
@@ -167,6 +168,12 @@ TEST(LocationEditorFields, ReadAndCheckedInOrder) {
         {"longitude inf", with([](auto& f) { f.longitude = u"-inf"; }), kBadLongitudeText},
         {"longitude before latitude", with([](auto& f) { f.longitude = f.latitude = u"999"; }), kBadLongitudeText},
         {"latitude 181", with([](auto& f) { f.latitude = u"181"; }), kBadLatitudeText},
+        // Beyond a pole would put the city on the far side of the Earth.
+        {"latitude 120", with([](auto& f) { f.latitude = u"120"; }), kBadLatitudeText},
+        {"latitude -90.01", with([](auto& f) { f.latitude = u"-90.01"; }), kBadLatitudeText},
+        {"latitude 90", with([](auto& f) { f.latitude = u"90"; }), ""},
+        {"latitude -90", with([](auto& f) { f.latitude = u"-90"; }), ""},
+        {"longitude 180", with([](auto& f) { f.longitude = u"180"; }), ""},
         {"latitude blank", with([](auto& f) { f.latitude = u"   "; }), kBadLatitudeText},
         // Only 19 characters are read: blanks that fill them leave nothing.
         {"longitude past 19", with([](auto& f) { f.longitude = std::u16string(19, u' ') + u"5"; }), kBadLongitudeText},
@@ -185,17 +192,19 @@ TEST(LocationEditorFields, CoordinatesAreTheNumberAtTheStart) {
         double value;
     };
     const Case cases[] = {
-        {u"12abc", 12.0},     {u" -33.5 ", -33.5}, {u"+151.2", 151.2}, {u"95", 95.0},  // latitude 95 is taken
+        {u"12abc", 12.0},     {u" -33.5 ", -33.5}, {u"+151.2", 151.2}, {u"95", 95.0},
         {u"180", 180.0},      {u"-180", -180.0},   {u".5", 0.5},       {u"1e2", 100.0},
         {u"abc", 0.0},        {u"-", 0.0},         {u"+-5", 0.0},      {u"12,5", 12.0},
     };
     for (const Case& c : cases) {
         LocationFields fields = Typed();
-        fields.latitude = c.typed;
+        // The same text as a latitude where it is one (within a pole).
+        const bool latitudeToo = std::abs(c.value) <= 90.0;
+        fields.latitude = latitudeToo ? c.typed : u"0";
         fields.longitude = c.typed;
         const FieldReading reading = LocationEditor::ReadFields(fields);
         ASSERT_TRUE(reading.record.has_value()) << std::string(c.typed.begin(), c.typed.end());
-        EXPECT_DOUBLE_EQ(reading.record->Latitude, c.value);
+        EXPECT_DOUBLE_EQ(reading.record->Latitude, latitudeToo ? c.value : 0.0);
         EXPECT_DOUBLE_EQ(reading.record->Longitude, c.value);
     }
 }
@@ -246,7 +255,6 @@ TEST(LocationEditorFields, ShownForExactlyOneSelectedRecord) {
     EXPECT_EQ(shown.longitude, "138.580");
     EXPECT_EQ(shown.zone, 0);
     EXPECT_EQ(shown.zoneLabel, "Time Zone (UTC +9:30)");
-    EXPECT_TRUE(shown.editEnabled);
 
     // A zone index that names no zone: the record shows, the zone list and label stay plain.
     const std::int64_t stray[] = {1};
@@ -262,7 +270,54 @@ TEST(LocationEditorFields, ShownForExactlyOneSelectedRecord) {
         EXPECT_EQ(cleared.longitude, "");
         EXPECT_FALSE(cleared.zone.has_value());
         EXPECT_EQ(cleared.zoneLabel, "Time Zone");
-        EXPECT_FALSE(cleared.editEnabled);
+    }
+}
+
+TEST(LocationEditorFields, ButtonsFollowTheFieldsAndTheSelection) {
+    const LocationFields empty{u"", u"", u"", u"", std::nullopt};
+    auto with = [&empty](auto change) {
+        LocationFields fields = empty;
+        change(fields);
+        return fields;
+    };
+    const struct {
+        const char* what;
+        LocationFields fields;
+        std::size_t selected;
+        EditButtons buttons;
+    } cases[] = {
+        {"nothing", empty, 0, {false, false, false}},
+        // After Clear, typing a city is enough to add it.
+        {"a city typed", with([](auto& f) { f.city = u"Tartu"; }), 0, {true, false, true}},
+        {"only blanks", with([](auto& f) { f.city = u"   "; }), 0, {false, false, false}},
+        {"a country typed", with([](auto& f) { f.country = u"Estonia"; }), 0, {false, false, true}},
+        {"a zone chosen", with([](auto& f) { f.zone = 1; }), 0, {false, false, true}},
+        {"one item shown", Typed(), 1, {true, true, true}},
+        {"two items", empty, 2, {false, false, true}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LocationEditor::ButtonsFor(c.fields, c.selected), c.buttons) << c.what;
+    }
+}
+
+TEST(LocationEditorZones, ProposesTheZoneAtTypedCoordinates) {
+    const LocationEditor editor({}, Zones());
+    const struct {
+        const char* what;
+        std::u16string longitude;
+        std::u16string latitude;
+        std::optional<std::int32_t> zone;
+    } cases[] = {
+        {"Adelaide", u"138.6", u"-34.93", 0},
+        {"Berlin", u"13.40", u"52.52", 1},
+        {"Portland, Oregon", u"-122.68", u"45.52", 2},
+        {"a zone the list lacks (Tokyo)", u"139.69", u"35.69", std::nullopt},
+        {"latitude missing", u"2.35", u"", std::nullopt},
+        {"latitude beyond the pole", u"2.35", u"95", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const LocationFields fields{u"", u"", c.longitude, c.latitude, std::nullopt};
+        EXPECT_EQ(editor.ProposedZone(fields), c.zone) << c.what;
     }
 }
 
@@ -322,7 +377,10 @@ TEST(LocationEditorAdd, ARefusedFieldAddsNothing) {
     LocationFields fields = Typed();
     fields.latitude = u"181";
     EXPECT_EQ(editor.Add(fields, "<All>").error, kBadLatitudeText);
-    fields.latitude = u"95";
+    fields.latitude = u"-95";
+    EXPECT_EQ(editor.Add(fields, "<All>").error, kBadLatitudeText);
+    EXPECT_EQ(editor.Working().size(), 1U);
+    fields.latitude = u"45";
     EXPECT_EQ(editor.Add(fields, "<All>").error, "");
     EXPECT_EQ(editor.Working().size(), 2U);
 }

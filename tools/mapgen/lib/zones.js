@@ -69,9 +69,11 @@ const SETTINGS = {
 // different offsets claim a cell (disputed areas; Xinjiang carries both Beijing time and its own
 // unofficial time), the zone covering the larger area in total wins, which picks the time kept
 // by the administering country in every overlap of the data set.
-function paintZones(grid, log) {
-  const index = JSON.parse(fs.readFileSync(path.join(DATA_DIR, `${DATA_SET}.index.json`), 'utf8'));
-  const fd = fs.openSync(path.join(DATA_DIR, `${DATA_SET}.geo.dat`), 'r');
+// With claimAll, a cell claimed by two zones of the same offset is recorded as contested too, and
+// resolveClaim(cell, zoneIds) may pick the winner instead of the larger area.
+function paintZones(grid, log, { dataSet = DATA_SET, claimAll = false, resolveClaim = null } = {}) {
+  const index = JSON.parse(fs.readFileSync(path.join(DATA_DIR, `${dataSet}.index.json`), 'utf8'));
+  const fd = fs.openSync(path.join(DATA_DIR, `${dataSet}.geo.dat`), 'r');
   const cells = new Uint16Array(grid.cols * grid.rows);
   const names = [null];
   const offsets = [null];
@@ -90,7 +92,7 @@ function paintZones(grid, log) {
       const k = r * grid.cols + col;
       const old = cells[k];
       if (old === 0) cells[k] = id;
-      else if (old !== id && offsets[old] !== offsets[id]) claims.push(k, id);
+      else if (old !== id && (claimAll || offsets[old] !== offsets[id])) claims.push(k, id);
     }
   };
   try {
@@ -120,15 +122,29 @@ function paintZones(grid, log) {
   for (let i = 0; i < claims.length; i += 2) area[claims[i + 1]] += Math.cos(grid.latOfRow(Math.floor(claims[i] / grid.cols)) * geo.RAD);
   const larger = (p, q) => area[p] > area[q] || (area[p] === area[q] && names[p] < names[q]);
   let changed = 0;
-  for (let i = 0; i < claims.length; i += 2) {
+  const firstOwner = new Map();
+  if (resolveClaim) {
+    for (let i = 0; i < claims.length; i += 2) {
+      if (!firstOwner.has(claims[i])) firstOwner.set(claims[i], [cells[claims[i]]]);
+      firstOwner.get(claims[i]).push(claims[i + 1]);
+    }
+    for (const [k, ids] of firstOwner) {
+      const id = resolveClaim(k, ids, names);
+      if (id !== cells[k]) {
+        cells[k] = id;
+        ++changed;
+      }
+    }
+  }
+  for (let i = 0; i < claims.length && !resolveClaim; i += 2) {
     const k = claims[i];
     if (larger(claims[i + 1], cells[k])) {
       cells[k] = claims[i + 1];
       ++changed;
     }
   }
-  log(`zones: ${names.length - 1} zones painted; ${claims.length / 2} contested cells, ${changed} given to the larger zone`);
-  return { cells, offsets };
+  log(`zones: ${names.length - 1} zones painted; ${claims.length / 2} contested cells, ${changed} changed hands`);
+  return { cells, offsets, names };
 }
 
 // Lattice vertex (row r = 0 ... rows, column c = 0 ... cols-1, wrapping in longitude).
@@ -311,3 +327,4 @@ function networkLengths(chains) {
 module.exports.buildZoneLines = buildZoneLines;
 module.exports.simplify = simplify;
 module.exports.chainEdges = chainEdges;
+module.exports.paintZones = paintZones;

@@ -161,4 +161,4 @@ function buildLocations({ ctCities, geonames, territories, findZones, zones, ian
   return locations;
 }
 
-module.exports = { buildLocations, distanceKm };
+module.exports = { buildLocations, distanceKm, countryNamer, windowsZoneFor };

@@ -1,0 +1,31 @@
+// The zone at any coordinates: the built-in zone map (a 0.1 degree grid from geo-tz's polygons,
+// land and territorial sea) gives the IANA zone and the TimeZone.dat zone whose rules give its
+// local time; elsewhere the point is at sea, in the nautical zone of its longitude.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "timezones/records.h"
+
+namespace zs {
+
+struct ZoneAtPoint {
+    bool atSea = false;
+    std::string_view iana;          // empty at sea
+    std::string_view timeZoneName;  // TimeZone.dat's name; empty at sea
+    int nauticalHours = 0;          // at sea: whole hours east of UTC, -12 ... 12
+};
+
+// Latitude -90 ... 90, longitude any (taken modulo 360). Not a number: at sea, UTC+0.
+ZoneAtPoint ZoneAt(double latitude, double longitude);
+
+// The nautical zone's name as the command line prints it: "UTC+3", "UTC-11", "UTC+0".
+std::string NauticalZoneName(int hours);
+
+// The TimeZone.dat record for a point's zone: by name on land, at sea the first zone whose
+// standard offset is the nautical one and that keeps no daylight time. -1 when there is none.
+int TimeZoneIndexAt(const ZoneAtPoint& zone, std::span<const TimeZoneRecord> zones);
+
+}  // namespace zs

@@ -1,0 +1,131 @@
+#include "places/zone_map.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "clock/civil_time.h"
+#include "timezones/data_files.h"
+#include "timezones/records.h"
+#include "timezones/zone_time.h"
+
+namespace {
+
+class ZoneMapTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(zs::LoadTimeZones(ZS_TEST_DATA_DIR, zones_)); }
+
+    // Minutes east of UTC at a moment, through the stored rules of the point's zone.
+    std::int64_t OffsetEast(double latitude, double longitude, zs::UtcSeconds at) const {
+        const zs::ZoneAtPoint zone = zs::ZoneAt(latitude, longitude);
+        const int index = zs::TimeZoneIndexAt(zone, zones_.Zones);
+        EXPECT_GE(index, 0) << latitude << ' ' << longitude << ' ' << zone.timeZoneName;
+        if (index < 0) {
+            return 9999;
+        }
+        return -zs::ZoneBias(at, zones_.Zones[static_cast<std::size_t>(index)], true).minutes;
+    }
+
+    zs::CTimeZones zones_;
+};
+
+TEST_F(ZoneMapTest, KnownPlacesAndTheOpenSea) {
+    const struct {
+        double lat;
+        double lon;
+        const char* iana;
+        const char* zone;
+    } land[] = {
+        {58.3806, 26.7251, "Europe/Tallinn", "FLE Standard Time"},
+        {19.0728, 72.8826, "Asia/Kolkata", "India Standard Time"},
+        {45.5235, -122.6762, "America/Los_Angeles", "Pacific Standard Time"},
+        {-33.8688, 151.2093, "Australia/Sydney", "AUS Eastern Standard Time"},
+        {27.7172, 85.3240, "Asia/Kathmandu", "Nepal Standard Time"},
+        {64.1466, -21.9426, "Atlantic/Reykjavik", "Greenwich Standard Time"},
+    };
+    for (const auto& c : land) {
+        const zs::ZoneAtPoint zone = zs::ZoneAt(c.lat, c.lon);
+        EXPECT_FALSE(zone.atSea) << c.iana;
+        EXPECT_EQ(zone.iana, c.iana);
+        EXPECT_EQ(zone.timeZoneName, c.zone) << c.iana;
+        // The same point a whole turn away.
+        EXPECT_EQ(zs::ZoneAt(c.lat, c.lon + 360.0).iana, c.iana);
+    }
+    const struct {
+        double lat;
+        double lon;
+        int hours;
+        const char* name;
+    } sea[] = {
+        {0.0, -150.0, -10, "UTC-10"}, {40.0, -37.6, -3, "UTC-3"}, {-50.0, 100.0, 7, "UTC+7"},
+        {0.0, 179.99, 12, "UTC+12"},  {10.0, -179.99, -12, "UTC-12"}, {-60.0, 0.5, 0, "UTC+0"},
+    };
+    for (const auto& c : sea) {
+        const zs::ZoneAtPoint zone = zs::ZoneAt(c.lat, c.lon);
+        EXPECT_TRUE(zone.atSea) << c.name;
+        EXPECT_EQ(zone.nauticalHours, c.hours) << c.name;
+        EXPECT_EQ(zs::NauticalZoneName(zone.nauticalHours), c.name);
+        EXPECT_TRUE(zone.iana.empty());
+        const int index = zs::TimeZoneIndexAt(zone, zones_.Zones);
+        ASSERT_GE(index, 0) << c.name;
+        EXPECT_EQ(zones_.Zones[static_cast<std::size_t>(index)].Bias, -60 * c.hours);
+    }
+}
+
+TEST_F(ZoneMapTest, PolesEdgesAndNonNumbersStayInside) {
+    for (const double lat : {90.0, -90.0, 95.0, -1e9}) {
+        for (const double lon : {-180.0, 180.0, 540.0, -1e12}) {
+            (void)zs::ZoneAt(lat, lon);
+        }
+    }
+    EXPECT_TRUE(zs::ZoneAt(std::nan(""), 10.0).atSea);
+    EXPECT_TRUE(zs::ZoneAt(10.0, INFINITY).atSea);
+}
+
+// The sample holds random points where geo-tz has a zone, with that zone's offsets at two
+// moments (tools/mapgen zonemap.js); the map and the stored rules must give the same for 99%.
+TEST_F(ZoneMapTest, AgreesWithGeoTzOnTheSample) {
+    std::ifstream file("zone_map_sample.tsv");
+    ASSERT_TRUE(file.is_open());
+    std::string line;
+    std::getline(file, line);
+    std::istringstream head(line);
+    std::string column;
+    std::vector<zs::UtcSeconds> moments;
+    for (int i = 0; std::getline(head, column, '\t'); ++i) {
+        if (i >= 3) {
+            moments.push_back(*zs::ParseIsoUtc(column));
+        }
+    }
+    ASSERT_EQ(moments.size(), 2U);
+    int points = 0;
+    int agreeing = 0;
+    std::vector<std::string> disagreeing;
+    while (std::getline(file, line)) {
+        std::istringstream fields(line);
+        double lat = 0;
+        double lon = 0;
+        std::string iana;
+        std::int64_t first = 0;
+        std::int64_t second = 0;
+        fields >> lat >> lon >> iana >> first >> second;
+        ++points;
+        if (OffsetEast(lat, lon, moments[0]) == first && OffsetEast(lat, lon, moments[1]) == second) {
+            ++agreeing;
+        } else if (disagreeing.size() < 20) {
+            disagreeing.push_back(line + " -> " + std::string(zs::ZoneAt(lat, lon).iana));
+        }
+    }
+    EXPECT_GE(points, 1000);
+    EXPECT_GE(agreeing * 100, points * 99) << agreeing << " of " << points;
+    for (const auto& d : disagreeing) {
+        std::cout << "  " << d << '\n';
+    }
+}
+
+}  // namespace
