@@ -53,6 +53,15 @@ case "$month" in
   04 | 05 | 06 | 07 | 08 | 09) offset='(UTC +9:30)' ;;
   *) offset='' ;;
 esac
+# The preview shows the difference from here and the sun's times below the sample's text, as the
+# information window does; they leave it with their boxes.
+zs_expect_page control.2053.check=1 control.2054.check=1 control.2055.check=1
+preview="$(zs_page_value control.1076.text)"
+[[ $preview =~ ^Adelaide[^\\]*\\r\\n[^\\]*(ahead|behind|same\ time)[^\\]*\\r\\nSunrise\ [0-9]{2}:[0-9]{2},\ sunset\ [0-9]{2}:[0-9]{2}$ ]] ||
+  zs_fail "the preview's three lines read '$preview'"
+zs_press 2054
+zs_press 2055
+zs_wait_page_value control.2055.check 0
 preview="$(zs_page_value control.1076.text)"
 [[ $preview =~ ^Adelaide\ Australia\ \(UTC\ \+(10:30\)¹|9:30\))\ [0-9]{1,2}:[0-9]{2}$ ]] ||
   zs_fail "preview reads '$preview'"
