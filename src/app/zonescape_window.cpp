@@ -268,6 +268,10 @@ LRESULT CZonescapeWindow::OnCreate() {
     presenter_.SetMoment(&moment_);
     infoWindow_.SetClock([this] { return moment_.At(CurrentUtc()); });
     infoWindow_.SetHere(ComputerTimeZone());
+    infoWindow_.SetEarthTest([this](POINT client) {
+        const CFrameRenderer* frame = presenter_.Frame();
+        return frame != nullptr && frame->LatLongAt(client).has_value();
+    });
     presenter_.SetBeforeUpdate([this] { infoWindow_.Hide(); });
     presenter_.SetBeforeFirstShow([this] { KeepReachable(); });
     if (!presenter_.LayeredWindowsAvailable()) {

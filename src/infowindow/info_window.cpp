@@ -234,15 +234,15 @@ void CInfoWindow::OnTimer() {
     ::GetCursorPos(&cursor);
     ::ScreenToClient(owner_, &cursor);
     Disarm();
-    // Edges included, as the marker hit test counts them. Over open Earth the main window's moves
-    // hide the window when the cursor leaves the Earth; here only leaving the main window counts.
+    // Edges included, as the marker hit test counts them. A point holds while the cursor is on the
+    // Earth (without a test, while it is in the main window).
     RECT client{};
     ::GetClientRect(owner_, &client);
     const bool inOwner = cursor.x >= client.left && cursor.x < client.right && cursor.y >= client.top &&
                          cursor.y < client.bottom;
     const bool onMarker =
         currentIndex_ == kPointIndex
-            ? inOwner
+            ? inOwner && (!onEarth_ || onEarth_(cursor))
             : cursor.x >= hot_.left && cursor.x <= hot_.right && cursor.y >= hot_.top && cursor.y <= hot_.bottom;
     if (IsVisible()) {
         if (onMarker) {

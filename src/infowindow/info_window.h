@@ -30,6 +30,10 @@ public:
     void SetClock(std::function<UtcSeconds()> clock) { clock_ = std::move(clock); }
     // Where the zone of a point comes from: the built-in zone map unless set.
     void SetZoneLookup(ZoneLookup lookup) { zoneLookup_ = std::move(lookup); }
+    // Whether a client point of the main window lies on the Earth: while a point is shown the
+    // window goes as soon as the cursor leaves the Earth, also where no mouse move tells the main
+    // window (the transparent corners of the globe pass the mouse to the window below).
+    void SetEarthTest(std::function<bool(POINT)> onEarth) { onEarth_ = std::move(onEarth); }
     // The computer's own zone, for the difference from here; none leaves that line out.
     void SetHere(std::optional<TimeZoneRecord> here) { here_ = std::move(here); }
     // A hidden popup owned by the main window.
@@ -73,6 +77,7 @@ private:
     HWND owner_ = nullptr;
     int currentIndex_ = -1;
     ZoneLookup zoneLookup_ = ZoneAt;
+    std::function<bool(POINT)> onEarth_;
     std::optional<TimeZoneRecord> here_;
     double pointLatitude_ = 0;   // degrees, while a point is shown
     double pointLongitude_ = 0;
