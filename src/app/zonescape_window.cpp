@@ -1,5 +1,7 @@
 #include "app/zonescape_window.h"
 
+#include "timezones/computer_zone.h"
+
 #include <windowsx.h>
 
 #include <string_view>
@@ -277,6 +279,11 @@ LRESULT CZonescapeWindow::OnCreate() {
     presenter_.Attach(Handle());
     presenter_.SetMoment(&moment_);
     infoWindow_.SetClock([this] { return moment_.At(CurrentUtc()); });
+    infoWindow_.SetHere(ComputerTimeZone());
+    infoWindow_.SetEarthTest([this](POINT client) {
+        const CFrameRenderer* frame = presenter_.Frame();
+        return frame != nullptr && frame->LatLongAt(client).has_value();
+    });
     presenter_.SetBeforeUpdate([this] { infoWindow_.Hide(); });
     presenter_.SetBeforeFirstShow([this] { KeepReachable(); });
     presenter_.SetOnShapeFailed([this] { RevertToMercator(); });

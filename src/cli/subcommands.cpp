@@ -20,15 +20,17 @@ constexpr std::string_view kSunUsage =
     "example: zonescape-cli sun --at 2026-06-21T12:00:00Z\n";
 
 constexpr std::string_view kTimesUsage =
-    "usage: zonescape-cli times [--at YYYY-MM-DDTHH:MM:SSZ] [--data DIR] [--ini FILE]\n"
+    "usage: zonescape-cli times [--at YYYY-MM-DDTHH:MM:SSZ] [--data DIR] [--ini FILE] [--here ZONE]\n"
     "\n"
     "Prints the identification of the two data files, then one tab-separated line per location:\n"
     "index, flags, name, country, zone, offset in minutes (UTC = local + offset), daylight 0/1,\n"
-    "local time and the information window's text.\n"
+    "local time, the information window's text, sunrise and sunset of the local date (HH:MM, or\n"
+    "- when the sun does not rise or set that day) and, with --here, the difference from that zone.\n"
     "\n"
     "  --at TIME    the moment, in UTC (default: now)\n"
     "  --data DIR   the folder of TimeZone.dat and Location.dat (default: the program's)\n"
     "  --ini FILE   the settings whose time display is used (default: the first settings)\n"
+    "  --here ZONE  a zone's name as in TimeZone.dat, for the difference column\n"
     "\n"
     "example: zonescape-cli times --at 2026-12-15T09:00:00Z\n";
 

@@ -1,9 +1,12 @@
 // zonescape-cli times (its options and usage text: subcommands.cpp)
 // Prints the identification texts of the two data files, then one tab-separated line per
 // location in list order: index, Flags, Name, Country, zone name, offset in force in minutes
-// (UTC = local + offset), daylight 0/1, local time, information text. Texts are UTF-8. A location
-// whose zone index names no zone gets "-" in the zone, offset, daylight and time fields. Exit
-// status 1 when a data file failed to load (the lines are printed all the same).
+// (UTC = local + offset), daylight 0/1, local time, information text, sunrise and sunset of the
+// local date (local HH:MM, "-" when the sun does not rise or set that day), and with --here (a
+// zone's name as in TimeZone.dat) the difference from that zone ("3 h 30 min ahead"). Texts are
+// UTF-8. A location whose zone index names no zone gets "-" in the zone, offset, daylight, time,
+// sun and difference fields. Exit status 1 when a data file failed to load (the lines are printed
+// all the same).
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -24,6 +27,7 @@
 #include "settings/settings_record.h"
 #include "timezones/data_files.h"
 #include "timezones/location_text.h"
+#include "timezones/place_text.h"
 #include "text/windows1252.h"
 #include "timezones/zone_time.h"
 
@@ -34,7 +38,7 @@ namespace {
 constexpr std::string_view kCommand = "zonescape-cli times: ";
 
 void PrintLocation(std::ostream& out, std::size_t index, const LocationRecord& location, const CTimeZones& zones,
-                   const TimeTextSettings& settings, UtcSeconds now) {
+                   const TimeTextSettings& settings, const TimeZoneRecord* here, UtcSeconds now) {
     out << index << '\t' << location.Flags << '\t' << Windows1252ToUtf8(TextOf(location.Name)) << '\t'
         << Windows1252ToUtf8(TextOf(location.Country)) << '\t';
     const TimeZoneRecord* zone = ZoneOf(zones, location);
@@ -42,20 +46,28 @@ void PrintLocation(std::ostream& out, std::size_t index, const LocationRecord& l
         // No zone, no time: the information text keeps only the pieces that need none.
         TimeTextSettings timeless = settings;
         timeless.InfoWindowDisplayOptions &= kShowName | kShowCountry;
-        out << "-\t-\t-\t-\t" << Windows1252ToUtf8(ComposeInfoText(location, 0, false, timeless, now)) << '\n';
+        out << "-\t-\t-\t-\t" << Windows1252ToUtf8(ComposeInfoText(location, 0, false, timeless, now)) << "\t-\t-"
+            << (here != nullptr ? "\t-" : "") << '\n';
         return;
     }
     const ZoneTime time = ZoneLocalTime(now, *zone, settings.CorrectForDST != 0);
     out << Windows1252ToUtf8(TextOf(zone->Name)) << '\t' << time.offset.minutes << '\t'
         << (time.offset.daylight ? 1 : 0) << '\t' << FormatLocalTime(time.local) << '\t'
-        << Windows1252ToUtf8(ComposeInfoText(location, time.offset.minutes, time.offset.daylight, settings, now))
-        << '\n';
+        << Windows1252ToUtf8(ComposeInfoText(location, time.offset.minutes, time.offset.daylight, settings, now));
+    const bool correct = settings.CorrectForDST != 0;
+    const SunTimesColumns sun = SunTimesAsColumns(now, location.Latitude, location.Longitude, ZoneClock{zone, 0, correct});
+    out << '\t' << sun.sunrise << '\t' << sun.sunset;
+    if (here != nullptr) {
+        out << '\t'
+            << DifferenceText(now, ZoneBias(now, *here, correct).minutes, time.offset.minutes, kTimeFormat24Hour);
+    }
+    out << '\n';
 }
 
 }  // namespace
 
 int RunTimesCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
-    constexpr std::array<std::string_view, 3> kKnown{"at", "data", "ini"};
+    constexpr std::array<std::string_view, 4> kKnown{"at", "data", "ini", "here"};
     const Options options = Options::Parse(args, kKnown);
     if (!options.ok()) {
         err << kCommand << options.error() << '\n';
@@ -89,10 +101,24 @@ int RunTimesCommand(std::span<const std::string_view> args, std::ostream& out, s
     const CTimeZones& zones = data.zones;
     const CLocations& locations = data.locations;
 
+    const TimeZoneRecord* here = nullptr;
+    if (const auto name = options.Get("here")) {
+        for (const TimeZoneRecord& zone : zones.Zones) {
+            if (Windows1252ToUtf8(TextOf(zone.Name)) == *name) {
+                here = &zone;
+                break;
+            }
+        }
+        if (here == nullptr) {
+            err << kCommand << "no zone named '" << *name << "' in " << kTimeZoneFileName << '\n';
+            return kExitUsage;
+        }
+    }
+
     out << "# Time zone data file ID [" << Windows1252ToUtf8(zones.DataFileId) << "]\n";
     out << "# Location data file ID [" << Windows1252ToUtf8(locations.DataFileId) << "]\n";
     for (std::size_t i = 0; i < locations.Locations.size(); ++i) {
-        PrintLocation(out, i, locations.Locations[i], zones, settings, now);
+        PrintLocation(out, i, locations.Locations[i], zones, settings, here, now);
     }
     return data.complete ? kExitOk : kExitFailure;
 }

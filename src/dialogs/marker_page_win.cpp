@@ -6,6 +6,7 @@
 #include "dialogs/check_bindings_win.h"
 #include "dialogs/time_preview.h"
 #include "resources/resource.h"
+#include "timezones/computer_zone.h"
 #include "winui/controls.h"
 #include "winui/handles.h"
 #include "winui/text.h"
@@ -25,11 +26,15 @@ constexpr CheckBinding<dialogs::TimeDisplayChoices> kChecks[] = {
     {IDC_TIME_24_HOUR, &dialogs::TimeDisplayChoices::hour24},
     {IDC_TIME_DST, &dialogs::TimeDisplayChoices::correctForDst},
     {IDC_TIME_DAY, &dialogs::TimeDisplayChoices::day},
+    {IDC_TIME_ANYWHERE, &dialogs::TimeDisplayChoices::timeAnywhere},
+    {IDC_TIME_DIFFERENCE, &dialogs::TimeDisplayChoices::differenceFromHere},
+    {IDC_TIME_SUN, &dialogs::TimeDisplayChoices::sunriseSunset},
 };
 
 }  // namespace
 
-CMarkerPage::CMarkerPage(SettingsRecord& live) : PropertyPage(IDD_TIME_DISPLAY_PAGE), live_(live) {}
+CMarkerPage::CMarkerPage(SettingsRecord& live)
+    : PropertyPage(IDD_TIME_DISPLAY_PAGE), live_(live), here_(ComputerTimeZone()) {}
 
 BOOL CMarkerPage::OnInitDialog() {
     const BOOL result = PropertyPage::OnInitDialog();
@@ -69,8 +74,15 @@ void CMarkerPage::StopTimer() {
 void CMarkerPage::RefreshPreview() {
     // Composed from the live settings, which hold this page's choices since its last click; the
     // offset follows the daylight box as it stands now.
-    const std::string text = dialogs::ComposePreviewText(live_, CurrentUtc());
-    preview_ = winui::WideFromCp1252(text.substr(0, std::min(text.size(), kMaxPreviewChars)));
+    const std::optional<ZoneClock> here =
+        here_ ? std::optional<ZoneClock>(ZoneClock{&*here_, 0, live_.CorrectForDST != 0}) : std::nullopt;
+    preview_.clear();
+    for (const std::string& line : dialogs::ComposePreviewLines(live_, CurrentUtc(), here)) {
+        if (!preview_.empty()) {
+            preview_ += L"\r\n";
+        }
+        preview_ += winui::WideFromCp1252(std::string_view(line).substr(0, std::min(line.size(), kMaxPreviewChars)));
+    }
     // The label's own text too, for anything that reads the window rather than its picture.
     winui::SetText(Item(IDC_TIME_PREVIEW), preview_);
     SizePreview();
@@ -82,9 +94,9 @@ void CMarkerPage::SizePreview() const {
     const winui::WindowDc dc(label);
     const winui::ScopedSelect font(dc.get(), ::GetStockObject(ANSI_VAR_FONT));
     const std::wstring measured = preview_.empty() ? std::wstring(L"X") : preview_;
-    SIZE extent{};
-    ::GetTextExtentPoint32W(dc.get(), measured.c_str(), static_cast<int>(measured.size()), &extent);
-    const SIZE wanted{extent.cx + kPreviewPadding, extent.cy + kPreviewPadding};
+    RECT extent{};
+    ::DrawTextW(dc.get(), measured.c_str(), static_cast<int>(measured.size()), &extent, DT_CALCRECT | DT_NOPREFIX);
+    const SIZE wanted{extent.right + kPreviewPadding, extent.bottom + kPreviewPadding};
     RECT client{};
     ::GetClientRect(label, &client);
     if (client.right != wanted.cx || client.bottom != wanted.cy) {
@@ -101,9 +113,12 @@ void CMarkerPage::DrawPreview(const DRAWITEMSTRUCT& item) const {
     ::Rectangle(item.hDC, item.rcItem.left, item.rcItem.top, item.rcItem.right, item.rcItem.bottom);
     const winui::ScopedSelect font(item.hDC, ::GetStockObject(ANSI_VAR_FONT));
     const int previousMode = ::SetBkMode(item.hDC, TRANSPARENT);
+    // Several lines, centred each and as a block.
     RECT text = item.rcItem;
-    ::DrawTextW(item.hDC, preview_.c_str(), static_cast<int>(preview_.size()), &text,
-                DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
+    RECT block{};
+    ::DrawTextW(item.hDC, preview_.c_str(), static_cast<int>(preview_.size()), &block, DT_CALCRECT | DT_NOPREFIX);
+    text.top += ((item.rcItem.bottom - item.rcItem.top) - (block.bottom - block.top)) / 2;
+    ::DrawTextW(item.hDC, preview_.c_str(), static_cast<int>(preview_.size()), &text, DT_CENTER | DT_NOPREFIX);
     ::SetBkMode(item.hDC, previousMode);
     ::SetTextColor(item.hDC, previousText);
 }
@@ -116,7 +131,7 @@ void CMarkerPage::EnableTimeOptions() const {
 }
 
 bool CMarkerPage::OnCommand(WORD id, WORD notification, HWND /*control*/) {
-    if (id < IDC_TIME_LOCATION || id > IDC_TIME_DST || notification != BN_CLICKED) {
+    if (id < IDC_TIME_LOCATION || id > IDC_TIME_SUN || notification != BN_CLICKED) {
         return false;
     }
     if (!SaveControls()) {

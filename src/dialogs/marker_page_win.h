@@ -5,10 +5,12 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 #include "dialogs/sheet_values.h"
 #include "settings/settings_record.h"
+#include "timezones/records.h"
 #include "winui/property_sheet.h"
 
 namespace zs {
@@ -42,6 +44,8 @@ private:
     void DrawPreview(const DRAWITEMSTRUCT& item) const;
 
     SettingsRecord& live_;
+    // The computer's zone, for the preview's difference from here.
+    std::optional<TimeZoneRecord> here_;
     std::wstring preview_;
     UINT_PTR timer_ = 0;
 };

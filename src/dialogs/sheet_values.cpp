@@ -74,6 +74,9 @@ TimeDisplayChoices TimeDisplayChoices::From(const SettingsRecord& s) {
     c.day = Bit(s.TimeFormat, kTimeFormatWeekday);
     c.seconds = Bit(s.TimeFormat, kTimeFormatSeconds);
     c.correctForDst = s.CorrectForDST != 0 ? 1 : 0;
+    c.timeAnywhere = s.TimeAnywhere != 0 ? 1 : 0;
+    c.differenceFromHere = s.DifferenceFromHere != 0 ? 1 : 0;
+    c.sunriseSunset = s.SunriseSunset != 0 ? 1 : 0;
     return c;
 }
 
@@ -83,6 +86,9 @@ void TimeDisplayChoices::StoreInto(SettingsRecord& s) const {
     s.TimeFormat = (hour24 != 0 ? kTimeFormat24Hour : 0) | (day != 0 ? kTimeFormatWeekday : 0) |
                    (seconds != 0 ? kTimeFormatSeconds : 0);
     s.CorrectForDST = correctForDst;
+    s.TimeAnywhere = timeAnywhere;
+    s.DifferenceFromHere = differenceFromHere;
+    s.SunriseSunset = sunriseSunset;
 }
 
 LocationValues LocationValues::From(const SettingsRecord& s, const std::vector<LocationRecord>& list) {

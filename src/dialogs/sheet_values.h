@@ -46,7 +46,7 @@ struct ColourValues {
     void StoreInto(SettingsRecord& settings) const;
 };
 
-// The eight check boxes of the Time Display page, each 0 or 1.
+// The eleven check boxes of the Time Display page, each 0 or 1.
 struct TimeDisplayChoices {
     std::int32_t location = 0;
     std::int32_t country = 0;
@@ -56,6 +56,9 @@ struct TimeDisplayChoices {
     std::int32_t hour24 = 0;
     std::int32_t day = 0;
     std::int32_t correctForDst = 0;
+    std::int32_t timeAnywhere = 0;
+    std::int32_t differenceFromHere = 0;
+    std::int32_t sunriseSunset = 0;
 
     // Only the bits that have a check box are read.
     static TimeDisplayChoices From(const SettingsRecord& settings);

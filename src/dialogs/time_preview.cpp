@@ -1,7 +1,6 @@
 #include "dialogs/time_preview.h"
 
-#include "timezones/location_text.h"
-#include "timezones/zone_time.h"
+#include "infowindow/hover_text.h"
 
 namespace zs::dialogs {
 
@@ -27,10 +26,11 @@ TimeZoneRecord SampleZone() {
     return zone;
 }
 
-std::string ComposePreviewText(const SettingsRecord& settings, UtcSeconds now) {
-    const ZoneOffset offset = ZoneBias(now, SampleZone(), settings.CorrectForDST != 0);
-    const TimeTextSettings text{settings.InfoWindowDisplayOptions, settings.TimeFormat, settings.CorrectForDST};
-    return ComposeInfoText(SampleLocation(), offset.minutes, offset.daylight, text, now);
+std::vector<std::string> ComposePreviewLines(const SettingsRecord& settings, UtcSeconds now,
+                                             std::optional<ZoneClock> here) {
+    const TimeZoneRecord zone = SampleZone();
+    const ZoneClock clock{&zone, 0, settings.CorrectForDST != 0};
+    return LocationLines(SampleLocation(), clock, here, PlaceTextSettingsOf(settings), now);
 }
 
 }  // namespace zs::dialogs

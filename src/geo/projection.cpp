@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "geo/angles.h"
 
@@ -61,6 +62,18 @@ std::optional<LatLong> ScreenToLatLong(double x, double y, const RasterGeometry&
 std::optional<LatLong> ScreenToLatLongSingle(float x, float y, const RasterGeometry& g,
                                              const ViewRotation& r) {
     return PixelToLatLong(x, y, g, r);
+}
+
+std::optional<LatLong> MercatorToLatLong(double x, double y, const RasterGeometry& g, const ViewRotation& r) {
+    const double u = (x - g.cx) * g.inverse_scale;
+    if (!(std::fabs(u) <= std::numbers::pi)) {
+        return std::nullopt;
+    }
+    // ProjectMercator undone: the ordinate is atanh of the view's y, the longitude its angle in x-z.
+    const double s = std::tanh((g.cy - y) * g.inverse_scale);
+    const double c = std::sqrt(std::max(0.0, 1.0 - s * s));
+    const Vec3 earth = RotateFromView(Vec3{c * std::sin(u), s, c * std::cos(u)}, r);
+    return LatLong{std::asin(std::clamp(earth.y, -1.0, 1.0)), std::atan2(earth.x, earth.z)};
 }
 
 LatLong ViewCentreLatLong(const ViewRotation& r) {

@@ -45,6 +45,10 @@ std::optional<LatLong> ScreenToLatLong(double x, double y, const RasterGeometry&
 std::optional<LatLong> ScreenToLatLongSingle(float x, float y, const RasterGeometry& g,
                                              const ViewRotation& r);
 
+// Latitude and longitude (radians) under a pixel of the Mercator map, or nothing beyond the one
+// world width it spans (cx - pi R ... cx + pi R).
+std::optional<LatLong> MercatorToLatLong(double x, double y, const RasterGeometry& g, const ViewRotation& r);
+
 // Latitude and longitude (radians) of the point at the centre of the view.
 LatLong ViewCentreLatLong(const ViewRotation& r);
 

@@ -20,8 +20,20 @@ constexpr int kCursorOffsetY = 18;
 constexpr int kPadding = 6;
 constexpr std::size_t kMaxShownCharacters = 70;
 
+// Each line cut to what the window shows; lines apart by "\r\n" as in the window's own text.
 std::wstring ShownText(const std::string& text) {
-    return winui::WideFromCp1252(std::string_view(text).substr(0, std::min(text.size(), kMaxShownCharacters)));
+    std::wstring shown;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find("\r\n", start);
+        const std::string_view line = std::string_view(text).substr(start, end == std::string::npos ? end : end - start);
+        shown += winui::WideFromCp1252(line.substr(0, std::min(line.size(), kMaxShownCharacters)));
+        if (end == std::string::npos) {
+            return shown;
+        }
+        shown += L"\r\n";
+        start = end + 2;
+    }
 }
 
 }  // namespace
@@ -55,28 +67,45 @@ bool CInfoWindow::SelectLocation(int index) {
         return false;
     }
     currentIndex_ = index;
-    const LocationRecord& location = locations_->Locations[static_cast<std::size_t>(index)];
-    const TimeZoneRecord* zone = zones_ != nullptr ? ZoneOf(*zones_, location) : nullptr;
-    const bool correct = settings_ != nullptr && settings_->CorrectForDST != 0;
-    const ZoneOffset offset = zone != nullptr ? ZoneLocalTime(clock_(), *zone, correct).offset : ZoneOffset{};
-    offsetMinutes_ = offset.minutes;
-    daylight_ = offset.daylight;
     return true;
 }
 
+std::optional<ZoneClock> CInfoWindow::HereClock() const {
+    if (!here_ || settings_ == nullptr) {
+        return std::nullopt;
+    }
+    return ZoneClock{&*here_, 0, settings_->CorrectForDST != 0};
+}
+
+std::vector<std::string> CInfoWindow::ComposeLines() const {
+    static const CTimeZones kNoZones;
+    const CTimeZones& zones = zones_ != nullptr ? *zones_ : kNoZones;
+    const UtcSeconds now = clock_();
+    if (currentIndex_ == kPointIndex) {
+        const ZoneAtPoint answer = zoneLookup_ ? zoneLookup_(pointLatitude_, pointLongitude_) : ZoneAt(pointLatitude_, pointLongitude_);
+        return PointLines(PointZoneOf(answer, pointLongitude_, zones, *settings_), pointLatitude_, pointLongitude_,
+                          HereClock(), PlaceTextSettingsOf(*settings_), now);
+    }
+    const LocationRecord& location = locations_->Locations[static_cast<std::size_t>(currentIndex_)];
+    return LocationLines(location, LocationClock(location, zones, *settings_), HereClock(),
+                         PlaceTextSettingsOf(*settings_), now);
+}
+
 void CInfoWindow::Refresh() {
-    if (locations_ == nullptr || settings_ == nullptr || currentIndex_ < 0 ||
-        static_cast<std::size_t>(currentIndex_) >= locations_->Locations.size()) {
+    const bool onLocation = locations_ != nullptr && currentIndex_ >= 0 &&
+                            static_cast<std::size_t>(currentIndex_) < locations_->Locations.size();
+    if (settings_ == nullptr || (!onLocation && currentIndex_ != kPointIndex)) {
         return;
     }
-    const TimeTextSettings textSettings{settings_->InfoWindowDisplayOptions, settings_->TimeFormat,
-                                        settings_->CorrectForDST};
     textMoment_ = clock_();
-    std::string text = ComposeInfoText(locations_->Locations[static_cast<std::size_t>(currentIndex_)],
-                                       offsetMinutes_, daylight_, textSettings, textMoment_);
+    std::string text = JoinLines(ComposeLines());
     const bool changed = text != text_;
     text_ = std::move(text);
+    const int dpiBefore = dpi_;
     FollowDpi();
+    if (!changed && dpi_ == dpiBefore) {
+        return;  // nothing to repaint: no flicker while the text stands
+    }
     const SIZE extent = MeasureText();
     size_ = SIZE{extent.cx + Scaled(kPadding), extent.cy + Scaled(kPadding)};
     if (Handle() != nullptr && changed) {
@@ -123,9 +152,9 @@ SIZE CInfoWindow::MeasureText() const {
     const winui::WindowDc screen(nullptr);
     const winui::ScopedSelect font(screen.get(), TextFont());
     const std::wstring shown = text_.empty() ? std::wstring(L"X") : ShownText(text_);
-    SIZE extent{};
-    ::GetTextExtentPoint32W(screen.get(), shown.c_str(), static_cast<int>(shown.size()), &extent);
-    return extent;
+    RECT extent{};
+    ::DrawTextW(screen.get(), shown.c_str(), static_cast<int>(shown.size()), &extent, DT_CALCRECT | DT_NOPREFIX);
+    return SIZE{extent.right - extent.left, extent.bottom - extent.top};
 }
 
 void CInfoWindow::Hover(const RECT& hot, int index) {
@@ -141,6 +170,27 @@ void CInfoWindow::Hover(const RECT& hot, int index) {
     hot_ = hot;
     SelectLocation(index);
     Refresh();
+    Arm(kWaitBeforeShowingMs);
+}
+
+void CInfoWindow::HoverPoint(double latitude, double longitude) {
+    const bool onPoint = currentIndex_ == kPointIndex;
+    pointLatitude_ = latitude;
+    pointLongitude_ = longitude;
+    if (onPoint && timerRunning_ && !IsVisible()) {
+        Arm(kWaitBeforeShowingMs);  // still moving: the wait starts again
+        return;
+    }
+    if (onPoint && IsVisible()) {
+        // Shown and still over the Earth: it follows the cursor; the text changes in place.
+        Refresh();
+        Place();
+        Arm(kCheckWhileShownMs);
+        return;
+    }
+    Hide();
+    currentIndex_ = kPointIndex;
+    text_.clear();
     Arm(kWaitBeforeShowingMs);
 }
 
@@ -185,9 +235,16 @@ void CInfoWindow::OnTimer() {
     ::GetCursorPos(&cursor);
     ::ScreenToClient(owner_, &cursor);
     Disarm();
-    // Edges included, as the marker hit test counts them.
+    // Edges included, as the marker hit test counts them. A point holds while the cursor is on the
+    // Earth (without a test, while it is in the main window).
+    RECT client{};
+    ::GetClientRect(owner_, &client);
+    const bool inOwner = cursor.x >= client.left && cursor.x < client.right && cursor.y >= client.top &&
+                         cursor.y < client.bottom;
     const bool onMarker =
-        cursor.x >= hot_.left && cursor.x <= hot_.right && cursor.y >= hot_.top && cursor.y <= hot_.bottom;
+        currentIndex_ == kPointIndex
+            ? inOwner && (!onEarth_ || onEarth_(cursor))
+            : cursor.x >= hot_.left && cursor.x <= hot_.right && cursor.y >= hot_.top && cursor.y <= hot_.bottom;
     if (IsVisible()) {
         if (onMarker) {
             if (clock_() != textMoment_) {
@@ -198,6 +255,9 @@ void CInfoWindow::OnTimer() {
             Hide();
         }
     } else if (onMarker) {
+        if (currentIndex_ == kPointIndex) {
+            Refresh();  // the point's text is composed only once the mouse rests
+        }
         Place();
         ::ShowWindow(Handle(), SW_SHOWNA);
     }
@@ -216,8 +276,12 @@ void CInfoWindow::OnPaint() {
     ::SetBkMode(paint.get(), OPAQUE);
     ::Rectangle(paint.get(), client.left, client.top, client.right, client.bottom);
     const std::wstring shown = ShownText(text_);
-    ::DrawTextW(paint.get(), shown.c_str(), static_cast<int>(shown.size()), &client,
-                DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
+    // Several lines, each centred, the block in the middle.
+    RECT block{};
+    ::DrawTextW(paint.get(), shown.c_str(), static_cast<int>(shown.size()), &block, DT_CALCRECT | DT_NOPREFIX);
+    RECT area = client;
+    area.top += ((client.bottom - client.top) - (block.bottom - block.top)) / 2;
+    ::DrawTextW(paint.get(), shown.c_str(), static_cast<int>(shown.size()), &area, DT_CENTER | DT_NOPREFIX);
 }
 
 LRESULT CInfoWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -1,14 +1,19 @@
-// The tooltip-like window with one line about the location under the mouse: it comes up 450 ms
-// after the last move on a marker, is checked every 50 ms while up, and goes as soon as the cursor
-// leaves the marker.
+// The tooltip-like window about the place under the mouse: a marker's location, or any other point
+// of the Earth (its zone, time and coordinates), each with the difference from here and the sun's
+// times when chosen. It comes up 450 ms after the last move, is checked every 50 ms while up, and
+// goes as soon as the cursor leaves the marker, or the Earth. Over open Earth it follows the cursor
+// without going away, its text changing in place.
 #pragma once
 
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "clock/civil_time.h"
+#include "infowindow/hover_text.h"
 #include "settings/settings_record.h"
 #include "timezones/collections.h"
 #include "winui/handles.h"
@@ -23,6 +28,14 @@ public:
     void Bind(const SettingsRecord* settings, const CLocations* locations, const CTimeZones* zones);
     // The moment the text tells (the main window's shown moment); the present unless set.
     void SetClock(std::function<UtcSeconds()> clock) { clock_ = std::move(clock); }
+    // Where the zone of a point comes from: the built-in zone map unless set.
+    void SetZoneLookup(ZoneLookup lookup) { zoneLookup_ = std::move(lookup); }
+    // Whether a client point of the main window lies on the Earth: while a point is shown the
+    // window goes as soon as the cursor leaves the Earth, also where no mouse move tells the main
+    // window (the transparent corners of the globe pass the mouse to the window below).
+    void SetEarthTest(std::function<bool(POINT)> onEarth) { onEarth_ = std::move(onEarth); }
+    // The computer's own zone, for the difference from here; none leaves that line out.
+    void SetHere(std::optional<TimeZoneRecord> here) { here_ = std::move(here); }
     // A hidden popup owned by the main window.
     bool Create(HWND owner);
 
@@ -33,6 +46,8 @@ public:
     void Refresh();
     // The mouse moved over the marker at hot (main window client coordinates) of location index.
     void Hover(const RECT& hot, int index);
+    // The mouse moved over a point of the Earth (degrees) with no marker.
+    void HoverPoint(double latitude, double longitude);
     void Hide();
     bool IsVisible() const { return Handle() != nullptr && ::IsWindowVisible(Handle()) != 0; }
     const std::string& Text() const { return text_; }
@@ -41,6 +56,10 @@ protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    static constexpr int kPointIndex = -2;  // currentIndex_ while a point is shown
+
+    std::vector<std::string> ComposeLines() const;
+    std::optional<ZoneClock> HereClock() const;
     void Arm(UINT periodMs);
     void Disarm();
     void Place();
@@ -58,8 +77,11 @@ private:
     std::function<UtcSeconds()> clock_ = CurrentUtc;
     HWND owner_ = nullptr;
     int currentIndex_ = -1;
-    std::int64_t offsetMinutes_ = 0;
-    bool daylight_ = false;
+    ZoneLookup zoneLookup_ = ZoneAt;
+    std::function<bool(POINT)> onEarth_;
+    std::optional<TimeZoneRecord> here_;
+    double pointLatitude_ = 0;   // degrees, while a point is shown
+    double pointLongitude_ = 0;
     RECT hot_{};
     SIZE size_{};
     bool timerRunning_ = false;

@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include "clock/displayed_moment.h"
+#include "geo/angles.h"
 #include "geo/projection.h"
 #include "interaction/navigation.h"
 #include "interaction/resize_geometry.h"
@@ -110,11 +111,17 @@ void CMouseDrag::TurnToCursor(POINT cursor) {
 void CMouseDrag::HoverAt(POINT client) {
     const CFrameRenderer* frame = presenter_.Frame();
     const MarkerHit* hit = frame != nullptr ? MarkerHitAt(frame->MarkerHits(), client.x, client.y) : nullptr;
-    if (hit == nullptr) {
+    if (hit != nullptr) {
+        infoWindow_.Hover(RECT{hit->left, hit->top, hit->right, hit->bottom}, hit->locationIndex);
+        return;
+    }
+    const std::optional<LatLong> point =
+        frame != nullptr && settings_.TimeAnywhere != 0 ? frame->LatLongAt(client) : std::nullopt;
+    if (!point) {
         infoWindow_.Hide();
         return;
     }
-    infoWindow_.Hover(RECT{hit->left, hit->top, hit->right, hit->bottom}, hit->locationIndex);
+    infoWindow_.HoverPoint(point->latitude * kRadiansToDegrees, point->longitude * kRadiansToDegrees);
 }
 
 void CMouseDrag::OnLeftButtonUp() {

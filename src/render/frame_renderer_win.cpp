@@ -1,5 +1,7 @@
 #include "render/frame_renderer_win.h"
 
+#include "geo/projection.h"
+
 #include <cstring>
 #include <vector>
 
@@ -56,6 +58,21 @@ void CFrameRenderer::Draw(const RenderEnvironment& environment, StageTimes* time
         BuildWindowRegion();
         clock.Mark("region");
     }
+}
+
+std::optional<LatLong> CFrameRenderer::LatLongAt(POINT client) const {
+    if (!frame_ || !IsUsable()) {
+        return std::nullopt;
+    }
+    const double x = static_cast<double>(client.x + SourceX());
+    const double y = static_cast<double>(client.y);
+    if (IsGlobe()) {
+        return ScreenToLatLong(x, y, frame_->geometry, frame_->rotation);
+    }
+    if (client.y < 0 || client.y >= BitmapHeight()) {
+        return std::nullopt;
+    }
+    return MercatorToLatLong(x, y, frame_->geometry, frame_->rotation);
 }
 
 RECT CFrameRenderer::PictureRect() const {

@@ -77,6 +77,9 @@ public:
     const MarkerHitList& MarkerHits() const { return frame_ ? frame_->markerHits : kNoMarkers; }
     // The labels of this frame, for the next frame to keep them where they are.
     const LabelPlacement& Labels() const { return frame_ ? frame_->labels : kNoLabels; }
+    // Latitude and longitude (radians) of the Earth under a client point, in either projection;
+    // nothing off the Earth.
+    std::optional<LatLong> LatLongAt(POINT client) const;
 
     // The window region built for the globe without layered windows; the caller owns it.
     winui::UniqueRegion TakeWindowRegion() { return std::move(windowRegion_); }

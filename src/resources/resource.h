@@ -138,6 +138,9 @@
 #define IDC_TIME_24_HOUR 2050
 #define IDC_TIME_DAY 2051
 #define IDC_TIME_DST 2052
+#define IDC_TIME_ANYWHERE 2053
+#define IDC_TIME_DIFFERENCE 2054
+#define IDC_TIME_SUN 2055
 
 // Select Location dialog (template 147).
 #define IDD_SELECT_LOCATION 147

@@ -71,6 +71,9 @@ const Key kKeys[] = {
     {"General", "CorrectForDST", Kind::Bool, &SettingsRecord::CorrectForDST, 1},
     {"General", "WindowLevel", Kind::Int, &SettingsRecord::WindowLevel, 2},
     {"General", "ActivePage", Kind::OptionalInt, &SettingsRecord::ActivePage, 0},
+    {"General", "TimeAnywhere", Kind::Bool, &SettingsRecord::TimeAnywhere, 1},
+    {"General", "DifferenceFromHere", Kind::Bool, &SettingsRecord::DifferenceFromHere, 1},
+    {"General", "SunriseSunset", Kind::Bool, &SettingsRecord::SunriseSunset, 1},
 };
 
 constexpr const char* kFontSection = "TextFont";

@@ -80,6 +80,10 @@ struct SettingsRecord {
     // The settings page shown when the sheet last closed; nothing (and no key in the file) until
     // the sheet has been opened once.
     std::optional<std::int32_t> ActivePage;
+    // The information window over any point of the Earth, and its two lines for travellers.
+    std::int32_t TimeAnywhere = 0;
+    std::int32_t DifferenceFromHere = 0;
+    std::int32_t SunriseSunset = 0;
 
     // Any projection but the map is the globe.
     bool IsGlobe() const { return Projection != zs::Projection::Mercator; }

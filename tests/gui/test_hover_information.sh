@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Resting the mouse on a marker brings up the information window 9 px right of and 18 px below the
-# cursor; moving onto empty map takes it away. London is shown by default; with the view fixed on
+# cursor; with the time anywhere off, moving onto empty map takes it away. London is shown by default; with the view fixed on
 # 0 N 0 E it lies straight above the centre of the globe. The information window is watched through
 # the probe (its class, visibility and rectangle), never through pixels: which pixels the labels
 # around London cover depends on the fonts and on the times shown.
 source "$(dirname "$0")/lib.sh"
 
-zs_start_fixed_view 0 0
+zs_start_fixed_view 0 0 "[General]" "TimeAnywhere=0"
 xdotool mousemove --sync $((right - 2)) $((bottom - 2))
 zs_expect_state "$ZS_INFO_WINDOW" visible=0
 

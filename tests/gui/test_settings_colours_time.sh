@@ -67,10 +67,19 @@ case "$month" in
   04 | 05 | 06 | 07 | 08 | 09) offset='(UTC +9:30)' ;;
   *) offset='' ;;
 esac
-text="$(preview)"
-[[ $text =~ ^Adelaide\ Australia\ \(UTC\ \+(10:30\)¹|9:30\))\ [0-9]{1,2}:[0-9]{2}$ ]] ||
-  zs_fail "preview reads '$text'"
-[[ -z $offset || $text == "Adelaide Australia $offset "* ]] || zs_fail "preview reads '$text' in month $month"
+# The preview shows the difference from here and the sun's times below the sample's text, as the
+# information window does; they leave it with their boxes.
+zs_expect_page "control.$IDC_TIME_ANYWHERE.check=1" "control.$IDC_TIME_DIFFERENCE.check=1" "control.$IDC_TIME_SUN.check=1"
+preview="$(zs_page_value "control.$IDC_TIME_PREVIEW.text")"
+[[ $preview =~ ^Adelaide[^\\]*\\r\\n[^\\]*(ahead|behind|same\ time)[^\\]*\\r\\nSunrise\ [0-9]{2}:[0-9]{2},\ sunset\ [0-9]{2}:[0-9]{2}$ ]] ||
+  zs_fail "the preview's three lines read '$preview'"
+zs_press "$IDC_TIME_DIFFERENCE"
+zs_press "$IDC_TIME_SUN"
+zs_wait_page_value "control.$IDC_TIME_SUN.check" 0
+preview="$(zs_page_value "control.$IDC_TIME_PREVIEW.text")"
+[[ $preview =~ ^Adelaide\ Australia\ \(UTC\ \+(10:30\)¹|9:30\))\ [0-9]{1,2}:[0-9]{2}$ ]] ||
+  zs_fail "preview reads '$preview'"
+[[ -z $offset || $preview == "Adelaide Australia $offset "* ]] || zs_fail "preview reads '$preview' in month $month"
 
 # "Time" off: its options are disabled and the time leaves the preview at once (in the click's own
 # handling: once the options are disabled, the preview has been redrawn).

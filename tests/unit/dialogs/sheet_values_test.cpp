@@ -107,6 +107,20 @@ TEST(SheetValues, TimeDisplayChecksFollowTheirBits) {
     }
 }
 
+TEST(SheetValues, TheHoverSwitchesAreWholeValues) {
+    SettingsRecord settings = SettingsRecord::Defaults();
+    TimeDisplayChoices checks = TimeDisplayChoices::From(settings);
+    EXPECT_EQ(checks.timeAnywhere, 1);
+    EXPECT_EQ(checks.differenceFromHere, 1);
+    EXPECT_EQ(checks.sunriseSunset, 1);
+    checks.timeAnywhere = 0;
+    checks.sunriseSunset = 0;
+    checks.StoreInto(settings);
+    EXPECT_EQ(settings.TimeAnywhere, 0);
+    EXPECT_EQ(settings.DifferenceFromHere, 1);
+    EXPECT_EQ(settings.SunriseSunset, 0);
+}
+
 TEST(SheetValues, DaylightCorrectionIsTheWholeValue) {
     SettingsRecord settings = SettingsRecord::Defaults();
     TimeDisplayChoices checks = TimeDisplayChoices::From(settings);

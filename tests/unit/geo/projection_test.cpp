@@ -124,6 +124,23 @@ TEST_F(ProjectionTest, ScreenToLatLongInvertsTheProjection) {
     }
 }
 
+TEST_F(ProjectionTest, MercatorToLatLongInvertsTheMapAndEndsAtItsEdges) {
+    for (const ViewRotation& r : {MakeViewRotation(0, 0), MakeViewRotation(0, 135), MakeViewRotation(30, -20)}) {
+        const double points[][2] = {{0, 0}, {60, 10}, {-45, -100}, {-12.5, 131}, {75, 170}};
+        for (const auto& p : points) {
+            const Vec3 view =
+                RotateToView(UnitVectorFromLatLong(p[0] * kDegreesToRadians, p[1] * kDegreesToRadians), r);
+            const PixelPoint px = ProjectMercator(view, g).pixel;
+            const auto back = MercatorToLatLong(px.x, px.y, g, r);
+            ASSERT_TRUE(back.has_value()) << p[0] << " " << p[1];
+            EXPECT_NEAR(back->latitude * kRadiansToDegrees, p[0], 1e-9);
+            EXPECT_NEAR(WrapDegrees180(back->longitude * kRadiansToDegrees - p[1]), 0.0, 1e-9);
+        }
+    }
+    EXPECT_FALSE(MercatorToLatLong(g.cx + kPi * g.scale + 1.0, g.cy, g, MakeViewRotation(0, 0)).has_value());
+    EXPECT_FALSE(MercatorToLatLong(g.cx - kPi * g.scale - 1.0, g.cy, g, MakeViewRotation(0, 0)).has_value());
+}
+
 TEST(SunDirectionInView, SunAtTheViewCentreFacesTheViewer) {
     const ViewRotation r = MakeViewRotation(-23.44, 135.0);
     const Vec3 s = SunDirectionInView(-23.44, 135.0, r);

@@ -49,7 +49,10 @@ constexpr const char* kDefaultFile =
     "InfoWindowDisplayOptions=255\r\n"
     "TimeFormat=1\r\n"
     "CorrectForDST=1\r\n"
-    "WindowLevel=2\r\n";
+    "WindowLevel=2\r\n"
+    "TimeAnywhere=1\r\n"
+    "DifferenceFromHere=1\r\n"
+    "SunriseSunset=1\r\n";
 
 SettingsRecord LoadFrom(const std::string& text) {
     SettingsRecord record;
@@ -105,6 +108,10 @@ TEST(SettingsRecord, LoadChecks) {
          [](const SettingsRecord& r) { return r.WaterColour == 0xFF0000u; }},
         {"[Colour]\nWaterColour=zz", "unparseable colour keeps the default",
          [](const SettingsRecord& r) { return r.WaterColour == 0xFF0000u; }},
+        {"[General]\nTimeAnywhere=0\nDifferenceFromHere=2\nSunriseSunset=no", "the hover's switches are 0 or 1",
+         [](const SettingsRecord& r) { return r.TimeAnywhere == 0 && r.DifferenceFromHere == 1 && r.SunriseSunset == 0; }},
+        {"[General]\nTimeFormat=11", "the hover's switches are on when missing",
+         [](const SettingsRecord& r) { return r.TimeAnywhere == 1 && r.DifferenceFromHere == 1 && r.SunriseSunset == 1; }},
         {"[General]\nTimeFormat=11\nWindowLevel=hello", "ints are stored as read",
          [](const SettingsRecord& r) { return r.TimeFormat == 11 && r.WindowLevel == WindowLevel::AlwaysOnTop; }},
     };

@@ -43,6 +43,8 @@ protected:
         SetText(locations.Locations[0].Name, "Adelaide");
         SetText(locations.Locations[0].Country, "Australia");
         locations.Locations[0].Flags = 1;
+        locations.Locations[0].Latitude = -34.93;
+        locations.Locations[0].Longitude = 138.58;
         SetText(locations.Locations[1].Name, "Z\xFCrich");
         SetText(locations.Locations[1].Country, "Switzerland");
         locations.Locations[1].TimeZoneIndex = 7;  // beyond the zone list
@@ -72,8 +74,8 @@ TEST_F(TimesCommandTest, OneLinePerLocationInUtf8) {
               "# Time zone data file ID [Zones \u00A9 2026]\n"
               "# Location data file ID [Cities]\n"
               "0\t1\tAdelaide\tAustralia\tCen. Australia Standard Time\t-630\t1\t2001-01-15 22:30:00\t"
-              "Adelaide Australia (UTC +10:30)\u00B9 22:30\n"
-              "1\t0\tZ\u00FCrich\tSwitzerland\t-\t-\t-\t-\tZ\u00FCrich Switzerland\n");
+              "Adelaide Australia (UTC +10:30)\u00B9 22:30\t06:18\t20:32\n"
+              "1\t0\tZ\u00FCrich\tSwitzerland\t-\t-\t-\t-\tZ\u00FCrich Switzerland\t-\t-\n");
     EXPECT_EQ(err.str(), "");
 }
 
@@ -87,7 +89,16 @@ TEST_F(TimesCommandTest, SettingsComeFromTheIniFile) {
         std::getline(lines, line);
     }
     EXPECT_EQ(line, "0\t1\tAdelaide\tAustralia\tCen. Australia Standard Time\t-570\t0\t2001-01-15 21:30:00\t"
-                    "(UTC +9:30) Mon 9:30:00 PM");
+                    "(UTC +9:30) Mon 9:30:00 PM\t05:18\t19:32");
+}
+
+TEST_F(TimesCommandTest, HereAddsTheDifferenceFromThatZone) {
+    WriteAdelaideData();
+    ASSERT_EQ(Run({"--at", "2001-01-15T12:00:00Z", "--here", "Cen. Australia Standard Time"}), cli::kExitOk);
+    EXPECT_NE(out.str().find("\tsame time\n1\t"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("Switzerland\t-\t-\t-\n"), std::string::npos) << out.str();
+    EXPECT_EQ(Run({"--at", "2001-01-15T12:00:00Z", "--here", "Nowhere Standard Time"}), cli::kExitUsage);
+    EXPECT_NE(err.str().find("no zone named 'Nowhere Standard Time'"), std::string::npos);
 }
 
 TEST_F(TimesCommandTest, LoadFailuresAreReportedAndTheListingGoesOn) {

@@ -1,0 +1,41 @@
+#include "infowindow/hover_text.h"
+
+namespace zs {
+
+PlaceTextSettings PlaceTextSettingsOf(const SettingsRecord& s) {
+    PlaceTextSettings text;
+    text.time = TimeTextSettings{s.InfoWindowDisplayOptions, s.TimeFormat, s.CorrectForDST};
+    text.DifferenceFromHere = s.DifferenceFromHere;
+    text.SunriseSunset = s.SunriseSunset;
+    return text;
+}
+
+ZoneClock LocationClock(const LocationRecord& location, const CTimeZones& zones, const SettingsRecord& settings) {
+    return ZoneClock{ZoneOf(zones, location), 0, settings.CorrectForDST != 0};
+}
+
+PointZone PointZoneOf(const ZoneAtPoint& answer, double longitude, const CTimeZones& zones,
+                      const SettingsRecord& settings) {
+    if (answer.atSea) {
+        return PointZone{"", ZoneClock{nullptr, -static_cast<std::int64_t>(answer.nauticalHours) * 60, false}};
+    }
+    const int index = TimeZoneIndexAt(answer, zones.Zones);
+    if (index < 0 || static_cast<std::size_t>(index) >= zones.Zones.size()) {
+        return PointZone{std::string(answer.iana), ZoneClock{nullptr, NauticalOffsetMinutes(longitude), false}};
+    }
+    return PointZone{std::string(answer.iana),
+                     ZoneClock{&zones.Zones[static_cast<std::size_t>(index)], 0, settings.CorrectForDST != 0}};
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i != 0) {
+            text += "\r\n";
+        }
+        text += lines[i];
+    }
+    return text;
+}
+
+}  // namespace zs
