@@ -28,6 +28,18 @@ _zs_define_resource_names() {
 }
 _zs_define_resource_names "$(dirname "${BASH_SOURCE[0]}")/../../src/resources/resource.h"
 
+# The program's own window messages under their names in the header that numbers them
+# (kNotifyIconMessage, ...), WM_USER plus an offset each.
+_zs_define_program_messages() {
+  local header="$1" name offset
+  [[ -r "$header" ]] || { echo "[$ZS_TEST_NAME] FAIL: cannot read $header" >&2; exit 1; }
+  while read -r name offset; do
+    declare -gr "$name=$((1024 + offset))"
+  done < <(sed -n 's/^inline constexpr UINT \(k[A-Za-z]*Message\) = WM_USER\( + \([0-9]*\)\)\{0,1\};.*/\1 \3/p' "$header" |
+    awk '{ print $1, ($2 == "" ? 0 : $2) }')
+}
+_zs_define_program_messages "$(dirname "${BASH_SOURCE[0]}")/../../src/interaction/program_messages_win.h"
+
 ZS_PIDS=()          # unix pids of every process started here, stopped at exit
 ZS_APP_PID=""       # the program started by zs_start_app
 ZS_EXIT_CODE=""     # set by zs_wait_exit

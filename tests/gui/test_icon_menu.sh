@@ -6,7 +6,7 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/sheet_lib.sh"
 
-readonly NOTIFY_ICON_MESSAGE=$((WM_USER + 101)) WM_LBUTTONUP=514 WM_RBUTTONDOWN=516
+readonly WM_LBUTTONUP=514 WM_RBUTTONDOWN=516
 
 zs_start_app
 IFS=, read -r left top right bottom <<<"$(zs_state_value "$ZS_CAPTION" rect)"
@@ -54,15 +54,15 @@ for opening in 1 2 3 4 5; do
 done
 
 # The notification icon's menu: what the icon's right button sends.
-zs_post "$ZS_CAPTION" "$NOTIFY_ICON_MESSAGE" 0 "$WM_RBUTTONDOWN"
+zs_post "$ZS_CAPTION" "$kNotifyIconMessage" 0 "$WM_RBUTTONDOWN"
 zs_wait_state "class:#32768" 30 visible=1
 [[ "$(menu_size)" == "$size" ]] || zs_fail "the notification icon's menu is $(menu_size), the popup menu $size"
 zs_wait_until 30 "picture pixels in the notification icon's menu" menu_pictures_show '#FF0000'
 close_menu
 
-zs_post "$ZS_CAPTION" "$NOTIFY_ICON_MESSAGE" 0 "$WM_LBUTTONUP"
+zs_post "$ZS_CAPTION" "$kNotifyIconMessage" 0 "$WM_LBUTTONUP"
 zs_probe wait "$ZS_SHEET" 30 >/dev/null || zs_fail "the notification icon's left button opened no sheet"
-zs_post "$ZS_CAPTION" "$NOTIFY_ICON_MESSAGE" 0 "$WM_RBUTTONDOWN"
+zs_post "$ZS_CAPTION" "$kNotifyIconMessage" 0 "$WM_RBUTTONDOWN"
 zs_wait_state "$ZS_SHEET" 30 foreground=1
 zs_wait_state "class:#32768" 30 exists=0
 zs_close_sheet "$IDCANCEL"

@@ -5,39 +5,36 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/locations_lib.sh"
 
-readonly LOCATIONS_CLEAR=1055 LOCATIONS_MODIFY=1056 ZONE_LABEL=1066 ERROR_BOX="Error" MESSAGE_OK=1
-
-zs_value_is() { [[ "$(zs_page_value "$1")" == "$2" ]]; }
-zs_wait_page_value() { zs_wait_until 5 "$1 to be '$2'" zs_value_is "$1" "$2"; }
+readonly ERROR_BOX="Error" MESSAGE_OK=1
 
 zs_prepare_program
 zs_start_app
 zs_open_locations_page
 
-zs_probe click "$SHEET" "$LOCATIONS_CLEAR" >/dev/null
-zs_wait_page_value "control.$LOCATIONS_ADD.enabled" 0
-zs_set_field "$LOCATIONS_CITY" "Tartu"
-zs_wait_page_value "control.$LOCATIONS_ADD.enabled" 1
-zs_wait_page_value "control.$LOCATIONS_CLEAR.enabled" 1
-zs_wait_page_value "control.$LOCATIONS_MODIFY.enabled" 0
+zs_press "$IDC_LOCATIONS_CLEAR"
+zs_wait_page_value "control.$IDC_LOCATIONS_ADD.enabled" 0
+zs_set_text "$IDC_LOCATIONS_CITY" "Tartu"
+zs_wait_page_value "control.$IDC_LOCATIONS_ADD.enabled" 1
+zs_wait_page_value "control.$IDC_LOCATIONS_CLEAR.enabled" 1
+zs_wait_page_value "control.$IDC_LOCATIONS_MODIFY.enabled" 0
 
-zs_set_field "$LOCATIONS_COUNTRY" "Estonia"
-zs_set_field "$LOCATIONS_LONGITUDE" "26.72"
-zs_set_field "$LOCATIONS_LATITUDE" "58.38"
-zs_wait_page_value "control.$LOCATIONS_ZONE.text" "FLE Standard Time"
-zs_wait_page_value "control.$ZONE_LABEL.text" "Time Zone (UTC +2:00)"
+zs_set_text "$IDC_LOCATIONS_COUNTRY" "Estonia"
+zs_set_text "$IDC_LOCATIONS_LONGITUDE" "26.72"
+zs_set_text "$IDC_LOCATIONS_LATITUDE" "58.38"
+zs_wait_page_value "control.$IDC_LOCATIONS_ZONE.text" "FLE Standard Time"
+zs_wait_page_value "control.$IDC_LOCATIONS_ZONE_LABEL.text" "Time Zone (UTC +2:00)"
 
-zs_set_field "$LOCATIONS_LATITUDE" "120"
-zs_probe click "$SHEET" "$LOCATIONS_ADD" >/dev/null
+zs_set_text "$IDC_LOCATIONS_LATITUDE" "120"
+zs_press "$IDC_LOCATIONS_ADD"
 zs_probe wait "$ERROR_BOX" 10 >/dev/null || zs_fail "no message about the latitude"
 zs_probe state "$ERROR_BOX" | grep -qF "Correct latitude required! (-90 <= lat <= 90)" ||
   zs_fail "the error box says: $(cat "$ZS_PROBE_OUT")"
 zs_answer_box "$ERROR_BOX" "$MESSAGE_OK"
 zs_list_lacks " Tartu, Estonia" || zs_fail "a city beyond the pole was added"
 
-zs_set_field "$LOCATIONS_LATITUDE" "58.38"
-zs_probe click "$SHEET" "$LOCATIONS_ADD" >/dev/null
+zs_set_text "$IDC_LOCATIONS_LATITUDE" "58.38"
+zs_press "$IDC_LOCATIONS_ADD"
 zs_wait_for_item " Tartu, Estonia"
-zs_probe click "$SHEET" "$SHEET_CANCEL" >/dev/null
-zs_wait_state "$SHEET" 10 exists=0
+zs_probe click "$ZS_SHEET" "$ZS_SHEET_CANCEL" >/dev/null
+zs_wait_state "$ZS_SHEET" 10 exists=0
 zs_close_app
