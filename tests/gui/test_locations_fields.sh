@@ -35,6 +35,5 @@ zs_list_lacks " Tartu, Estonia" || zs_fail "a city beyond the pole was added"
 zs_set_text "$IDC_LOCATIONS_LATITUDE" "58.38"
 zs_press "$IDC_LOCATIONS_ADD"
 zs_wait_for_item " Tartu, Estonia"
-zs_probe click "$ZS_SHEET" "$ZS_SHEET_CANCEL" >/dev/null
-zs_wait_state "$ZS_SHEET" 10 exists=0
+zs_close_sheet "$IDCANCEL"
 zs_close_app
