@@ -1,7 +1,8 @@
 // zonescape-cli zone LAT LON [--at YYYY-MM-DDTHH:MM:SSZ] [--data DIR]
 // The zone at a point from the built-in zone map, one tab-separated line: zone name (TimeZone.dat's,
 // or UTC+N / UTC-N at sea), IANA zone (empty at sea), UTC offset in minutes east at the moment
-// (daylight saving included), local time. Bad coordinates: exit 2.
+// (daylight saving included), local time, sunrise and sunset of the local date (local HH:MM, "-"
+// when the sun does not rise or set that day). Bad coordinates: exit 2.
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -18,6 +19,7 @@
 #include "cli/time_text.h"
 #include "places/zone_map.h"
 #include "timezones/data_files.h"
+#include "timezones/place_text.h"
 #include "timezones/zone_time.h"
 
 namespace zs::cli {
@@ -37,6 +39,12 @@ std::optional<double> ReadDegrees(std::string_view word, double limit) {
         return std::nullopt;
     }
     return value;
+}
+
+// Sunrise and sunset of the local date there, as the times subcommand prints them, ending the line.
+void PrintSunColumns(std::ostream& out, UtcSeconds now, double latitude, double longitude, const ZoneClock& clock) {
+    const SunTimesColumns sun = SunTimesAsColumns(now, latitude, longitude, clock);
+    out << '\t' << sun.sunrise << '\t' << sun.sunset << '\n';
 }
 
 }  // namespace
@@ -73,7 +81,8 @@ int RunZoneCommand(std::span<const std::string_view> args, std::ostream& out, st
     if (zone.atSea) {
         const std::int64_t east = 60LL * zone.nauticalHours;
         out << NauticalZoneName(zone.nauticalHours) << "\t\t" << east << '\t'
-            << FormatLocalTime(LocalTimeAt(*now, -east)) << '\n';
+            << FormatLocalTime(LocalTimeAt(*now, -east));
+        PrintSunColumns(out, *now, *latitude, *longitude, ZoneClock{nullptr, -east, true});
         return kExitOk;
     }
     const std::optional<std::string_view> dataOption = options.Get("data");
@@ -90,7 +99,8 @@ int RunZoneCommand(std::span<const std::string_view> args, std::ostream& out, st
     const TimeZoneRecord& record = zones.Zones[static_cast<std::size_t>(index)];
     const ZoneTime time = ZoneLocalTime(*now, record, true);
     out << zone.timeZoneName << '\t' << zone.iana << '\t' << -time.offset.minutes << '\t'
-        << FormatLocalTime(time.local) << '\n';
+        << FormatLocalTime(time.local);
+    PrintSunColumns(out, *now, *latitude, *longitude, ZoneClock{&record, 0, true});
     return kExitOk;
 }
 
