@@ -29,7 +29,7 @@ struct Scene {
     zs::Raster8 raster;
 
     Scene(bool globe, int d) : settings(zs::SettingsRecord::Defaults()) {
-        settings.Projection = globe ? 1 : 0;
+        settings.Projection = globe ? zs::Projection::Globe : zs::Projection::Mercator;
         settings.ViewFrom = ViewFrom::FixedPosition;
         settings.Latitude = 35.0;
         settings.Longitude = 139.0;
@@ -200,7 +200,7 @@ void BM_Lines(benchmark::State& state) {
 // the user turns the globe.
 std::vector<zs::LabelRequest> SpreadLabels(const Scene& scene, int count) {
     const zs::RasterGeometry g = scene.Geometry();
-    const bool globe = scene.settings.Projection != 0;
+    const bool globe = scene.settings.IsGlobe();
     std::vector<zs::LabelRequest> labels;
     for (int i = 0; i < count; ++i) {
         // A Fibonacci spiral: evenly spread over the globe's visible half, or over the map's

@@ -176,7 +176,7 @@ TEST_F(FramePresenterTest, EachFrameIsGivenTheLabelsOfTheFrameBefore) {
     SetText(city.Name, "Centre");
     city.Flags = kLocationShown;
     locations.Locations.push_back(city);
-    settings.ViewFrom = 0;
+    settings.ViewFrom = ViewFrom::FixedPosition;
     settings.Latitude = 0;
     settings.Longitude = 0;
     settings.Magnification = 30.0;

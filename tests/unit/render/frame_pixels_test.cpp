@@ -177,7 +177,7 @@ TEST(FramePixels, LabelledFramesKeepTheirExactPixels) {
          {LabelledCase{"globe", 1, 0x6ef5e0f994dbfde2}, LabelledCase{"mercator", 0, 0x269b4fb93733bab9}}) {
         SettingsRecord settings = SettingsRecord::Defaults();
         settings.Projection = static_cast<Projection>(c.projection);
-        settings.ViewFrom = 0;
+        settings.ViewFrom = ViewFrom::FixedPosition;
         settings.Latitude = 30;
         settings.Longitude = 130;
         settings.DisplayMarkers = settings.DisplayLocations = 1;

@@ -305,7 +305,7 @@ protected:
         ASSERT_TRUE(LoadTimeZones(ZS_TEST_DATA_DIR, zones_));
         ASSERT_TRUE(LoadLocations(ZS_TEST_DATA_DIR, locations_));
         settings_ = SettingsRecord::Defaults();
-        settings_.ViewFrom = 0;
+        settings_.ViewFrom = ViewFrom::FixedPosition;
         settings_.DisplayMarkers = settings_.DisplayLocations = settings_.DisplayTime = 1;
     }
 
@@ -370,7 +370,7 @@ TEST_F(InstalledLabels, AllInstalledLocationsShownCoverNothingAtSeveralViewsBoth
         double latitude;
         double longitude;
     };
-    for (const int projection : {1, 0}) {
+    for (const Projection projection : {Projection::Globe, Projection::Mercator}) {
         for (const View view : {View{0, 0}, View{35, 139}, View{50, 10}, View{-30, -60}, View{40, -100}}) {
             for (const int dpi : {96, 192}) {
                 settings_.Projection = projection;
@@ -381,7 +381,7 @@ TEST_F(InstalledLabels, AllInstalledLocationsShownCoverNothingAtSeveralViewsBoth
                 for (const double magnification : {33.0, 100.0}) {
                     settings_.Magnification = magnification;
                     const Frame frame = DrawAt(dpi);
-                    const std::string where = (projection != 0 ? "globe " : "map ") + std::to_string(view.latitude) +
+                    const std::string where = (projection == Projection::Globe ? "globe " : "map ") + std::to_string(view.latitude) +
                                               "," + std::to_string(view.longitude) + " at " + std::to_string(dpi) +
                                               " dpi, " + std::to_string(magnification) + "%";
                     EXPECT_GT(frame.labels.size(), labelsBefore) << where;
@@ -394,16 +394,16 @@ TEST_F(InstalledLabels, AllInstalledLocationsShownCoverNothingAtSeveralViewsBoth
 }
 
 TEST_F(InstalledLabels, TheDefaultLocationsOnTheGlobeKeepNineInTenLabelsAndAOneDegreeTurnMovesAFew) {
-    for (const int projection : {1, 0}) {
+    for (const Projection projection : {Projection::Globe, Projection::Mercator}) {
         for (const double longitude : {-100.0, 0.0, 20.0, 100.0, 140.0}) {
             settings_.Projection = projection;
             settings_.Latitude = 20;
             settings_.Longitude = longitude;
             const Frame before = DrawAt(kStandardDpi);
-            const std::string where = (projection != 0 ? "globe " : "map ") + std::to_string(longitude);
+            const std::string where = (projection == Projection::Globe ? "globe " : "map ") + std::to_string(longitude);
             // The globe is the default view; the map, at its default size a window of 361 by 253
             // pixels, has room for about two thirds of the 25 labels (but for all at 60%).
-            const std::size_t share = projection != 0 ? 9 : 5;
+            const std::size_t share = projection == Projection::Globe ? 9 : 5;
             EXPECT_GE(before.labels.size() * 10, before.markerHits.size() * share) << where;
             ExpectNothingCovered(before, kStandardDpi, where);
 
@@ -420,7 +420,7 @@ TEST_F(InstalledLabels, TheDefaultLocationsOnTheGlobeKeepNineInTenLabelsAndAOneD
                 moved += spotIn(before.labels, hit.locationIndex) != spotIn(after.labels, hit.locationIndex) ? 1 : 0;
             }
             // Scrolling the map moves cities over its border, where they come and go.
-            EXPECT_LE(moved, projection != 0 ? 2 : 5) << where;
+            EXPECT_LE(moved, projection == Projection::Globe ? 2 : 5) << where;
         }
     }
 }
