@@ -44,7 +44,9 @@ TEST_F(CommandHandlerTest, EachCommandAsksForWhatItNeeds) {
 }
 
 TEST_F(CommandHandlerTest, WindowLevelCommandsStoreTheirLevel) {
-    for (const auto& [command, level] : {std::pair<UINT, int>{ID_LEVEL_TOP, 0}, {ID_LEVEL_BOTTOM, 1}, {ID_LEVEL_NORMAL, 2}}) {
+    for (const auto& [command, level] : {std::pair<UINT, WindowLevel>{ID_LEVEL_TOP, WindowLevel::AlwaysOnTop},
+                                         {ID_LEVEL_BOTTOM, WindowLevel::AlwaysOnBottom},
+                                         {ID_LEVEL_NORMAL, WindowLevel::Normal}}) {
         handler.Execute(command);
         EXPECT_EQ(settings.WindowLevel, level) << command;
     }
