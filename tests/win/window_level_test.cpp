@@ -30,7 +30,7 @@ TEST(WindowLevel, EachLevelSetsItsZOrderAndTaskbarButton) {
         CWindowLevel windowLevel;
         windowLevel.Attach(window.get(), true);
         SettingsRecord settings = SettingsRecord::Defaults();
-        settings.WindowLevel = static_cast<std::int32_t>(c.level);
+        settings.WindowLevel = c.level;
         settings.AlwaysDisplayTaskbarButton = c.alwaysButton;
         windowLevel.Apply(settings);
         const auto level = static_cast<int>(c.level);
@@ -76,7 +76,7 @@ TEST(WindowLevel, AtTheBottomARequestToGoBehindAnotherWindowGoesToTheBottom) {
     };
     for (const Case& c : cases) {
         SettingsRecord settings = SettingsRecord::Defaults();
-        settings.WindowLevel = static_cast<std::int32_t>(c.level);
+        settings.WindowLevel = c.level;
         WINDOWPOS position{};
         position.hwndInsertAfter = c.insertAfter;
         position.flags = c.flags;
