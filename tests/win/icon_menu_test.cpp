@@ -361,7 +361,7 @@ TEST_F(IconMenuTest, ItemsMeasureTheirTextPlusThePictureColumn) {
     EXPECT_GT(settings.itemWidth, 2u * 16u + 1u + 20u);
     EXPECT_EQ(settings.itemHeight, static_cast<UINT>(std::max(::GetSystemMetrics(SM_CYMENU), 19)));
 
-    const MEASUREITEMSTRUCT separator = Measured(5);
+    const MEASUREITEMSTRUCT separator = Measured(6);
     EXPECT_EQ(separator.itemWidth, 0u);
     EXPECT_EQ(separator.itemHeight, static_cast<UINT>(::GetSystemMetrics(SM_CYMENU) / 2));
 
