@@ -1,5 +1,5 @@
-// Opens the settings sheet on a copy of the settings, one sheet at a time, and Add a City, and
-// applies what the user accepted in one place.
+// Opens the settings sheet on a copy of the settings (one sheet at a time) and the Add a City
+// finder, and applies what the user accepted in one place.
 #pragma once
 
 #include <windows.h>
