@@ -1,6 +1,8 @@
 #include "app/settings_opener.h"
 
 #include "app/help.h"
+#include "dialogs/add_city_win.h"
+#include "dialogs/place_finder.h"
 #include "winui/handles.h"
 
 namespace zs {
@@ -47,6 +49,24 @@ void CSettingsOpener::Open() {
         case SheetResult::Cancelled:
             break;
     }
+}
+
+void CSettingsOpener::AddCity() {
+    if (open_) {
+        Open();
+        return;
+    }
+    std::optional<LocationRecord> place;
+    {
+        // The finder is modal like the sheet: a second Add a City or the sheet only come forward.
+        const winui::ScopedFlag open(open_);
+        place = FindPlace(host_.Window(), paths_.dataDirectory, zones_.Zones);
+    }
+    if (!place) {
+        return;
+    }
+    dialogs::AddOrTick(locations_.Locations, *place);
+    ApplyAccepted(true);
 }
 
 SheetResult CSettingsOpener::RunSheet() {

@@ -1,5 +1,5 @@
-// Opens the settings sheet on a copy of the settings, one sheet at a time, and applies what the
-// user accepted in one place.
+// Opens the settings sheet on a copy of the settings (one sheet at a time) and the Add a City
+// finder, and applies what the user accepted in one place.
 #pragma once
 
 #include <windows.h>
@@ -30,6 +30,10 @@ public:
     bool IsOpen() const { return open_; }
     // Restores a minimised window; brings an open sheet forward, or runs the sheet modally.
     void Open();
+    // Runs Add a City and adds the place taken to the user's list (or ticks it when it is there
+    // already), then saves and redraws as OK on the sheet does. While the sheet is open it is
+    // brought forward instead: its working copy of the list would overwrite the addition.
+    void AddCity();
 
 private:
     SheetResult RunSheet();

@@ -75,6 +75,7 @@ void CZonescapeWindow::BuildMenu() {
         return;
     }
     iconMenu_.BindPictureToCommand(ID_SETTINGS, IDB_MENU_SETTINGS);
+    iconMenu_.BindPictureToCommand(ID_ADD_CITY, IDB_MENU_ADD_CITY);
     // The view items get their pictures each time they are inserted afresh, before each opening.
     iconMenu_.BindPictureToCommand(ID_VIEW_FROM, -1);
     iconMenu_.BindPictureToCommand(ID_VIEW_TYPE, -1);

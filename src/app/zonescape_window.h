@@ -68,6 +68,7 @@ private:
     void UpdateDisplay(bool waitCursor) override;
     void OpenSettings() override { settingsOpener_.Open(); }
     bool SettingsOpen() const override { return settingsOpener_.IsOpen(); }
+    void AddCity() override { settingsOpener_.AddCity(); }
     void ShowAbout() override;
     void ShowHelp() override;
     void ShowPopupMenu(POINT screenPoint) override;

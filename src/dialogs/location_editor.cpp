@@ -147,11 +147,14 @@ void LocationEditor::TakeOverChecks(std::span<const ItemCheck> items) {
 }
 
 ShownFields LocationEditor::FieldsFor(std::span<const std::int64_t> selectedRecords) const {
-    ShownFields shown;
     if (selectedRecords.size() != 1 || !IsRecord(selectedRecords.front())) {
-        return shown;
+        return {};
     }
-    const LocationRecord& record = working_[static_cast<std::size_t>(selectedRecords.front())];
+    return FieldsOf(working_[static_cast<std::size_t>(selectedRecords.front())]);
+}
+
+ShownFields LocationEditor::FieldsOf(const LocationRecord& record) const {
+    ShownFields shown;
     shown.city = TextOf(record.Name);
     shown.country = TextOf(record.Country);
     shown.longitude = FormatCoordinate(record.Longitude);

@@ -120,6 +120,8 @@ public:
     // What the fields show for the records of the selected items: one record's texts when exactly
     // one item is selected and it stands for a record, else cleared fields.
     ShownFields FieldsFor(std::span<const std::int64_t> selectedRecords) const;
+    // What the fields show for a record from elsewhere (the finder's place).
+    ShownFields FieldsOf(const LocationRecord& record) const;
 
     // Reads and checks the fields in order (city, country, longitude, latitude, zone), stopping at
     // the first refusal. City and country take at most 31 characters; coordinates take the number

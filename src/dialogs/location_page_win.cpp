@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "dialogs/add_city_win.h"
 #include "render/text_painter_gdi_win.h"
 #include "resources/resource.h"
 #include "timezones/data_files.h"
@@ -114,6 +115,13 @@ void CLocationPage::ShowFields(const dialogs::ShownFields& fields) {
         winui::SetText1252(Item(IDC_LOCATIONS_LATITUDE), fields.latitude);
     }
     UpdateButtons();
+}
+
+void CLocationPage::FindIntoFields() {
+    // The place only fills the fields: Add or Modify then puts it in the list, as typed ones.
+    if (const std::optional<LocationRecord> place = zs::FindPlace(Handle(), dataDirectory_, zones_.Zones)) {
+        ShowFields(editor_->FieldsOf(*place));
+    }
 }
 
 void CLocationPage::UpdateButtons() {
@@ -363,6 +371,9 @@ bool CLocationPage::OnCommand(WORD id, WORD notification, HWND /*control*/) {
             return true;
         case IDC_LOCATIONS_FONT:
             PickLabelFont();
+            return true;
+        case IDC_LOCATIONS_FIND:
+            FindIntoFields();
             return true;
         case IDC_LOCATIONS_MARKERS:
             SetModified();

@@ -67,6 +67,8 @@ private:
     void Delete();
     void Revert();
     void PickLabelFont();
+    // Find...: a place found by name fills the fields.
+    void FindIntoFields();
     void ShowError(std::string_view text) const;
 
     const CTimeZones& zones_;

@@ -20,6 +20,9 @@ bool CCommandHandler::Execute(UINT command) {
         case ID_SETTINGS:
             host_.OpenSettings();
             return true;
+        case ID_ADD_CITY:
+            host_.AddCity();
+            return true;
         case ID_APP_ABOUT:
             host_.ShowAbout();
             return true;

@@ -14,6 +14,8 @@ public:
     // Opens the settings sheet, or brings the open one forward.
     virtual void OpenSettings() = 0;
     virtual bool SettingsOpen() const = 0;
+    // Finds a place by name and adds it to the user's shown locations.
+    virtual void AddCity() = 0;
     virtual void ShowAbout() = 0;
     virtual void ShowHelp() = 0;
     virtual void ShowPopupMenu(POINT screenPoint) = 0;

@@ -40,6 +40,8 @@
 #define ID_TIME_EARLIER_QUARTER 32825
 #define ID_TIME_EARLIER_HOUR 32826
 #define ID_TIME_EARLIER_DAY 32827
+// Finds a place by name and adds it to the user's list.
+#define ID_ADD_CITY 32830
 #define ID_APP_ABOUT 57664
 #define ID_APP_EXIT 57665
 #define ID_HELP 57670
@@ -71,6 +73,7 @@
 #define IDB_MENU_VIEW_MERCATOR 165
 #define IDB_MENU_VIEW_GLOBE 181
 #define IDB_MENU_WINDOW_LEVEL 194
+#define IDB_MENU_ADD_CITY 163
 // The cursor where a Ctrl-drag turns the globe.
 #define IDC_CURSOR_TURN 150
 // The settings sheet: the View page's location picker button and the toolbar strip (Help, About).
@@ -164,6 +167,13 @@
 #define IDC_LOCATIONS_CLEAR 1055
 #define IDC_LOCATIONS_REVERT 1065
 #define IDC_LOCATIONS_FONT 1026
+#define IDC_LOCATIONS_FIND 1067
 #define IDC_LOCATIONS_DISPLAY 3
 #define IDC_LOCATIONS_HIDE 4
 #define IDC_LOCATIONS_DELETE 5
+
+// ---- Add a City (add_city.rc): template 149 ---------------------------------------------------
+// The text and the result list keep 1200 and 1201; OK and Cancel are IDOK and IDCANCEL.
+#define IDD_ADD_CITY 149
+#define IDC_ADD_CITY_TEXT 1200
+#define IDC_ADD_CITY_RESULTS 1201

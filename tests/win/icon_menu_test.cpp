@@ -71,11 +71,11 @@ protected:
 TEST_F(IconMenuTest, PopupItemsAreOwnerDrawnAndTheMenuBarIsNot) {
     ASSERT_EQ(::GetMenuItemCount(menu.Handle()), 1);
     EXPECT_EQ(TypeOf(menu.Handle(), 0) & MFT_OWNERDRAW, 0u);
-    ASSERT_EQ(::GetMenuItemCount(popup), 11);
-    for (UINT i = 0; i < 11; ++i) {
+    ASSERT_EQ(::GetMenuItemCount(popup), 12);
+    for (UINT i = 0; i < 12; ++i) {
         EXPECT_NE(TypeOf(popup, i) & MFT_OWNERDRAW, 0u) << i;
     }
-    const HMENU level = ::GetSubMenu(popup, 6);
+    const HMENU level = ::GetSubMenu(popup, 7);
     ASSERT_NE(level, nullptr);
     EXPECT_NE(TypeOf(level, 0) & MFT_OWNERDRAW, 0u);
     EXPECT_TRUE(menu.IsOwnPopup(popup));
@@ -94,10 +94,10 @@ TEST_F(IconMenuTest, AMissingMenuOrPictureIsNoFailureOfTheRest) {
     EXPECT_EQ(view[0].text, L"S&ettings changed");
     EXPECT_EQ(view[0].pictureId, -1);
     EXPECT_FALSE(view[0].hasPicture);
-    EXPECT_EQ(view[3].pictureId, IDB_MENU_UPDATE_NOW);
-    EXPECT_TRUE(view[3].hasPicture);
-    EXPECT_EQ(view[6].text, L"&Window Level");
-    EXPECT_EQ(view[6].pictureId, IDB_MENU_WINDOW_LEVEL);
+    EXPECT_EQ(view[4].pictureId, IDB_MENU_UPDATE_NOW);
+    EXPECT_TRUE(view[4].hasPicture);
+    EXPECT_EQ(view[7].text, L"&Window Level");
+    EXPECT_EQ(view[7].pictureId, IDB_MENU_WINDOW_LEVEL);
 }
 
 TEST_F(IconMenuTest, ViewItemsKeepOneEntryEachAcrossManyOpenings) {
@@ -107,15 +107,15 @@ TEST_F(IconMenuTest, ViewItemsKeepOneEntryEachAcrossManyOpenings) {
         settings.ViewFrom = static_cast<ViewFrom>((opening / 2) % 2);
         const bool presentShown = opening % 3 != 0;
         PrepareIconMenuPopup(menu, popup, settings, presentShown);
-        ASSERT_EQ(::GetMenuItemCount(popup), 11) << opening;
+        ASSERT_EQ(::GetMenuItemCount(popup), 12) << opening;
         const auto view = menu.ViewOfPopup(popup);
-        ASSERT_EQ(view.size(), 11u);
+        ASSERT_EQ(view.size(), 12u);
         const wchar_t* const viewFromText = settings.ViewsFromSun() ? L"&View from Fixed Position" : L"&View from Sun";
         const wchar_t* const viewTypeText =
             settings.IsGlobe() ? L"View type &Mercator (flat)" : L"View type &Orthographic (globe)";
         // Every item stays in its place, separators included.
         const std::vector<std::wstring> expected{
-            L"S&ettings...", viewFromText, viewTypeText, L"&Update Now", L"E&xit", L"",
+            L"S&ettings...", L"Add a &City...", viewFromText, viewTypeText, L"&Update Now", L"E&xit", L"",
             L"&Window Level", L"&Time", L"", L"&Help", L"&About Zonescape..."};
         for (std::size_t i = 0; i < expected.size(); ++i) {
             if (!expected[i].empty()) {
@@ -126,18 +126,18 @@ TEST_F(IconMenuTest, ViewItemsKeepOneEntryEachAcrossManyOpenings) {
         }
         const bool nowChecked = (::GetMenuState(popup, ID_TIME_NOW, MF_BYCOMMAND) & MF_CHECKED) != 0;
         EXPECT_EQ(nowChecked, presentShown) << "Back to Now marks the present";
-        EXPECT_EQ(view[1].pictureId, settings.ViewsFromSun() ? IDB_MENU_VIEW_FIXED : IDB_MENU_VIEW_SUN);
-        EXPECT_EQ(view[2].pictureId, settings.IsGlobe() ? IDB_MENU_VIEW_MERCATOR : IDB_MENU_VIEW_GLOBE);
-        EXPECT_TRUE(view[2].hasPicture);
-        EXPECT_EQ(::GetMenuItemID(popup, 1), static_cast<UINT>(ID_VIEW_FROM));
-        EXPECT_EQ(::GetMenuItemID(popup, 2), static_cast<UINT>(ID_VIEW_TYPE));
-        EXPECT_NE(TypeOf(popup, 2) & MFT_OWNERDRAW, 0u);
+        EXPECT_EQ(view[2].pictureId, settings.ViewsFromSun() ? IDB_MENU_VIEW_FIXED : IDB_MENU_VIEW_SUN);
+        EXPECT_EQ(view[3].pictureId, settings.IsGlobe() ? IDB_MENU_VIEW_MERCATOR : IDB_MENU_VIEW_GLOBE);
+        EXPECT_TRUE(view[3].hasPicture);
+        EXPECT_EQ(::GetMenuItemID(popup, 2), static_cast<UINT>(ID_VIEW_FROM));
+        EXPECT_EQ(::GetMenuItemID(popup, 3), static_cast<UINT>(ID_VIEW_TYPE));
+        EXPECT_NE(TypeOf(popup, 3) & MFT_OWNERDRAW, 0u);
     }
 }
 
 TEST_F(IconMenuTest, ExactlyOneWindowLevelIsChecked) {
     SettingsRecord settings = SettingsRecord::Defaults();
-    const HMENU level = ::GetSubMenu(popup, 6);
+    const HMENU level = ::GetSubMenu(popup, 7);
     for (const int chosen : {0, 1, 2}) {
         settings.WindowLevel = static_cast<WindowLevel>(chosen);
         PrepareIconMenuPopup(menu, popup, settings, true);
@@ -157,10 +157,10 @@ TEST_F(IconMenuTest, ItemsChangedByOrdinaryCallsAreTakenIntoTheRecords) {
     ASSERT_EQ(texts.size(), static_cast<std::size_t>(::GetMenuItemCount(popup)));
     EXPECT_EQ(texts.back(), L"&Quit now");
     EXPECT_EQ(std::count(texts.begin(), texts.end(), L"&Help"), 0);
-    EXPECT_EQ(texts[3], L"&Update Later");
+    EXPECT_EQ(texts[4], L"&Update Later");
     // The changed item keeps its picture and, like the new one, is drawn by the menu.
-    EXPECT_EQ(menu.ViewOfPopup(popup)[3].pictureId, IDB_MENU_UPDATE_NOW);
-    EXPECT_NE(TypeOf(popup, 3) & MFT_OWNERDRAW, 0u);
+    EXPECT_EQ(menu.ViewOfPopup(popup)[4].pictureId, IDB_MENU_UPDATE_NOW);
+    EXPECT_NE(TypeOf(popup, 4) & MFT_OWNERDRAW, 0u);
     EXPECT_NE(TypeOf(popup, static_cast<UINT>(texts.size() - 1)) & MFT_OWNERDRAW, 0u);
 }
 
@@ -170,11 +170,12 @@ TEST_F(IconMenuTest, TypedLettersChooseTheItemOfTheirMnemonic) {
         LRESULT answer;
     };
     const Case cases[] = {
-        {L'x', MAKELRESULT(4, MNC_EXECUTE)},  // E&xit
-        {L'U', MAKELRESULT(3, MNC_EXECUTE)},  // &Update Now, typed in upper case
-        {L'w', MAKELRESULT(6, MNC_EXECUTE)},  // the popup &Window Level
-        {L't', MAKELRESULT(7, MNC_EXECUTE)},  // the popup &Time
+        {L'x', MAKELRESULT(5, MNC_EXECUTE)},  // E&xit
+        {L'U', MAKELRESULT(4, MNC_EXECUTE)},  // &Update Now, typed in upper case
+        {L'w', MAKELRESULT(7, MNC_EXECUTE)},  // the popup &Window Level
+        {L't', MAKELRESULT(8, MNC_EXECUTE)},  // the popup &Time
         {L'e', MAKELRESULT(0, MNC_EXECUTE)},  // S&ettings... comes first
+        {L'c', MAKELRESULT(1, MNC_EXECUTE)},  // Add a &City...
         {L'z', 0},
     };
     for (const Case& c : cases) {
@@ -182,8 +183,8 @@ TEST_F(IconMenuTest, TypedLettersChooseTheItemOfTheirMnemonic) {
     }
     // An item added behind the menu's back is found too.
     ::AppendMenuW(popup, MF_STRING, 40000, L"&Zoom");
-    EXPECT_EQ(menu.FindMnemonic(L'z', popup), MAKELRESULT(11, MNC_EXECUTE));
-    EXPECT_EQ(menu.FindMnemonic(L'x', ::GetSubMenu(popup, 6)), 0);
+    EXPECT_EQ(menu.FindMnemonic(L'z', popup), MAKELRESULT(12, MNC_EXECUTE));
+    EXPECT_EQ(menu.FindMnemonic(L'x', ::GetSubMenu(popup, 7)), 0);
 }
 
 // Items drawn into a 32-bit bitmap, read back pixel by pixel.
@@ -254,7 +255,7 @@ const RECT kTextArea{25, 0, kItemWidth, kItemHeight};
 
 TEST_F(IconMenuTest, PicturesShowInTheirColoursWithTheMenuBehindThem) {
     DrawnItem item(kItemWidth, kItemHeight);
-    ASSERT_TRUE(item.Draw(menu, popup, 3, 0));  // &Update Now: a clock face with a red hand
+    ASSERT_TRUE(item.Draw(menu, popup, 4, 0));  // &Update Now: a clock face with a red hand
     const auto picture = item.ColoursIn(kPictureArea);
     EXPECT_TRUE(Contains(picture, RGB(255, 0, 0)));
     EXPECT_TRUE(Contains(picture, ::GetSysColor(COLOR_BTNTEXT)));
@@ -266,7 +267,7 @@ TEST_F(IconMenuTest, PicturesShowInTheirColoursWithTheMenuBehindThem) {
 
 TEST_F(IconMenuTest, SelectionHighlightsFromTheTextColumnWhenThereIsAPicture) {
     DrawnItem item(kItemWidth, kItemHeight);
-    ASSERT_TRUE(item.Draw(menu, popup, 3, ODS_SELECTED));
+    ASSERT_TRUE(item.Draw(menu, popup, 4, ODS_SELECTED));
     EXPECT_EQ(item.At(kItemWidth - 1, 1), ::GetSysColor(COLOR_HIGHLIGHT));
     EXPECT_EQ(item.At(22, 1), ::GetSysColor(COLOR_HIGHLIGHT));
     EXPECT_NE(item.At(19, 10), ::GetSysColor(COLOR_HIGHLIGHT));
@@ -275,7 +276,7 @@ TEST_F(IconMenuTest, SelectionHighlightsFromTheTextColumnWhenThereIsAPicture) {
 
 TEST_F(IconMenuTest, GreyedItemsShowPictureAndTextEmbossed) {
     DrawnItem item(kItemWidth, kItemHeight);
-    ASSERT_TRUE(item.Draw(menu, popup, 3, ODS_GRAYED));
+    ASSERT_TRUE(item.Draw(menu, popup, 4, ODS_GRAYED));
     const std::vector<COLORREF> allowed{::GetSysColor(COLOR_MENU), ::GetSysColor(COLOR_3DHILIGHT),
                                         ::GetSysColor(COLOR_3DSHADOW)};
     const auto picture = item.ColoursIn(RECT{2, 2, 19, 18});
@@ -294,10 +295,10 @@ TEST_F(IconMenuTest, GreyedItemsShowPictureAndTextEmbossed) {
 // and the column, the tick, the text and the item's size grow with them.
 TEST_F(IconMenuTest, AtTwiceTheDpiEveryPictureElementIsASquareOfFourPixels) {
     DrawnItem small(kItemWidth, kItemHeight);
-    ASSERT_TRUE(small.Draw(menu, popup, 3, 0));
+    ASSERT_TRUE(small.Draw(menu, popup, 4, 0));
     menu.SetDpi(192);
     DrawnItem large(2 * kItemWidth, 38);
-    ASSERT_TRUE(large.Draw(menu, popup, 3, 0));
+    ASSERT_TRUE(large.Draw(menu, popup, 4, 0));
     for (int y = 0; y < 15; ++y) {
         for (int x = 0; x < 16; ++x) {
             const COLORREF original = small.At(2 + x, 2 + y);
@@ -315,7 +316,7 @@ TEST_F(IconMenuTest, AtTwiceTheDpiEveryPictureElementIsASquareOfFourPixels) {
     EXPECT_GT(doubled.itemWidth, single.itemWidth + 32u);
     EXPECT_EQ(doubled.itemHeight, static_cast<UINT>(std::max(winui::SystemMetricForDpi(SM_CYMENU, 192), 38)));
 
-    const HMENU level = ::GetSubMenu(popup, 6);
+    const HMENU level = ::GetSubMenu(popup, 7);
     menu.SetDpi(192);
     DrawnItem tick(2 * kItemWidth, 38);
     ASSERT_TRUE(tick.Draw(menu, level, 0, ODS_CHECKED));
@@ -328,7 +329,7 @@ TEST_F(IconMenuTest, AtTwiceTheDpiEveryPictureElementIsASquareOfFourPixels) {
 }
 
 TEST_F(IconMenuTest, ACheckedItemWithoutPictureShowsATick) {
-    const HMENU level = ::GetSubMenu(popup, 6);
+    const HMENU level = ::GetSubMenu(popup, 7);
     DrawnItem item(kItemWidth, kItemHeight);
     ASSERT_TRUE(item.Draw(menu, level, 0, ODS_CHECKED));
     // The tick's lowest point and its two arms, drawn from (4, 4) in the menu text colour.
@@ -347,11 +348,11 @@ TEST_F(IconMenuTest, TextAfterATabIsRightAlignedBeforeTheMargin) {
     const RECT shortcutColumn{kItemWidth - 16 - 12, 0, kItemWidth - 16, kItemHeight};
     const RECT margin{kItemWidth - 16, 0, kItemWidth, kItemHeight};
     DrawnItem withTab(kItemWidth, kItemHeight);
-    ASSERT_TRUE(withTab.Draw(menu, popup, 4, 0));
+    ASSERT_TRUE(withTab.Draw(menu, popup, 5, 0));
     EXPECT_TRUE(Contains(withTab.ColoursIn(shortcutColumn), ::GetSysColor(COLOR_MENUTEXT)));
     EXPECT_EQ(withTab.ColoursIn(margin), std::vector<COLORREF>{::GetSysColor(COLOR_MENU)});
     DrawnItem without(kItemWidth, kItemHeight);
-    ASSERT_TRUE(without.Draw(menu, popup, 5, 0));
+    ASSERT_TRUE(without.Draw(menu, popup, 6, 0));
     EXPECT_EQ(without.ColoursIn(shortcutColumn), std::vector<COLORREF>{::GetSysColor(COLOR_MENU)});
 }
 
@@ -360,7 +361,7 @@ TEST_F(IconMenuTest, ItemsMeasureTheirTextPlusThePictureColumn) {
     EXPECT_GT(settings.itemWidth, 2u * 16u + 1u + 20u);
     EXPECT_EQ(settings.itemHeight, static_cast<UINT>(std::max(::GetSystemMetrics(SM_CYMENU), 19)));
 
-    const MEASUREITEMSTRUCT separator = Measured(5);
+    const MEASUREITEMSTRUCT separator = Measured(6);
     EXPECT_EQ(separator.itemWidth, 0u);
     EXPECT_EQ(separator.itemHeight, static_cast<UINT>(::GetSystemMetrics(SM_CYMENU) / 2));
 

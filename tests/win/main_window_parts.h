@@ -20,6 +20,7 @@ public:
     void UpdateDisplay(bool waitCursor) override { calls += waitCursor ? "update " : "update-no-cursor "; }
     void OpenSettings() override { calls += "settings "; }
     bool SettingsOpen() const override { return false; }
+    void AddCity() override { calls += "add-city "; }
     void ShowAbout() override { calls += "about "; }
     void ShowHelp() override { calls += "help "; }
     void ShowPopupMenu(POINT) override { calls += "menu "; }

@@ -24,7 +24,7 @@ std::vector<std::wstring> ItemTexts(HMENU popup) {
 TEST(PopupMenu, TheTimePopupStepsBothWaysAndReturnsToNow) {
     const winui::UniqueMenu menu(::LoadMenuW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME)));
     ASSERT_TRUE(menu);
-    const HMENU time = ::GetSubMenu(::GetSubMenu(menu.get(), 0), 7);
+    const HMENU time = ::GetSubMenu(::GetSubMenu(menu.get(), 0), 8);
     ASSERT_NE(time, nullptr);
     const std::vector<std::wstring> expected{
         L"&Back to Now\tHome",
