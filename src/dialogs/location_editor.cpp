@@ -172,8 +172,9 @@ EditButtons LocationEditor::ButtonsFor(const LocationFields& fields, std::size_t
     buttons.add = !FieldText(fields.city, kMaxNameLength).empty();
     buttons.modify = selectedItems == 1;
     const auto holds = [](std::u16string_view text) { return !FieldText(text, kMaxCoordinateLength).empty(); };
-    buttons.clear = buttons.add || selectedItems > 0 || holds(fields.country) || holds(fields.longitude) ||
-                    holds(fields.latitude) || fields.zone.has_value();
+    // Clear empties the fields (the selection stays): it has work only where a field holds something.
+    buttons.clear = buttons.add || holds(fields.country) || holds(fields.longitude) || holds(fields.latitude) ||
+                    fields.zone.has_value();
     return buttons;
 }
 

@@ -129,7 +129,7 @@ public:
     static FieldReading ReadFields(const LocationFields& fields);
 
     // Add as soon as the fields hold a city (its checks then say what else is missing); Modify
-    // while exactly one item is selected; Clear while there is anything to clear.
+    // while exactly one item is selected; Clear while a field holds anything.
     static EditButtons ButtonsFor(const LocationFields& fields, std::size_t selectedItems);
 
     // The zone at the typed coordinates (the built-in zone map), when both are valid and a zone of

@@ -14,10 +14,13 @@ readonly NEW_ITEM="Testville"
 zs_read_centre_text() {
   local left top right bottom
   IFS=, read -r left top right bottom <<<"$(zs_state_value "$ZS_CAPTION" rect)"
-  xdotool mousemove --sync $(((left + right) / 2 + 60)) $(((top + bottom) / 2 + 60))
+  # Off the Earth (the window's corner), where no information window shows.
+  xdotool mousemove --sync $((right - 2)) $((bottom - 2))
   zs_wait_state "$ZS_INFO_WINDOW" 30 visible=0
   zs_hover_marker $(((left + right) / 2)) $(((top + bottom) / 2)) "the new city"
   CENTRE_TEXT="$(zs_state_value "$ZS_INFO_WINDOW" caption)"
+  # The city's own line; the lines for travellers (difference, sunrise) follow it.
+  CENTRE_TEXT="${CENTRE_TEXT%%\\r\\n*}"
 }
 
 # "Testville Pacific (UTC -8:00) HH:MM" at the time of now or of the minute before.

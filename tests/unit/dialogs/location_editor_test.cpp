@@ -288,7 +288,7 @@ TEST(LocationEditorFields, ButtonsFollowTheFieldsAndTheSelection) {
         {"a country typed", with([](auto& f) { f.country = u"Estonia"; }), 0, {false, false, true}},
         {"a zone chosen", with([](auto& f) { f.zone = 1; }), 0, {false, false, true}},
         {"one item shown", Typed(), 1, {true, true, true}},
-        {"two items", empty, 2, {false, false, true}},
+        {"two items", empty, 2, {false, false, false}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(LocationEditor::ButtonsFor(c.fields, c.selected), c.buttons) << c.what;
