@@ -90,7 +90,8 @@ TEST_F(ZoneMapTest, PolesEdgesAndNonNumbersStayInside) {
 // The sample holds random points where geo-tz has a zone, with that zone's offsets at two
 // moments (tools/mapgen zonemap.js); the map and the stored rules must give the same for 99%.
 TEST_F(ZoneMapTest, AgreesWithGeoTzOnTheSample) {
-    std::ifstream file("zone_map_sample.tsv");
+    // Found by its path, not the working folder: the time sweep runs the tests from the top folder.
+    std::ifstream file(ZS_TEST_SAMPLE_DIR "/zone_map_sample.tsv");
     ASSERT_TRUE(file.is_open());
     std::string line;
     std::getline(file, line);
