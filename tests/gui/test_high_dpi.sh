@@ -18,7 +18,9 @@ declare -A margin_x margin_y info_height
 for dpi in 96 144 192; do
   zs_log "at $dpi DPI"
   set_dpi "$dpi"
-  zs_start_fixed_view 0 0
+  # The city's own line alone: one line's height is what the font's DPI decides, where several
+  # lines add up each one's rounding.
+  zs_start_fixed_view 0 0 "[General]" "DifferenceFromHere=0" "SunriseSunset=0"
   margin_x[$dpi]=$(((right - left - GLOBE) / 2))
   margin_y[$dpi]=$(((bottom - top - GLOBE) / 2))
 
