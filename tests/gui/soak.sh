@@ -65,13 +65,11 @@ mercator_and_back() {
 
 sheet_ok_and_cancel() {
   zs_open_locations_page
-  zs_probe click "$SHEET" "$SHEET_OK" >/dev/null
-  zs_wait_state "$SHEET" 10 exists=0
+  zs_close_sheet "$IDOK"
   zs_open_locations_page
   zs_fill_city "Soakville $1" "Nowhere" "10" "20" "UTC"
-  zs_probe click "$SHEET" "$LOCATIONS_ADD" >/dev/null || zs_fail "Add a City failed$(_zs_probe_context)"
-  zs_probe click "$SHEET" "$SHEET_CANCEL" >/dev/null
-  zs_wait_state "$SHEET" 10 exists=0
+  zs_press "$IDC_LOCATIONS_ADD"
+  zs_close_sheet "$IDCANCEL"
 }
 
 # Pass: every sample after the warm-up within its bound of the warm-up's highest.

@@ -20,7 +20,7 @@ for dpi in 96 144 192; do
   set_dpi "$dpi"
   # The city's own line alone: one line's height is what the font's DPI decides, where several
   # lines add up each one's rounding.
-  zs_start_fixed_view 0 0 "[General]" "DifferenceFromHere=0" "SunriseSunset=0"
+  zs_start_fixed_view 0 0 "[General]" "TimeAnywhere=0" "DifferenceFromHere=0" "SunriseSunset=0"
   margin_x[$dpi]=$(((right - left - GLOBE) / 2))
   margin_y[$dpi]=$(((bottom - top - GLOBE) / 2))
 

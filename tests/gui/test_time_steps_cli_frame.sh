@@ -10,10 +10,14 @@ source "$(dirname "$0")/lib.sh"
 [[ -n ${ZS_CLI_EXE:-} && -f $ZS_CLI_EXE ]] || zs_skip "no Windows zonescape-cli in this build"
 zs_prepare_program
 # Away from the notification area's stand-in at the top left, which would cover the picture.
+# Without labels: the window keeps each label where the frame before had it while there is room,
+# which the command line, drawing one frame afresh, cannot know; markers and everything else agree.
 zs_put_ini <<'INI'
 [Orientation]
 XOffset=300
 YOffset=200
+[Markers]
+DisplayLocations=0
 INI
 ini="$(winepath -w "$ZS_PROGRAM_DIR/Zonescape.ini")"
 data="$(winepath -w "$ZS_PROGRAM_DIR")"

@@ -6,7 +6,9 @@
 
 # Starts the program; sets left, top, right, bottom, width (the window), cx, cy, radius (the globe).
 zs_start_london_view() {
-  zs_start_fixed_view 0 0 XOffset=300 YOffset=200 "[General]" InfoWindowDisplayOptions=9 TimeFormat=3
+  # Only the markers answer the hover: the time anywhere else would answer beside London too.
+  zs_start_fixed_view 0 0 XOffset=300 YOffset=200 "[General]" InfoWindowDisplayOptions=9 TimeFormat=3 \
+    TimeAnywhere=0 DifferenceFromHere=0 SunriseSunset=0
   width=$((right - left))
 }
 
