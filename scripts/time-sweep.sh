@@ -60,7 +60,10 @@ run_wine() {
   local moment failed=0
   for moment in "${moments[@]}"; do
     echo "time-sweep: Windows in-process tests at $moment UTC"
-    if ! LD_PRELOAD="$library" FAKETIME="$(shift_to "$moment")" ctest --preset win64 -L 'wine|cli' --output-on-failure; then
+    # Programs that start the frame's worker threads stop dead under libfaketime inside Wine (the
+    # native sweep runs the same render code at every moment): the rest run here.
+    if ! LD_PRELOAD="$library" FAKETIME="$(shift_to "$moment")" ctest --preset win64 -L 'wine|cli' \
+      -E '^(render_tests|main_window_parts_tests)$|^cli\.' --output-on-failure; then
       echo "time-sweep: the Windows in-process tests failed at $moment UTC" >&2
       failed=1
     fi
