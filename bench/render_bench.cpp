@@ -30,7 +30,7 @@ struct Scene {
 
     Scene(bool globe, int d) : settings(zs::SettingsRecord::Defaults()) {
         settings.Projection = globe ? zs::Projection::Globe : zs::Projection::Mercator;
-        settings.ViewFrom = ViewFrom::FixedPosition;
+        settings.ViewFrom = zs::ViewFrom::FixedPosition;
         settings.Latitude = 35.0;
         settings.Longitude = 139.0;
         settings.Magnification = 100.0;
