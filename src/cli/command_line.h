@@ -3,10 +3,12 @@
 
 #include <cstddef>
 #include <optional>
+#include <ostream>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "cli/options.h"
 #include "clock/civil_time.h"
 
 namespace zs::cli {
@@ -16,5 +18,17 @@ std::vector<std::string_view> LeadingWords(std::span<const std::string_view> arg
 
 // The --at value, or the present without one; nothing for a malformed value.
 std::optional<UtcSeconds> MomentOption(std::optional<std::string_view> at);
+
+// The options after the leading words, and the moment they name.
+struct OptionsAndMoment {
+    Options options;
+    UtcSeconds now = 0;
+};
+
+// Parses args (the options only) against known; on a bad option or time, writes the message after
+// command ("zonescape-cli NAME: ") to err and returns nothing.
+std::optional<OptionsAndMoment> ParseOptionsAndMoment(std::span<const std::string_view> args,
+                                                      std::span<const std::string_view> known,
+                                                      std::string_view command, std::ostream& err);
 
 }  // namespace zs::cli

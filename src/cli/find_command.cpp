@@ -74,16 +74,12 @@ int RunFindCommand(std::span<const std::string_view> args, std::ostream& out, st
         return kExitUsage;
     }
     constexpr std::array<std::string_view, 3> kKnown{"at", "limit", "data"};
-    const Options options = Options::Parse(args.subspan(1), kKnown);
-    if (!options.ok()) {
-        err << kCommand << options.error() << '\n';
+    const std::optional<OptionsAndMoment> parsed = ParseOptionsAndMoment(args.subspan(1), kKnown, kCommand, err);
+    if (!parsed) {
         return kExitUsage;
     }
-    const std::optional<UtcSeconds> now = MomentOption(options.Get("at"));
-    if (!now) {
-        err << kCommand << "invalid time '" << *options.Get("at") << "', expected YYYY-MM-DDTHH:MM:SSZ in UTC\n";
-        return kExitUsage;
-    }
+    const Options& options = parsed->options;
+    const UtcSeconds now = parsed->now;
     const std::optional<std::size_t> limit = ReadLimit(options.Get("limit"));
     if (!limit) {
         err << kCommand << "invalid limit '" << *options.Get("limit") << "', expected a whole number from 1 to "
@@ -110,7 +106,7 @@ int RunFindCommand(std::span<const std::string_view> args, std::ostream& out, st
         return kExitFailure;
     }
     for (const PlaceMatch& match : matches) {
-        PrintPlace(out, load.gazetteer, load.gazetteer.places[match.place], zones, *now);
+        PrintPlace(out, load.gazetteer, load.gazetteer.places[match.place], zones, now);
     }
     return kExitOk;
 }

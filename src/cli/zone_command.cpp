@@ -66,23 +66,19 @@ int RunZoneCommand(std::span<const std::string_view> args, std::ostream& out, st
         return kExitUsage;
     }
     constexpr std::array<std::string_view, 2> kKnown{"at", "data"};
-    const Options options = Options::Parse(args.subspan(2), kKnown);
-    if (!options.ok()) {
-        err << kCommand << options.error() << '\n';
+    const std::optional<OptionsAndMoment> parsed = ParseOptionsAndMoment(args.subspan(2), kKnown, kCommand, err);
+    if (!parsed) {
         return kExitUsage;
     }
-    const std::optional<UtcSeconds> now = MomentOption(options.Get("at"));
-    if (!now) {
-        err << kCommand << "invalid time '" << *options.Get("at") << "', expected YYYY-MM-DDTHH:MM:SSZ in UTC\n";
-        return kExitUsage;
-    }
+    const Options& options = parsed->options;
+    const UtcSeconds now = parsed->now;
 
     const ZoneAtPoint zone = ZoneAt(*latitude, *longitude);
     if (zone.atSea) {
         const std::int64_t east = 60LL * zone.nauticalHours;
         out << NauticalZoneName(zone.nauticalHours) << "\t\t" << east << '\t'
-            << FormatLocalTime(LocalTimeAt(*now, -east));
-        PrintSunColumns(out, *now, *latitude, *longitude, ZoneClock{nullptr, -east, true});
+            << FormatLocalTime(LocalTimeAt(now, -east));
+        PrintSunColumns(out, now, *latitude, *longitude, ZoneClock{nullptr, -east, true});
         return kExitOk;
     }
     const std::optional<std::string_view> dataOption = options.Get("data");
@@ -97,10 +93,10 @@ int RunZoneCommand(std::span<const std::string_view> args, std::ostream& out, st
         return kExitFailure;
     }
     const TimeZoneRecord& record = zones.Zones[static_cast<std::size_t>(index)];
-    const ZoneTime time = ZoneLocalTime(*now, record, true);
+    const ZoneTime time = ZoneLocalTime(now, record, true);
     out << zone.timeZoneName << '\t' << zone.iana << '\t' << -time.offset.minutes << '\t'
         << FormatLocalTime(time.local);
-    PrintSunColumns(out, *now, *latitude, *longitude, ZoneClock{&record, 0, true});
+    PrintSunColumns(out, now, *latitude, *longitude, ZoneClock{&record, 0, true});
     return kExitOk;
 }
 
