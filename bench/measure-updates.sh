@@ -50,11 +50,5 @@ for projection in globe mercator; do
       awk '{ t = 0; for (i = 1; i <= NF; i++) { split($i, kv, "="); if (kv[1] != "shape" && kv[1] != "fit" && kv[1] != "paint") t += kv[2] } print t }' |
       sort -g | awk '{ v[NR] = $1 } END { printf "frame_median_ms=%.2f\nframe_p10_ms=%.2f\n", v[int((NR + 1) / 2)], v[int(NR / 10) + 1] }'
   fi
-  wine "$probe" post Zonescape 16 0 0 </dev/null >/dev/null 2>&1 || true
-  for _ in $(seq 1 50); do
-    kill -0 "$app" 2>/dev/null || break
-    sleep 0.2
-  done
-  kill "$app" 2>/dev/null || true
-  wait "$app" 2>/dev/null || true
+  zs_measure_close "$app"
 done

@@ -37,13 +37,7 @@ wine "$probe" wait Zonescape 60 </dev/null >/dev/null 2>&1
 sleep 5  # past the first frame
 echo "exe=$exe seconds=$seconds"
 echo "program_wakeups_per_minute=$(wakeups_per_minute "$app")"
-wine "$probe" post Zonescape 16 0 0 </dev/null >/dev/null 2>&1 || true
-for _ in $(seq 1 50); do
-  kill -0 "$app" 2>/dev/null || break
-  sleep 0.2
-done
-kill "$app" 2>/dev/null || true
-wait "$app" 2>/dev/null || true
+zs_measure_close "$app"
 
 # The same count for a Wine program that only waits for input: what Wine itself costs.
 (exec wine notepad.exe </dev/null >/dev/null 2>&1) &

@@ -29,3 +29,16 @@ zs_measure_program() {
   cp "$build/src/app/Zonescape.exe" "$1/"
   cp "$root/data/TimeZone.dat" "$root/data/Location.dat" "$1/"
 }
+
+# zs_measure_close PID: closes the program (WM_CLOSE through the probe) and waits up to ten seconds
+# for its process PID (the wine process started for it) to end, then ends it.
+zs_measure_close() {
+  local app="$1"
+  wine "$probe" post Zonescape 16 0 0 </dev/null >/dev/null 2>&1 || true
+  for _ in $(seq 1 50); do
+    kill -0 "$app" 2>/dev/null || break
+    sleep 0.2
+  done
+  kill "$app" 2>/dev/null || true
+  wait "$app" 2>/dev/null || true
+}
