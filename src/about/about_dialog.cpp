@@ -138,7 +138,8 @@ void CAboutDialog::ShowContact(const std::wstring& mail, const std::wstring& hom
     RECT above{};
     RECT window{};
     ::GetWindowRect(group, &groupRect);
-    ::GetWindowRect(Item(IDC_ABOUT_TIMEZONES), &above);
+    // The box ends as far below the data files' group as it ended below the contact group.
+    ::GetWindowRect(Item(IDC_ABOUT_DATA_GROUP), &above);
     ::GetWindowRect(Handle(), &window);
     ::ShowWindow(group, SW_HIDE);
     const int lost = groupRect.bottom - above.bottom;

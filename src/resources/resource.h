@@ -60,6 +60,7 @@
 #define IDC_ABOUT_HOMEPAGE_LABEL 1076
 #define IDC_ABOUT_PLACES 1079
 #define IDC_ABOUT_PICTURE 1081
+#define IDC_ABOUT_DATA_GROUP 1090
 
 // ---- Pictures (pictures.rc): menu pictures, the turn cursor, the sheet's toolbar and picker ----
 // Menu pictures, 16 x 15; light grey is transparent.
