@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Remakes docs/screenshot-mercator.png (the map in its framed window) and docs/screenshot-menu.png
-# (the globe with its popup menu open) from the real Zonescape.exe under Wine, on a display of
-# their own with a plain desktop gradient behind, each cropped to what it shows plus a margin.
+# Remakes docs/screenshot-mercator.png (the map in its framed window), docs/screenshot-menu.png
+# (the globe with its popup menu open), the settings sheet's pages (docs/settings-*.png),
+# docs/select-location.png and docs/about-box.png from the real Zonescape.exe under Wine, on a
+# display of their own with a plain desktop gradient behind, each cropped to what it shows (plus a
+# margin of desktop, except for the dialogs that open over their owners).
 #   tools/pictures/window-pictures.sh [BUILD_DIR]   (default: build/win64, with Zonescape and zsprobe)
 # ZS_WINE_REUSE_PREFIX=1 keeps the pictures' Wine prefix (BUILD_DIR/pictures-wineprefix) between runs.
 # The helpers called without arguments take their defaults.
@@ -68,13 +70,48 @@ fresh_program_dir() {
   export ZS_PROGRAM_DIR
 }
 
-# crop_screen OUT LEFT TOP RIGHT BOTTOM: the screen's rectangle plus the margin, written small.
+# crop_screen OUT LEFT TOP RIGHT BOTTOM [SCREEN [MARGIN]]: the rectangle plus the margin (default
+# MARGIN) of a screenshot (default: one taken now), written small.
 crop_screen() {
-  local out="$1" l=$(($2 - MARGIN)) t=$(($3 - MARGIN)) r=$(($4 + MARGIN)) b=$(($5 + MARGIN))
-  zs_screenshot "$work/screen.png"
-  convert "$work/screen.png" -crop "$((r - l))x$((b - t))+$l+$t" +repage -strip -depth 8 \
+  local margin="${7:-$MARGIN}" screen="${6:-$work/screen.png}"
+  local out="$1" l=$(($2 - margin)) t=$(($3 - margin)) r=$(($4 + margin)) b=$(($5 + margin))
+  [[ -n ${6:-} ]] || zs_screenshot "$screen"
+  convert "$screen" -crop "$((r - l))x$((b - t))+$l+$t" +repage -strip -depth 8 \
     -define png:compression-level=9 "$out"
   echo "wrote ${out#"$root"/}"
+}
+
+# The box "WxH+X+Y" (screen coordinates) in which two screenshots differ within the rectangle
+# LEFT TOP RIGHT BOTTOM; empty when they do not differ there.
+changed_box() {
+  local before="$1" after="$2" l="$3" t="$4" r="$5" b="$6" box
+  box="$(convert "$before" "$after" -crop "$((r - l))x$((b - t))+$l+$t" +repage \
+    -compose difference -composite -threshold 0 -bordercolor black -border 1 -format '%@' info: 2>/dev/null)"
+  # The black border makes "no difference" the colour trimmed away, also where everything differs;
+  # no difference at all gives a box of no size.
+  [[ $box =~ ^([1-9][0-9]*)x([1-9][0-9]*)\+([0-9]+)\+([0-9]+)$ ]] || return 0
+  printf '%sx%s+%s+%s\n' "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" $((BASH_REMATCH[3] - 1 + l)) $((BASH_REMATCH[4] - 1 + t))
+}
+
+# Whether the screen's rectangle LEFT TOP RIGHT BOTTOM shows the same as at the call before (a
+# window still painting does not); the last screenshot is left in $work/steady.png.
+screen_steady() {
+  [[ -f "$work/steady.png" ]] && mv "$work/steady.png" "$work/steady-before.png"
+  zs_screenshot "$work/steady.png"
+  [[ -f "$work/steady-before.png" ]] && [[ -z "$(changed_box "$work/steady-before.png" "$work/steady.png" "$@")" ]]
+}
+
+# crop_window OUT WINDOW [MARGIN]: the window (a caption) whole, its frame and caption buttons
+# included, plus the margin (default MARGIN), once it is the active window (its caption drawn as
+# such: in a fresh prefix it may not be, left alone) and has painted itself.
+crop_window() {
+  local out="$1" window="$2" margin="${3:-$MARGIN}" l t r b
+  zs_focus "$window"
+  zs_wait_state "$window" 10 foreground=1
+  IFS=, read -r l t r b <<<"$(zs_state_value "$window" rect)"
+  rm -f "$work/steady.png" "$work/steady-before.png"
+  zs_wait_until 30 "'$window' painting itself" screen_steady "$l" "$t" "$r" "$b"
+  crop_screen "$out" "$l" "$t" "$r" "$b" "$work/steady.png" "$margin"
 }
 
 # The pointer where it shows nothing (the bottom left corner of the desktop, outside both
@@ -101,18 +138,6 @@ crop_screen "$root/docs/screenshot-mercator.png" "$left" "$top" "$right" "$botto
 zs_close_app
 
 # --- the menu --------------------------------------------------------------------------------------
-
-# The box "WxH+X+Y" (screen coordinates) in which two screenshots differ within the rectangle
-# LEFT TOP RIGHT BOTTOM; empty when they do not differ there.
-changed_box() {
-  local before="$1" after="$2" l="$3" t="$4" r="$5" b="$6" box
-  box="$(convert "$before" "$after" -crop "$((r - l))x$((b - t))+$l+$t" +repage \
-    -compose difference -composite -threshold 0 -bordercolor black -border 1 -format '%@' info: 2>/dev/null)"
-  # The black border makes "no difference" the colour trimmed away, also where everything differs;
-  # no difference at all gives a box of no size.
-  [[ $box =~ ^([1-9][0-9]*)x([1-9][0-9]*)\+([0-9]+)\+([0-9]+)$ ]] || return 0
-  printf '%sx%s+%s+%s\n' "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" $((BASH_REMATCH[3] - 1 + l)) $((BASH_REMATCH[4] - 1 + t))
-}
 
 # Whether the menu shows the item under the pointer highlighted: its rectangle differs from the
 # menu as it first painted, in a band across the menu; sets HIGHLIGHT to that band's box.
@@ -168,4 +193,70 @@ IFS='x+' read -r width height l t <<<"$(changed_box "$work/desktop.png" "$work/h
 crop_screen "$root/docs/screenshot-menu.png" "$l" "$t" $((l + width)) $((t + height))
 xdotool key Escape
 zs_wait_state "class:#32768" 30 exists=0
+zs_close_app
+
+# --- the settings sheet's pages, the Select Location dialog and the About box ----------------------
+# shellcheck source=tests/gui/locations_lib.sh
+source "$root/tests/gui/locations_lib.sh"
+readonly LB_SETTOPINDEX=$((0x0197)) PICKER="Select Location" ABOUT="About Zonescape"
+
+# Fails when the program's window would show in the margin of the sheet's pictures.
+globe_clear_of_sheet() {
+  local gl gt gr gb sl st sr sb
+  IFS=, read -r gl gt gr gb <<<"$(zs_state_value "$ZS_CAPTION" rect)"
+  IFS=, read -r sl st sr sb <<<"$(zs_state_value "$ZS_SHEET" rect)"
+  ((gl >= sr + MARGIN || gr <= sl - MARGIN || gt >= sb + MARGIN || gb <= st - MARGIN)) ||
+    zs_fail "the globe's window ($gl,$gt,$gr,$gb) lies behind the sheet ($sl,$st,$sr,$sb)"
+}
+
+# Shows Sydney chosen in the Locations page's list. The list takes several selections, so it is
+# scrolled to show Sydney a few rows down and the name clicked, as a user would. Its texts start
+# with room for the tick box: the item is found by what follows.
+choose_sydney() {
+  local sydney text_x item_y
+  sydney="$(zs_page_state | sed -n "s/^control\.$IDC_LOCATIONS_LIST\.item\.\([0-9]*\)= *Sydney, Australia\$/\1/p")"
+  [[ -n $sydney ]] || zs_fail "no Sydney in the location list"
+  zs_probe send "$(zs_page_value "control.$IDC_LOCATIONS_LIST.hwnd")" "$LB_SETTOPINDEX" $((sydney - 4)) 0 >/dev/null ||
+    zs_fail "cannot scroll the location list"
+  read -r _ text_x item_y <<<"$(zs_list_item_point "$sydney")"
+  zs_click "$text_x" "$item_y"
+  zs_wait_page_value "control.$IDC_LOCATIONS_CITY.text" Sydney
+}
+
+# Whether the Select Location dialog lists a city named plainly "Sydney" and has chosen it: so
+# only once it has handled the choice of Australia (under <All> the name carries its country).
+picker_chose_sydney() { zs_probe pick "$PICKER" "$IDC_SELECT_LIST" Sydney >/dev/null; }
+
+fresh_program_dir
+# The globe at the top right, clear of the sheet, which opens in the middle of the screen; the
+# View page shows the magnification as at the first start.
+printf '%s\n' "[Orientation]" "XOffset=740" "YOffset=40" | zs_put_ini
+zs_start_app
+zs_open_sheet
+globe_clear_of_sheet
+pointer_away
+pages=(settings-view settings-colours settings-time-display settings-locations)
+for index in "${!pages[@]}"; do
+  zs_show_page "$index"
+  if [[ ${pages[$index]} == settings-locations ]]; then choose_sydney; fi
+  crop_window "$root/docs/${pages[$index]}.png" "$ZS_SHEET"
+done
+
+# The dialogs open over their owners: each is cropped to its window alone.
+zs_show_page 0
+zs_press "$IDC_VIEW_PICKER"
+zs_probe wait "$PICKER" 30 >/dev/null || zs_fail "the Select Location dialog did not open"
+zs_probe pick "$PICKER" "$IDC_SELECT_COUNTRY" Australia >/dev/null || zs_fail "cannot choose Australia"
+zs_wait_until 20 "Sydney listed under Australia" picker_chose_sydney
+zs_wait_state "$PICKER" 20 "control.$IDOK.enabled=1"
+crop_window "$root/docs/select-location.png" "$PICKER" 0
+zs_press "$IDCANCEL" "$PICKER"
+zs_wait_gone "$PICKER"
+zs_close_sheet "$IDCANCEL"
+
+zs_post "$ZS_CAPTION" "$WM_COMMAND" "$ID_APP_ABOUT" 0
+zs_probe wait "$ABOUT" 30 >/dev/null || zs_fail "the About box did not open"
+crop_window "$root/docs/about-box.png" "$ABOUT" 0
+zs_key "$ABOUT" Return
+zs_wait_gone "$ABOUT"
 zs_close_app
