@@ -8,7 +8,8 @@
 # runs each projection in a fresh program folder and prints the probe's figures per projection.
 # With ZS_MEASURE_STAGES=1 the program also writes the time of every stage of its frames to
 # stage-times.txt in its folder (it does so whenever ZS_STAGE_TIMES names a file); the median of
-# each stage is printed after the totals.
+# each stage is printed after the totals. ZS_MEASURE_THREADS=N has the program draw its frames on N
+# threads (1: no workers) instead of one per core.
 set -euo pipefail
 count="${1:-40}"
 if [[ -z "${ZS_MEASURE_SCREEN:-}" ]]; then
@@ -21,7 +22,7 @@ source "$(dirname "$0")/measure_lib.sh"
 work="$(cd "$(dirname "$0")/.." && pwd)/build/measure"
 zs_measure_begin "$work"
 
-echo "screen=$ZS_XVFB_SCREEN count=$count"
+echo "screen=$ZS_XVFB_SCREEN count=$count threads=${ZS_MEASURE_THREADS:-all}"
 for projection in globe mercator; do
   program="$work/program-$projection"
   zs_measure_program "$program"
@@ -29,6 +30,9 @@ for projection in globe mercator; do
   [[ "$projection" == mercator ]] && value=0
   printf '[Orientation]\r\nProjection=%s\r\nViewFrom=0\r\nMagnification=100\r\n[View]\r\nLatitude=35\r\nLongitude=139\r\n' \
     "$value" >"$program/Zonescape.ini"
+  if [[ -n "${ZS_MEASURE_THREADS:-}" ]]; then
+    export ZS_FRAME_THREADS="$ZS_MEASURE_THREADS"
+  fi
   if [[ "${ZS_MEASURE_STAGES:-0}" == 1 ]]; then
     export ZS_STAGE_TIMES=stage-times.txt
   fi

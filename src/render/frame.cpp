@@ -1,7 +1,8 @@
 #include "render/frame.h"
 
-#include <condition_variable>
+#include <atomic>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <new>
 
@@ -13,6 +14,7 @@
 #include "render/moment_sign.h"
 #include "render/polylines.h"
 #include "render/shading.h"
+#include "render/spin_wait.h"
 
 namespace zs {
 namespace {
@@ -184,12 +186,14 @@ void ShadeChunk(const ShadingInputs& in, int chunk, BlockBuffers& buffers, Level
 // Chunks are shaded by any thread, in the order they are taken, at most a ring ahead of the
 // dithering; the dithering runs on the caller alone and row by row, so the error it carries from
 // row to row is the one thread's. While its next chunk is not ready the caller shades one itself.
+// The state is in atomics (a chunk is taken under the mutex) so that a waiting thread can spin on
+// it: a chunk takes tens of microseconds, less than waking a thread that sleeps.
 class RowPipeline {
 public:
     RowPipeline(const ShadingInputs& in, LevelRing& ring)
         : in_(in), ring_(ring), chunks_(std::max(0, (in.lastRow - in.firstRow + kChunkRows) / kChunkRows)) {
         try {
-            ready_.assign(static_cast<std::size_t>(chunks_), 0);
+            ready_ = std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(chunks_));
         } catch (const std::bad_alloc&) {
             RaiseError(ErrorNumber::kShadingRowBuffers);
         }
@@ -202,7 +206,7 @@ public:
             int chunk = 0;
             {
                 std::unique_lock lock(mutex_);
-                changed_.wait(lock, [&] { return failed_ || next_ >= chunks_ || RoomFor(next_); });
+                changed_.Wait(lock, [&] { return failed_ || next_ >= chunks_ || RoomFor(next_); });
                 if (failed_ || next_ >= chunks_) {
                     return;
                 }
@@ -233,16 +237,14 @@ private:
                                     raster.Row(ChunkFirstRow(in_, chunk) + k), range.first, range.last);
             }
             clock.Mark("dithering");
-            {
-                const std::lock_guard lock(mutex_);
-                dithered_ = chunk + 1;
-            }
-            changed_.notify_all();
+            dithered_ = chunk + 1;
+            changed_.NotifyAll(mutex_);
         }
     }
 
     bool MercatorShading() const { return in_.shading && !in_.globe; }
     bool RoomFor(int chunk) const { return chunk < dithered_ + ring_.Slots(); }
+    bool Ready(int chunk) const { return ready_[static_cast<std::size_t>(chunk)]; }
 
     // Whether chunk is ready: false when another part has failed.
     bool WaitOrShade(int chunk, BlockBuffers& buffers) {
@@ -251,7 +253,7 @@ private:
             if (failed_) {
                 return false;
             }
-            if (ready_[static_cast<std::size_t>(chunk)] != 0) {
+            if (Ready(chunk)) {
                 return true;
             }
             if (next_ < chunks_ && RoomFor(next_)) {
@@ -261,17 +263,14 @@ private:
                 MarkReady(own);
                 lock.lock();
             } else {
-                changed_.wait(lock);
+                changed_.Wait(lock, [&] { return failed_ || Ready(chunk); });
             }
         }
     }
 
     void MarkReady(int chunk) {
-        {
-            const std::lock_guard lock(mutex_);
-            ready_[static_cast<std::size_t>(chunk)] = 1;
-        }
-        changed_.notify_all();
+        ready_[static_cast<std::size_t>(chunk)] = true;
+        changed_.NotifyAll(mutex_);
     }
 
     // Runs step; when it throws, the other parts stop waiting before the exception goes on.
@@ -280,11 +279,8 @@ private:
         try {
             return step();
         } catch (...) {
-            {
-                const std::lock_guard lock(mutex_);
-                failed_ = true;
-            }
-            changed_.notify_all();
+            failed_ = true;
+            changed_.NotifyAll(mutex_);
             throw;
         }
     }
@@ -293,11 +289,11 @@ private:
     LevelRing& ring_;
     const int chunks_;
     std::mutex mutex_;
-    std::condition_variable changed_;
-    std::vector<char> ready_;
-    int next_ = 0;
-    int dithered_ = 0;
-    bool failed_ = false;
+    SpinSignal changed_;
+    std::unique_ptr<std::atomic<bool>[]> ready_;
+    std::atomic<int> next_{0};
+    std::atomic<int> dithered_{0};
+    std::atomic<bool> failed_{false};
 };
 
 // Land and water of every row inside the picture band, shaded or flat, dithered into the raster.

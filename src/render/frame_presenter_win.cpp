@@ -1,6 +1,7 @@
 #include "render/frame_presenter_win.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <fstream>
 #include <new>
@@ -26,6 +27,20 @@ std::wstring StageTimesFile() {
     wchar_t path[MAX_PATH];
     const DWORD length = ::GetEnvironmentVariableW(L"ZS_STAGE_TIMES", path, MAX_PATH);
     return length > 0 && length < MAX_PATH ? std::wstring(path, length) : std::wstring();
+}
+
+// Measuring the program: ZS_FRAME_THREADS=N (1 to 8) draws the frames on N threads instead of one
+// per core, so that one build can be timed both ways.
+int FrameThreads() {
+    wchar_t text[8];
+    const DWORD length = ::GetEnvironmentVariableW(L"ZS_FRAME_THREADS", text, 8);
+    if (length > 0 && length < 8) {
+        const int threads = _wtoi(text);
+        if (threads >= 1 && threads <= WorkerPool::kMaxThreads) {
+            return threads;
+        }
+    }
+    return WorkerPool::ThreadsForThisMachine();
 }
 
 std::unique_ptr<CFrameRenderer> MakeRenderer(const SettingsRecord& settings, const RenderEnvironment& environment) {
@@ -128,7 +143,7 @@ bool CFramePresenter::RecreateRenderer() {
     const LabelPlacement previousLabels = renderer_ ? renderer_->Labels() : LabelPlacement{};
     renderer_.reset();
     if (!workers_) {
-        workers_.emplace(WorkerPool::ThreadsForThisMachine());
+        workers_.emplace(FrameThreads());
     }
     RenderEnvironment environment{::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN),
                                   LayeredWindowsAvailable(), locations_.Locations, &zones_, &surfaces_,

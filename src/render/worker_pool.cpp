@@ -6,6 +6,12 @@
 #include "geo/error.h"
 
 namespace zs {
+namespace {
+
+// About a millisecond: longer than the serial steps between the tasks of one frame.
+constexpr int kRoundsBetweenTasks = 4 * kSpinRounds;
+
+}  // namespace
 
 int WorkerPool::ThreadsForThisMachine() {
     // 0 means the library cannot tell: then one thread, as on a single core.
@@ -34,7 +40,7 @@ void WorkerPool::Stop() {
         const std::lock_guard lock(mutex_);
         stopping_ = true;
     }
-    started_.notify_all();
+    started_.NotifyAll(mutex_);
     for (std::thread& worker : workers_) {
         worker.join();
     }
@@ -53,7 +59,7 @@ void WorkerPool::Run(const std::function<void(int)>& task) {
         failure_ = nullptr;
         ++generation_;
     }
-    started_.notify_all();
+    started_.NotifyAll(mutex_);
     std::exception_ptr own;
     try {
         task(0);
@@ -61,7 +67,7 @@ void WorkerPool::Run(const std::function<void(int)>& task) {
         own = std::current_exception();
     }
     std::unique_lock lock(mutex_);
-    finished_.wait(lock, [this] { return running_ == 0; });
+    finished_.Wait(lock, [this] { return running_ == 0; });
     task_ = nullptr;
     const std::exception_ptr failure = own != nullptr ? own : failure_;
     failure_ = nullptr;
@@ -75,7 +81,9 @@ void WorkerPool::WorkerLoop(int part) {
     unsigned long long seen = 0;
     std::unique_lock lock(mutex_);
     for (;;) {
-        started_.wait(lock, [&] { return stopping_ || generation_ != seen; });
+        // A frame runs a few tasks close together: a worker that spins a while after one is there
+        // for the next without being woken.
+        started_.Wait(lock, [&] { return stopping_ || generation_ != seen; }, kRoundsBetweenTasks);
         if (stopping_) {
             return;
         }
@@ -93,7 +101,9 @@ void WorkerPool::WorkerLoop(int part) {
             failure_ = failure;
         }
         if (--running_ == 0) {
-            finished_.notify_one();
+            lock.unlock();
+            finished_.NotifyAll(mutex_);
+            lock.lock();
         }
     }
 }

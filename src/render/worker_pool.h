@@ -2,12 +2,14 @@
 // core without starting a thread per frame.
 #pragma once
 
-#include <condition_variable>
+#include <atomic>
 #include <exception>
 #include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "render/spin_wait.h"
 
 namespace zs {
 
@@ -35,13 +37,14 @@ private:
     void WorkerLoop(int part);
     void Stop();
 
+    // Changed under mutex_; atomic so that waiting threads can spin on them without it.
     std::mutex mutex_;
-    std::condition_variable started_;
-    std::condition_variable finished_;
+    SpinSignal started_;
+    SpinSignal finished_;
     const std::function<void(int)>* task_ = nullptr;
-    unsigned long long generation_ = 0;
-    int running_ = 0;
-    bool stopping_ = false;
+    std::atomic<unsigned long long> generation_{0};
+    std::atomic<int> running_{0};
+    std::atomic<bool> stopping_{false};
     std::exception_ptr failure_;
     std::vector<std::thread> workers_;
 };
