@@ -5,7 +5,9 @@
 #   scripts/time-sweep.sh native   every native unit test program once per moment
 #   scripts/time-sweep.sh wine     the Windows build's in-process tests under Wine, once per moment;
 #                                  the caller has started the run (scripts/wine-env.sh)
-# The faked clock is the test programs' only: a display and wineserver started under it misbehave.
+# Natively the faked clock is the test programs' only. Under Wine the wineserver measures the
+# programs' timed waits, so it runs on the same shifted clock: one on the real clock would leave
+# every Sleep of a faked program waiting for a moment that lies days away.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -60,14 +62,19 @@ run_wine() {
   local moment failed=0
   for moment in "${moments[@]}"; do
     echo "time-sweep: Windows in-process tests at $moment UTC"
-    # Programs that start the frame's worker threads stop dead under libfaketime inside Wine (the
-    # native sweep runs the same render code at every moment): the rest run here.
+    # The first program of the moment starts a server that inherits its clock. The command line's
+    # tests (a Wine start each, many of them) run at every moment in the native sweep instead.
+    wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
     if ! LD_PRELOAD="$library" FAKETIME="$(shift_to "$moment")" ctest --preset win64 -L 'wine|cli' \
-      -E '^(render_tests|main_window_parts_tests)$|^cli\.' --output-on-failure; then
+      -E '^cli\.' --output-on-failure; then
       echo "time-sweep: the Windows in-process tests failed at $moment UTC" >&2
       failed=1
     fi
   done
+  # Whatever runs next gets a server on the real clock again.
+  wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
   return "$failed"
 }
 
