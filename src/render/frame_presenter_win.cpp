@@ -23,24 +23,19 @@ std::int64_t MinuteOf(UtcSeconds t) {
     return t >= 0 ? t / 60 : (t - 59) / 60;
 }
 
-std::wstring StageTimesFile() {
-    wchar_t path[MAX_PATH];
-    const DWORD length = ::GetEnvironmentVariableW(L"ZS_STAGE_TIMES", path, MAX_PATH);
-    return length > 0 && length < MAX_PATH ? std::wstring(path, length) : std::wstring();
+// The text of an environment variable used for measuring the program; empty when unset or longer
+// than a path.
+std::wstring EnvironmentText(const wchar_t* name) {
+    wchar_t text[MAX_PATH];
+    const DWORD length = ::GetEnvironmentVariableW(name, text, MAX_PATH);
+    return length > 0 && length < MAX_PATH ? std::wstring(text, length) : std::wstring();
 }
 
 // Measuring the program: ZS_FRAME_THREADS=N (1 to 8) draws the frames on N threads instead of one
 // per core, so that one build can be timed both ways.
 int FrameThreads() {
-    wchar_t text[8];
-    const DWORD length = ::GetEnvironmentVariableW(L"ZS_FRAME_THREADS", text, 8);
-    if (length > 0 && length < 8) {
-        const int threads = _wtoi(text);
-        if (threads >= 1 && threads <= WorkerPool::kMaxThreads) {
-            return threads;
-        }
-    }
-    return WorkerPool::ThreadsForThisMachine();
+    const int threads = _wtoi(EnvironmentText(L"ZS_FRAME_THREADS").c_str());
+    return threads >= 1 && threads <= WorkerPool::kMaxThreads ? threads : WorkerPool::ThreadsForThisMachine();
 }
 
 std::unique_ptr<CFrameRenderer> MakeRenderer(const SettingsRecord& settings, const RenderEnvironment& environment) {
@@ -54,7 +49,7 @@ CFramePresenter::CFramePresenter(SettingsRecord& settings, const CLocations& loc
       locations_(locations),
       zones_(zones),
       rendererFactory_(MakeRenderer),
-      stageTimesFile_(StageTimesFile()) {
+      stageTimesFile_(EnvironmentText(L"ZS_STAGE_TIMES")) {
     setLayeredWindowAttributes_ =
         winui::LookUpFunction<SetLayeredWindowAttributesFunction>(L"user32.dll", "SetLayeredWindowAttributes");
 }
