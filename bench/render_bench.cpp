@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "geo/pixel_levels.h"
@@ -16,6 +17,7 @@
 #include "render/land_scan.h"
 #include "render/polylines.h"
 #include "render/shading.h"
+#include "render/stage_times.h"
 #include "render/worker_pool.h"
 
 namespace {
@@ -68,11 +70,17 @@ void BM_FrameThreads(benchmark::State& state) {
     zs::WorkerPool pool(static_cast<int>(state.range(2)));
     zs::FrameRequest request{scene.settings, scene.layout, kTime};
     request.workers = &pool;
+    zs::StageTimes times;
+    request.stageTimes = &times;
     for (auto _ : state) {
         const zs::Frame frame = zs::DrawFrame(request, scene.raster);
         benchmark::DoNotOptimize(frame.finalPalette.data());
     }
     SetPixels(state, scene);
+    // The caller's share of each stage, per frame: what a second thread has not taken off it.
+    for (const auto& [stage, milliseconds] : times.Entries()) {
+        state.counters[std::string(stage) + "_ms"] = milliseconds / static_cast<double>(state.iterations());
+    }
 }
 
 void BM_LandPass(benchmark::State& state) {

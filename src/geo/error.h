@@ -38,6 +38,7 @@ enum class ErrorNumber : int {
     kRimWrapPair = 26,             // rim wrap-around pair wrong way round or out of order
     kRimPairSecond = 27,           // rim pair not leaving-then-entering, from the 2nd crossing
     kWorkerThreads = 28,           // the frame's worker threads cannot be started
+    kKeptLinePixels = 29,          // the line pixels kept for drawing later cannot be allocated
 };
 
 class CZonescapeException : public std::exception {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -188,10 +189,16 @@ void ShadeChunk(const ShadingInputs& in, int chunk, BlockBuffers& buffers, Level
 // row to row is the one thread's. While its next chunk is not ready the caller shades one itself.
 // The state is in atomics (a chunk is taken under the mutex) so that a waiting thread can spin on
 // it: a chunk takes tens of microseconds, less than waking a thread that sleeps.
+// `alongside` (work that touches none of the rows' pixels) runs once, on the first worker before it
+// shades, or on the caller after the last row when there is no worker.
 class RowPipeline {
 public:
-    RowPipeline(const ShadingInputs& in, LevelRing& ring)
-        : in_(in), ring_(ring), chunks_(std::max(0, (in.lastRow - in.firstRow + kChunkRows) / kChunkRows)) {
+    RowPipeline(const ShadingInputs& in, LevelRing& ring, const std::function<void()>& alongside)
+        : in_(in),
+          ring_(ring),
+          chunks_(std::max(0, (in.lastRow - in.firstRow + kChunkRows) / kChunkRows)),
+          alongside_(alongside),
+          alongsideTaken_(!alongside) {
         try {
             ready_ = std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(chunks_));
         } catch (const std::bad_alloc&) {
@@ -201,6 +208,9 @@ public:
 
     // A worker: shades chunks until none is left or a part has failed.
     void Shade() {
+        if (!alongsideTaken_.exchange(true)) {
+            Guarded(alongside_);
+        }
         BlockBuffers buffers = Guarded([&] { return AllocateBlockBuffers(in_.geometry.width, MercatorShading()); });
         for (;;) {
             int chunk = 0;
@@ -220,6 +230,10 @@ public:
     // The caller: dithers every chunk in order, shading one itself while its next is not ready.
     void Dither(ErrorDiffusion& diffusion, const Raster8& raster, StageClock& clock) {
         Guarded([&] { DitherChunks(diffusion, raster, clock); });
+        if (!alongsideTaken_.exchange(true)) {
+            alongside_();
+            clock.Mark("lines");
+        }
     }
 
 private:
@@ -294,11 +308,14 @@ private:
     std::atomic<int> next_{0};
     std::atomic<int> dithered_{0};
     std::atomic<bool> failed_{false};
+    const std::function<void()>& alongside_;
+    std::atomic<bool> alongsideTaken_;
 };
 
 // Land and water of every row inside the picture band, shaded or flat, dithered into the raster.
 void ShadeRows(const Frame& frame, const FrameLayout& layout, std::span<const LandSpan> spans,
-               const RampTables& tables, const Raster8& raster, WorkerPool* pool, StageTimes* times) {
+               const RampTables& tables, const Raster8& raster, WorkerPool* pool, StageTimes* times,
+               const std::function<void()>& alongside) {
     const SettingsRecord& settings = frame.settings;
     const RasterGeometry& g = frame.geometry;
     // Rows above and below the band are label margin only: nothing of the Earth is there.
@@ -325,7 +342,7 @@ void ShadeRows(const Frame& frame, const FrameLayout& layout, std::span<const La
     }
     ErrorDiffusion diffusion = MakeErrorDiffusion(g.width, tables);
     LevelRing ring(g.width, kChunksAheadPerThread * PartCount(pool));
-    RowPipeline pipeline(in, ring);
+    RowPipeline pipeline(in, ring, alongside);
     // Shading and dithering take turns on the caller; when measured, each is charged its own part.
     StageClock clock(times);
     RunParts(pool, [&](int part) {
@@ -362,15 +379,19 @@ Frame DrawFrame(const FrameRequest& request, const Raster8& raster) {
     }
     frame.rotation = MakeViewRotation(frame.settings.Latitude, frame.settings.Longitude);
     clock.Mark("background");
-    const std::vector<LandSpan> spans = LandPass(layout.globe, frame.geometry, frame.rotation, request.polygons, request.workers);
+    // The sea's lines need no spans: a thread draws them while the rings are scanned.
+    const LineCanvas canvas{raster, frame.geometry, frame.rotation, frame.borders};
+    const std::vector<LandSpan> spans =
+        LandPass(layout.globe, frame.geometry, frame.rotation, request.polygons, request.workers,
+                 [&] { DrawLinesBeforeShading(frame.settings, layout.globe, canvas); });
     clock.Mark("land");
 
-    const LineCanvas canvas{raster, frame.geometry, frame.rotation, frame.borders};
-    DrawLinesBeforeShading(frame.settings, layout.globe, canvas);
-    clock.Mark("lines");
-    ShadeRows(frame, layout, spans, tables, raster, request.workers, request.stageTimes);
+    // The lines over everything are worked out while the rows are shaded, and drawn once they are.
+    KeptLinePixels linesOver;
+    ShadeRows(frame, layout, spans, tables, raster, request.workers, request.stageTimes,
+              [&] { DrawLinesAfterShading(frame.settings, layout.globe, canvas, &linesOver); });
     clock.Restart();  // ShadeRows charged its own stages
-    DrawLinesAfterShading(frame.settings, layout.globe, canvas);
+    linesOver.DrawInto(raster);
     clock.Mark("lines");
     DrawMarkersAndLabels(request, frame, raster);
     if (request.labelPainter != nullptr) {

@@ -1,9 +1,12 @@
 #include "render/land_scan.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <memory>
 #include <new>
 #include <numbers>
+#include <utility>
 
 #include "geo/error.h"
 #include "geo/projection.h"
@@ -15,6 +18,8 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 // Rim arcs are cut into pieces at most this many pixels long, and never coarser than kMaxArcStep.
 constexpr double kArcPiecePixels = 10.0;
+// Pieces of the rings per thread in a pass with threads.
+constexpr int kPiecesPerThread = 4;
 constexpr double kMaxArcStep = 0.05;
 // Closer than this (a few millionths of a pixel on any globe) a point counts as on the horizon or
 // on the back meridian.
@@ -137,7 +142,8 @@ public:
     void MercatorOutline();
     void MercatorRing(const MapPolygon& polygon);
 
-    std::vector<LandSpan> TakeSpans() { return std::move(spans_); }
+    // The spans since the last call; the scanner then starts a new list.
+    std::vector<LandSpan> TakeSpans() { return std::exchange(spans_, {}); }
 
 private:
     double PixelX(double x) const { return g_.cx + g_.scale * x; }
@@ -550,11 +556,11 @@ std::span<const MapPolygon> PartOfRings(std::span<const MapPolygon> polygons, in
     return polygons.subspan(first, boundary(part + 1) - first);
 }
 
-// The outline (with the first part) and the part's rings, in table order.
-std::vector<LandSpan> ScanPart(bool globe, const RasterGeometry& g, const ViewRotation& r,
-                               std::span<const MapPolygon> polygons, bool outline) {
+// The outline (with the first piece) and the piece's rings, in table order. One scanner serves
+// all the pieces a thread takes, so its row lists grow only once.
+std::vector<LandSpan> ScanPiece(LandScanner& scanner, bool globe, std::span<const MapPolygon> polygons,
+                                bool outline) {
     try {
-        LandScanner scanner(g, r);
         if (globe) {
             if (outline) {
                 scanner.GlobeOutline();
@@ -576,27 +582,54 @@ std::vector<LandSpan> ScanPart(bool globe, const RasterGeometry& g, const ViewRo
     }
 }
 
-}  // namespace
-
-std::vector<LandSpan> LandPass(bool globe, const RasterGeometry& g, const ViewRotation& r,
-                               std::span<const MapPolygon> polygons, WorkerPool* pool) {
-    const int parts = PartCount(pool);
-    std::vector<std::vector<LandSpan>> partSpans;
+std::unique_ptr<LandScanner> MakeScanner(const RasterGeometry& g, const ViewRotation& r) {
     try {
-        partSpans.resize(static_cast<std::size_t>(parts));
+        return std::make_unique<LandScanner>(g, r);
     } catch (const std::bad_alloc&) {
         RaiseError(ErrorNumber::kRowIntersectionLists);
     }
+}
+
+}  // namespace
+
+std::vector<LandSpan> LandPass(bool globe, const RasterGeometry& g, const ViewRotation& r,
+                               std::span<const MapPolygon> polygons, WorkerPool* pool,
+                               const std::function<void()>& alongside) {
+    const int parts = PartCount(pool);
+    // With threads, the rings go out in more pieces than threads, taken as each thread comes
+    // free, so that the one that also runs `alongside` simply scans fewer of them.
+    const int pieces = parts == 1 ? 1 : parts * kPiecesPerThread;
+    std::vector<std::vector<LandSpan>> pieceSpans;
+    try {
+        pieceSpans.resize(static_cast<std::size_t>(pieces));
+    } catch (const std::bad_alloc&) {
+        RaiseError(ErrorNumber::kRowIntersectionLists);
+    }
+    std::atomic<int> nextPiece{0};
+    std::atomic<bool> alongsideTaken{!alongside};
     RunParts(pool, [&](int part) {
-        partSpans[static_cast<std::size_t>(part)] =
-            ScanPart(globe, g, r, PartOfRings(polygons, part, parts), part == 0);
+        // A worker takes the extra task first; without workers the caller runs it last.
+        if (part != 0 && !alongsideTaken.exchange(true)) {
+            alongside();
+        }
+        std::unique_ptr<LandScanner> scanner;
+        for (int piece = nextPiece++; piece < pieces; piece = nextPiece++) {
+            if (scanner == nullptr) {
+                scanner = MakeScanner(g, r);
+            }
+            pieceSpans[static_cast<std::size_t>(piece)] =
+                ScanPiece(*scanner, globe, PartOfRings(polygons, piece, pieces), piece == 0);
+        }
+        if (part == 0 && !alongsideTaken.exchange(true)) {
+            alongside();
+        }
     });
-    // The parts in order give the very list one scanner makes; the counting sort keeps that order
+    // The pieces in order give the very list one scanner makes; the counting sort keeps that order
     // within each row.
     try {
-        std::vector<LandSpan> spans = std::move(partSpans.front());
-        for (std::size_t part = 1; part < partSpans.size(); ++part) {
-            spans.insert(spans.end(), partSpans[part].begin(), partSpans[part].end());
+        std::vector<LandSpan> spans = std::move(pieceSpans.front());
+        for (std::size_t piece = 1; piece < pieceSpans.size(); ++piece) {
+            spans.insert(spans.end(), pieceSpans[piece].begin(), pieceSpans[piece].end());
         }
         return SortedByRow(spans, g.height);
     } catch (const std::bad_alloc&) {

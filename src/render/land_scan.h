@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -41,9 +42,11 @@ MercatorBorders MakeMercatorBorders(const RasterGeometry& g);
 
 // The outline and every ring in table order, sorted by row. Raises the scan conversion's numbered
 // errors when a ring breaks the pairing invariants. With a pool, the rings are shared out among
-// its threads in runs of about equal points; the list is the same as with none.
+// its threads in runs of about equal points; the list is the same as with none. `alongside`, when
+// given, runs once on one of the threads meanwhile (work that needs no spans).
 std::vector<LandSpan> LandPass(bool globe, const RasterGeometry& g, const ViewRotation& r,
-                               std::span<const MapPolygon> polygons, WorkerPool* pool = nullptr);
+                               std::span<const MapPolygon> polygons, WorkerPool* pool = nullptr,
+                               const std::function<void()>& alongside = {});
 
 // The rows crossed by the edges of one ring, collected until the ring is turned into spans.
 // A row counts an edge when its centre line lies in [smaller y, larger y) of the edge.

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <new>
+
+#include "geo/error.h"
 
 namespace zs {
 namespace {
@@ -25,9 +28,28 @@ std::int64_t Minor(std::int64_t i, std::int64_t numerator, std::int64_t denomina
 
 }  // namespace
 
+void KeptLinePixels::Add(std::size_t offset, std::uint8_t slot) {
+    try {
+        pixels_.push_back({offset, slot});
+    } catch (const std::bad_alloc&) {
+        RaiseError(ErrorNumber::kKeptLinePixels);
+    }
+}
+
+void KeptLinePixels::DrawInto(const Raster8& raster) const {
+    for (const Pixel& pixel : pixels_) {
+        raster.pixels[pixel.offset] = pixel.slot;
+    }
+}
+
 void LinePen::Plot(std::int64_t x, std::int64_t y) const {
     if (x >= 0 && y >= 0 && x < raster_.width && y < raster_.height) {
-        raster_.Row(static_cast<int>(y))[x] = slot_;
+        std::uint8_t* const pixel = raster_.Row(static_cast<int>(y)) + x;
+        if (kept_ != nullptr) {
+            kept_->Add(static_cast<std::size_t>(pixel - raster_.pixels), slot_);
+        } else {
+            *pixel = slot_;
+        }
     }
 }
 

@@ -4,7 +4,9 @@
 // and only the pixels inside it are visited.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "render/raster.h"
 
@@ -16,9 +18,29 @@ struct PenPoint {
     friend bool operator==(const PenPoint&, const PenPoint&) = default;
 };
 
+// Line pixels worked out but not yet drawn, in drawing order: another thread can work them out
+// while the raster's rows are still being written.
+class KeptLinePixels {
+public:
+    // Raises kKeptLinePixels when the list cannot grow.
+    void Add(std::size_t offset, std::uint8_t slot);
+    // Draws them all, later ones over earlier ones, as drawing them at once would have.
+    void DrawInto(const Raster8& raster) const;
+
+private:
+    struct Pixel {
+        std::size_t offset;  // from the raster's first pixel
+        std::uint8_t slot;
+    };
+    std::vector<Pixel> pixels_;
+};
+
 class LinePen {
 public:
     LinePen(const Raster8& raster, std::uint8_t slot) : raster_(raster), slot_(slot) {}
+    // A pen that keeps its pixels in kept instead of drawing them.
+    LinePen(const Raster8& raster, std::uint8_t slot, KeptLinePixels& kept)
+        : raster_(raster), slot_(slot), kept_(&kept) {}
 
     void MoveTo(PenPoint p) { position_ = p; }
     void LineTo(PenPoint p);
@@ -29,6 +51,7 @@ private:
 
     Raster8 raster_;
     std::uint8_t slot_;
+    KeptLinePixels* kept_ = nullptr;
     PenPoint position_;
 };
 

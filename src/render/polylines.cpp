@@ -71,8 +71,9 @@ std::span<const Vec3f> Points(const MapPolyline& line) {
     return {line.points, static_cast<std::size_t>(std::max(line.pointCount, 0))};
 }
 
-void DrawLayer(bool globe, const LineCanvas& canvas, std::uint8_t slot, auto&& forEachLine) {
-    LinePen pen(canvas.raster, slot);
+void DrawLayer(bool globe, const LineCanvas& canvas, std::uint8_t slot, auto&& forEachLine,
+               KeptLinePixels* kept = nullptr) {
+    LinePen pen = kept != nullptr ? LinePen(canvas.raster, slot, *kept) : LinePen(canvas.raster, slot);
     forEachLine([&](std::span<const Vec3f> points) {
         if (globe) {
             DrawGlobePolyline(points, canvas, pen);
@@ -223,22 +224,26 @@ void DrawLinesBeforeShading(const SettingsRecord& settings, bool globe, const Li
     });
 }
 
-void DrawLinesAfterShading(const SettingsRecord& settings, bool globe, const LineCanvas& canvas) {
+void DrawLinesAfterShading(const SettingsRecord& settings, bool globe, const LineCanvas& canvas,
+                           KeptLinePixels* kept) {
     if (settings.DisplayDateLine != 0) {
-        DrawLayer(globe, canvas, kSlotDateLine, [](auto&& draw) { draw(DateLinePolyline()); });
+        DrawLayer(globe, canvas, kSlotDateLine, [](auto&& draw) { draw(DateLinePolyline()); }, kept);
     }
     if (settings.DisplayGreenwichMeridian != 0) {
-        DrawLayer(globe, canvas, kSlotDateLine, [](auto&& draw) { draw(GreenwichPolyline()); });
+        DrawLayer(globe, canvas, kSlotDateLine, [](auto&& draw) { draw(GreenwichPolyline()); }, kept);
     }
     if (settings.DisplayTimeZonesLand != 0) {
-        DrawLayer(globe, canvas, kSlotTimeZoneLand, [](auto&& draw) {
-            for (const MapPolyline& line : TimeZoneBoundaryTable()) {
-                draw(Points(line));
-            }
-        });
+        DrawLayer(
+            globe, canvas, kSlotTimeZoneLand,
+            [](auto&& draw) {
+                for (const MapPolyline& line : TimeZoneBoundaryTable()) {
+                    draw(Points(line));
+                }
+            },
+            kept);
     }
     if (settings.DisplayEquator != 0) {
-        DrawLayer(globe, canvas, kSlotEquator, [](auto&& draw) { draw(EquatorPolyline()); });
+        DrawLayer(globe, canvas, kSlotEquator, [](auto&& draw) { draw(EquatorPolyline()); }, kept);
     }
 }
 

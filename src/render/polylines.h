@@ -40,6 +40,8 @@ std::array<SeaBoundary, 24> SeaBoundaryMeridians();
 // The sea time-zone lines, drawn before shading so that they survive only on water.
 void DrawLinesBeforeShading(const SettingsRecord& settings, bool globe, const LineCanvas& canvas);
 // Date line, prime meridian, land time-zone lines and equator, in that order, over everything.
-void DrawLinesAfterShading(const SettingsRecord& settings, bool globe, const LineCanvas& canvas);
+// With kept, the pixels are kept there instead of drawn, for kept->DrawInto later.
+void DrawLinesAfterShading(const SettingsRecord& settings, bool globe, const LineCanvas& canvas,
+                           KeptLinePixels* kept = nullptr);
 
 }  // namespace zs

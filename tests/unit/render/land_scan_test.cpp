@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <vector>
 
 #include "geo/error.h"
 #include "geo/projection.h"
+#include "render/worker_pool.h"
 #include "render_fixture.h"
 
 namespace zs {
@@ -217,6 +219,29 @@ TEST(LandPass, AWhollyHiddenRingGivesNoSpans) {
     const std::vector<LandSpan> spans = LandPass(true, g, MakeViewRotation(0, 0), polygons);
     const std::vector<LandSpan> outline = LandPass(true, g, MakeViewRotation(0, 0), {});
     EXPECT_EQ(spans, outline);
+}
+
+// The built-in map shared among threads gives the list one thread makes, and the work given to
+// run alongside runs exactly once, on whichever thread; its numbered error reaches the caller.
+TEST(LandPass, AnyNumberOfThreadsGivesTheSameSpansAndRunsTheWorkAlongsideOnce) {
+    const RasterGeometry g = MakeRasterGeometry(900, 640, 300.0);
+    const ViewRotation r = MakeViewRotation(35, 139);
+    for (const bool globe : {true, false}) {
+        const std::vector<LandSpan> one = LandPass(globe, g, r, MapPolygonTable());
+        for (const int threads : {1, 2, 3}) {
+            WorkerPool pool(threads);
+            std::atomic<int> runs{0};
+            EXPECT_EQ(LandPass(globe, g, r, MapPolygonTable(), &pool, [&] { ++runs; }), one)
+                << globe << " with " << threads << " threads";
+            EXPECT_EQ(runs.load(), 1) << globe << " with " << threads << " threads";
+            try {
+                LandPass(globe, g, r, MapPolygonTable(), &pool, [] { RaiseError(ErrorNumber::kKeptLinePixels); });
+                ADD_FAILURE() << "no error with " << threads << " threads";
+            } catch (const CZonescapeException& e) {
+                EXPECT_EQ(e.Number(), 29);
+            }
+        }
+    }
 }
 
 }  // namespace
