@@ -366,11 +366,6 @@ Frame DrawFrame(const FrameRequest& request, const Raster8& raster) {
 
     const RampTables tables = MakeRampTables();
     frame.drawingPalette = BuildPalette(tables);
-    std::memset(raster.pixels, kSlotBackground, raster.ByteCount());
-    if (layout.globe && request.layeredWindows && frame.settings.DisplayEarthShadow != 0) {
-        DrawEarthShadow(raster, layout);
-    }
-
     frame.sun = SunPosition(request.time);
     if (frame.settings.ViewsFromSun()) {
         const ViewCentre centre = ViewFromSun(frame.sun);
@@ -378,12 +373,18 @@ Frame DrawFrame(const FrameRequest& request, const Raster8& raster) {
         frame.settings.Longitude = centre.longitude;
     }
     frame.rotation = MakeViewRotation(frame.settings.Latitude, frame.settings.Longitude);
-    clock.Mark("background");
-    // The sea's lines need no spans: a thread draws them while the rings are scanned.
+    // Neither the background nor the sea's lines need the spans: a thread draws them while the
+    // rings are scanned.
     const LineCanvas canvas{raster, frame.geometry, frame.rotation, frame.borders};
+    const auto drawBackground = [&] {
+        std::memset(raster.pixels, kSlotBackground, raster.ByteCount());
+        if (layout.globe && request.layeredWindows && frame.settings.DisplayEarthShadow != 0) {
+            DrawEarthShadow(raster, layout);
+        }
+        DrawLinesBeforeShading(frame.settings, layout.globe, canvas);
+    };
     const std::vector<LandSpan> spans =
-        LandPass(layout.globe, frame.geometry, frame.rotation, request.polygons, request.workers,
-                 [&] { DrawLinesBeforeShading(frame.settings, layout.globe, canvas); });
+        LandPass(layout.globe, frame.geometry, frame.rotation, request.polygons, request.workers, drawBackground);
     clock.Mark("land");
 
     // The lines over everything are worked out while the rows are shaded, and drawn once they are.

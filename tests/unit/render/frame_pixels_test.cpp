@@ -217,7 +217,7 @@ TEST(FramePixels, MeasuredFramesAreTheSameAndNameEachStageOnce) {
             names += std::string(stage) + " ";
             EXPECT_GE(milliseconds, 0.0) << stage;
         }
-        EXPECT_EQ(names, "background land shading dithering lines labels colour_table ") << projection;
+        EXPECT_EQ(names, "land shading dithering lines labels colour_table ") << projection;
     }
 }
 
