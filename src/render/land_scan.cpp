@@ -459,7 +459,7 @@ MercatorBorders MakeMercatorBorders(const RasterGeometry& g) {
 RowIntersections::RowIntersections(int width, int height)
     : width_(width), height_(height), lowest_(height), highest_(-1) {
     try {
-        rows_.resize(static_cast<std::size_t>(std::max(height, 0)));
+        rowStart_.resize(static_cast<std::size_t>(std::max(height, 0)) + 1);
     } catch (const std::bad_alloc&) {
         RaiseError(ErrorNumber::kRowIntersectionLists);
     }
@@ -502,31 +502,61 @@ void RowIntersections::AddEdge(double x0, double y0, double x1, double y1) {
     highest_ = std::max(highest_, last);
     const double slope = (x1 - x0) / (y1 - y0);
     double x = x0 + (first + 0.5 - y0) * slope;
-    for (int row = first; row <= last; ++row) {
-        rows_[static_cast<std::size_t>(row)].push_back(x);
-        x += slope;
+    try {
+        for (int row = first; row <= last; ++row) {
+            crossings_.push_back({row, x});
+            x += slope;
+        }
+    } catch (const std::bad_alloc&) {
+        RaiseError(ErrorNumber::kRowIntersectionLists);
     }
 }
 
 void RowIntersections::EmitSpans(std::int16_t code, std::vector<LandSpan>& spans) {
+    if (!AnyTouched()) {
+        return;
+    }
+    // The crossings grouped by row (counted, then placed), each row's then sorted.
+    const auto base = static_cast<std::size_t>(lowest_);
+    const auto rows = static_cast<std::size_t>(highest_ - lowest_ + 1);
+    std::fill(rowStart_.begin(), rowStart_.begin() + static_cast<std::ptrdiff_t>(rows + 1), std::size_t{0});
+    for (const Crossing& crossing : crossings_) {
+        ++rowStart_[static_cast<std::size_t>(crossing.row) - base + 1];
+    }
+    for (std::size_t k = 1; k <= rows; ++k) {
+        rowStart_[k] += rowStart_[k - 1];
+    }
+    try {
+        grouped_.resize(crossings_.size());
+    } catch (const std::bad_alloc&) {
+        RaiseError(ErrorNumber::kRowIntersectionLists);
+    }
+    for (const Crossing& crossing : crossings_) {
+        grouped_[rowStart_[static_cast<std::size_t>(crossing.row) - base]++] = crossing.x;
+    }
+    // Placing moved each start to the next row's: the row k's crossings end at rowStart_[k].
     const double maxColumn = static_cast<double>(width_ - 1);
-    for (int row = lowest_; row <= highest_; ++row) {
-        std::vector<double>& xs = rows_[static_cast<std::size_t>(row)];
-        if (xs.size() % 2 != 0) {
+    std::size_t begin = 0;
+    for (std::size_t k = 0; k < rows; ++k) {
+        const std::size_t end = rowStart_[k];
+        if ((end - begin) % 2 != 0) {
             RaiseError(ErrorNumber::kOddRowIntersections);
         }
-        std::sort(xs.begin(), xs.end());
-        for (std::size_t i = 0; i + 1 < xs.size(); i += 2) {
+        const auto first = grouped_.begin() + static_cast<std::ptrdiff_t>(begin);
+        const auto last = grouped_.begin() + static_cast<std::ptrdiff_t>(end);
+        std::sort(first, last);
+        for (std::size_t i = begin; i + 1 < end; i += 2) {
             // Columns whose centre c + 0.5 lies within [xa, xb].
-            const double c0 = std::max(std::ceil(xs[i] - 0.5), 0.0);
-            const double c1 = std::min(std::floor(xs[i + 1] - 0.5), maxColumn);
+            const double c0 = std::max(std::ceil(grouped_[i] - 0.5), 0.0);
+            const double c1 = std::min(std::floor(grouped_[i + 1] - 0.5), maxColumn);
             if (c0 <= c1) {
-                spans.push_back({static_cast<std::int16_t>(row), static_cast<std::int16_t>(c0),
-                                 static_cast<std::int16_t>(c1), code});
+                spans.push_back({static_cast<std::int16_t>(lowest_ + static_cast<int>(k)),
+                                 static_cast<std::int16_t>(c0), static_cast<std::int16_t>(c1), code});
             }
         }
-        xs.clear();
+        begin = end;
     }
+    crossings_.clear();
     ResetTouched();
 }
 

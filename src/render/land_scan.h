@@ -70,9 +70,18 @@ private:
     };
     RowRange RowsCrossed(double y0, double y1) const;
 
+    struct Crossing {
+        int row;
+        double x;
+    };
+
     int width_;
     int height_;
-    std::vector<std::vector<double>> rows_;
+    // One flat list for the ring, grouped by row when it is emitted: a scanner's lists grow to the
+    // largest ring once and are then reused, so a frame allocates a handful of times, not once per row.
+    std::vector<Crossing> crossings_;
+    std::vector<double> grouped_;
+    std::vector<std::size_t> rowStart_;
     int lowest_;
     int highest_;
 };
