@@ -189,8 +189,8 @@ void ShadeChunk(const ShadingInputs& in, int chunk, BlockBuffers& buffers, Level
 // row to row is the one thread's. While its next chunk is not ready the caller shades one itself.
 // The state is in atomics (a chunk is taken under the mutex) so that a waiting thread can spin on
 // it: a chunk takes tens of microseconds, less than waking a thread that sleeps.
-// `alongside` (work that touches none of the rows' pixels) runs once, on the first worker before it
-// shades, or on the caller after the last row when there is no worker.
+// `alongside` runs once: on the first worker before it shades (so it must leave the rows' pixels
+// alone), or on the caller after the last row when there is no worker.
 class RowPipeline {
 public:
     RowPipeline(const ShadingInputs& in, LevelRing& ring, const std::function<void()>& alongside)
@@ -387,10 +387,12 @@ Frame DrawFrame(const FrameRequest& request, const Raster8& raster) {
         LandPass(layout.globe, frame.geometry, frame.rotation, request.polygons, request.workers, drawBackground);
     clock.Mark("land");
 
-    // The lines over everything are worked out while the rows are shaded, and drawn once they are.
+    // With workers, the lines over everything are worked out while the rows are shaded and drawn
+    // once they are; the caller alone draws them straight after the last row.
     KeptLinePixels linesOver;
+    KeptLinePixels* const keep = PartCount(request.workers) > 1 ? &linesOver : nullptr;
     ShadeRows(frame, layout, spans, tables, raster, request.workers, request.stageTimes,
-              [&] { DrawLinesAfterShading(frame.settings, layout.globe, canvas, &linesOver); });
+              [&] { DrawLinesAfterShading(frame.settings, layout.globe, canvas, keep); });
     clock.Restart();  // ShadeRows charged its own stages
     linesOver.DrawInto(raster);
     clock.Mark("lines");
