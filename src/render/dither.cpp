@@ -191,21 +191,21 @@ int ErrorDiffusion::DitherBlock(const std::uint8_t* landLevels, const std::uint8
     const __m128i overwritable = _mm_or_si128(_mm_cmpeq_epi16(old, _mm_set1_epi16(kSlotBackground)),
                                               _mm_cmpeq_epi16(old, _mm_set1_epi16(kSlotShadow)));
     const __m128i write = _mm_andnot_si128(skip, _mm_or_si128(isLand, overwritable));
-    int done = kSimdBlock;
-    int aloneLane = -1;
-    unsigned finished = 0xFFu;
-    if (alone != 0) {
-        // Lanes before the first lone one in scan order are finished.
-        aloneLane = kStep > 0 ? LowestBit(alone) : HighestBit(alone);
-        finished = kStep > 0 ? (1u << aloneLane) - 1u : 0xFFu & ~((2u << aloneLane) - 1u);
-        done = kStep > 0 ? aloneLane + 1 : kSimdBlock - aloneLane;
+    const __m128i quantised = SelectEpi16(isLand, index, waterIndex);
+    if (alone == 0) {
+        // The usual block: every lane is finished and passes nothing on.
+        const __m128i result = SelectEpi16(write, quantised, old);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(pixels + c), _mm_packus_epi16(result, zero));
+        return kSimdBlock;
     }
+    // Lanes before the first lone one in scan order are finished; the lone one goes alone.
+    const int aloneLane = kStep > 0 ? LowestBit(alone) : HighestBit(alone);
+    const unsigned finished = kStep > 0 ? (1u << aloneLane) - 1u : 0xFFu & ~((2u << aloneLane) - 1u);
+    const int done = kStep > 0 ? aloneLane + 1 : kSimdBlock - aloneLane;
     const __m128i keep = _mm_or_si128(_mm_andnot_si128(write, _mm_set1_epi16(-1)), LaneMaskEpi16(~finished & 0xFFu));
-    const __m128i result = SelectEpi16(keep, old, SelectEpi16(isLand, index, waterIndex));
+    const __m128i result = SelectEpi16(keep, old, quantised);
     _mm_storel_epi64(reinterpret_cast<__m128i*>(pixels + c), _mm_packus_epi16(result, zero));
-    if (aloneLane >= 0) {
-        DitherPixel<kStep>(landLevels, waterLevels, pixels, base + aloneLane);
-    }
+    DitherPixel<kStep>(landLevels, waterLevels, pixels, base + aloneLane);
     return done;
 }
 
