@@ -197,8 +197,7 @@ public:
         : in_(in),
           ring_(ring),
           chunks_(std::max(0, (in.lastRow - in.firstRow + kChunkRows) / kChunkRows)),
-          alongside_(alongside),
-          alongsideTaken_(!alongside) {
+          alongside_(alongside) {
         try {
             ready_ = std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(chunks_));
         } catch (const std::bad_alloc&) {
@@ -208,9 +207,7 @@ public:
 
     // A worker: shades chunks until none is left or a part has failed.
     void Shade() {
-        if (!alongsideTaken_.exchange(true)) {
-            Guarded(alongside_);
-        }
+        Guarded([&] { alongside_.RunIfUnclaimed(); });
         BlockBuffers buffers = Guarded([&] { return AllocateBlockBuffers(in_.geometry.width, MercatorShading()); });
         for (;;) {
             int chunk = 0;
@@ -230,8 +227,7 @@ public:
     // The caller: dithers every chunk in order, shading one itself while its next is not ready.
     void Dither(ErrorDiffusion& diffusion, const Raster8& raster, StageClock& clock) {
         Guarded([&] { DitherChunks(diffusion, raster, clock); });
-        if (!alongsideTaken_.exchange(true)) {
-            alongside_();
+        if (alongside_.RunIfUnclaimed()) {
             clock.Mark("lines");
         }
     }
@@ -308,8 +304,7 @@ private:
     std::atomic<int> next_{0};
     std::atomic<int> dithered_{0};
     std::atomic<bool> failed_{false};
-    const std::function<void()>& alongside_;
-    std::atomic<bool> alongsideTaken_;
+    ClaimedOnce alongside_;
 };
 
 // Land and water of every row inside the picture band, shaded or flat, dithered into the raster.

@@ -636,11 +636,11 @@ std::vector<LandSpan> LandPass(bool globe, const RasterGeometry& g, const ViewRo
         RaiseError(ErrorNumber::kRowIntersectionLists);
     }
     std::atomic<int> nextPiece{0};
-    std::atomic<bool> alongsideTaken{!alongside};
+    ClaimedOnce extra(alongside);
     RunParts(pool, [&](int part) {
         // A worker takes the extra task first; without workers the caller runs it last.
-        if (part != 0 && !alongsideTaken.exchange(true)) {
-            alongside();
+        if (part != 0) {
+            extra.RunIfUnclaimed();
         }
         std::unique_ptr<LandScanner> scanner;
         for (int piece = nextPiece++; piece < pieces; piece = nextPiece++) {
@@ -650,8 +650,8 @@ std::vector<LandSpan> LandPass(bool globe, const RasterGeometry& g, const ViewRo
             pieceSpans[static_cast<std::size_t>(piece)] =
                 ScanPiece(*scanner, globe, PartOfRings(polygons, piece, pieces), piece == 0);
         }
-        if (part == 0 && !alongsideTaken.exchange(true)) {
-            alongside();
+        if (part == 0) {
+            extra.RunIfUnclaimed();
         }
     });
     // The pieces in order give the very list one scanner makes; the counting sort keeps that order

@@ -42,7 +42,7 @@ MercatorBorders MakeMercatorBorders(const RasterGeometry& g);
 
 // The outline and every ring in table order, sorted by row. Raises the scan conversion's numbered
 // errors when a ring breaks the pairing invariants. With a pool, the rings are shared out among
-// its threads in runs of about equal points; the list is the same as with none. `alongside`, when
+// its threads in pieces of about equal points; the list is the same as with none. `alongside`, when
 // given, runs once on one of the threads meanwhile (work that needs no spans).
 std::vector<LandSpan> LandPass(bool globe, const RasterGeometry& g, const ViewRotation& r,
                                std::span<const MapPolygon> polygons, WorkerPool* pool = nullptr,

@@ -37,10 +37,9 @@ private:
 
 class LinePen {
 public:
-    LinePen(const Raster8& raster, std::uint8_t slot) : raster_(raster), slot_(slot) {}
-    // A pen that keeps its pixels in kept instead of drawing them.
-    LinePen(const Raster8& raster, std::uint8_t slot, KeptLinePixels& kept)
-        : raster_(raster), slot_(slot), kept_(&kept) {}
+    // With kept, the pen keeps its pixels there instead of drawing them.
+    LinePen(const Raster8& raster, std::uint8_t slot, KeptLinePixels* kept = nullptr)
+        : raster_(raster), slot_(slot), kept_(kept) {}
 
     void MoveTo(PenPoint p) { position_ = p; }
     void LineTo(PenPoint p);
@@ -51,7 +50,7 @@ private:
 
     Raster8 raster_;
     std::uint8_t slot_;
-    KeptLinePixels* kept_ = nullptr;
+    KeptLinePixels* kept_;
     PenPoint position_;
 };
 

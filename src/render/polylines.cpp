@@ -73,7 +73,7 @@ std::span<const Vec3f> Points(const MapPolyline& line) {
 
 void DrawLayer(bool globe, const LineCanvas& canvas, std::uint8_t slot, auto&& forEachLine,
                KeptLinePixels* kept = nullptr) {
-    LinePen pen = kept != nullptr ? LinePen(canvas.raster, slot, *kept) : LinePen(canvas.raster, slot);
+    LinePen pen(canvas.raster, slot, kept);
     forEachLine([&](std::span<const Vec3f> points) {
         if (globe) {
             DrawGlobePolyline(points, canvas, pen);

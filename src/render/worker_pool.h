@@ -49,6 +49,25 @@ private:
     std::vector<std::thread> workers_;
 };
 
+// A task that one of the parts of a RunParts does beside its own work: whichever claims it first.
+class ClaimedOnce {
+public:
+    // An empty task counts as already claimed.
+    explicit ClaimedOnce(const std::function<void()>& task) : task_(task), claimed_(!task) {}
+    // Runs the task when no part has claimed it yet; whether this call ran it.
+    bool RunIfUnclaimed() {
+        if (claimed_.exchange(true)) {
+            return false;
+        }
+        task_();
+        return true;
+    }
+
+private:
+    const std::function<void()>& task_;
+    std::atomic<bool> claimed_;
+};
+
 // Runs task(0 ... parts - 1) on the pool, or on the caller alone when there is none.
 void RunParts(WorkerPool* pool, const std::function<void(int part)>& task);
 
