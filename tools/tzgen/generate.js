@@ -1,14 +1,18 @@
 #!/usr/bin/env node
 'use strict';
 // Regenerates data/TimeZone.dat and data/Location.dat (and their listings) from the pinned
-// inputs: npm packages locked in package-lock.json, and the installed tzdata release named in
-// pins.json. `node generate.js --check` regenerates into a temporary folder and compares.
+// inputs: npm packages locked in package-lock.json, and the Debian tzdata package version named
+// in tzdata-pin.json (fetched into build/tzdata-cache). `node generate.js --check` regenerates
+// into a temporary folder and compares; `node generate.js --release VERSION` moves the pin to
+// another package version and regenerates from it.
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
 
-const pins = require('./pins.json');
-const { tzdataVersion } = require('./lib/tzif');
+const { readPin, repin } = require('./lib/tzpackage');
+const { tzdataVersion, zoneinfoRoot } = require('./lib/tzif');
+// The release's name ("2026f") comes with the package pin; the other choices from pins.json.
+const pins = { ...require('./pins.json'), tzdata: readPin().release };
 const { buildZones, parseZoneIndices, zoneIndicesText } = require('./lib/zones');
 const { buildLocations, countryNamer, windowsZoneFor } = require('./lib/locations');
 const { buildGazetteer, gazetteerFile } = require('./lib/gazetteer');
@@ -27,10 +31,9 @@ function packageVersion(name) {
 }
 
 function requireTzdata() {
-  const installed = tzdataVersion();
-  if (installed !== pins.tzdata) {
-    throw new Error(`installed tzdata is ${installed} but the data is pinned to ${pins.tzdata}; ` +
-      'install that release or update pins.json deliberately');
+  const unpacked = tzdataVersion();
+  if (unpacked !== pins.tzdata) {
+    throw new Error(`the pinned package tzdata ${readPin().package} holds release ${unpacked}, not ${pins.tzdata}`);
   }
 }
 
@@ -99,10 +102,10 @@ function generate(outDir) {
   return { zones, locations };
 }
 
-// Every zone and link of the installed tzdata with the TimeZone.dat zone Location.dat's rule
+// Every zone and link of the pinned tzdata with the TimeZone.dat zone Location.dat's rule
 // gives it (no country preference): tools/mapgen puts these names into the zone map.
 function ianaZoneListing(zones, ianaToWindows, territoryZones) {
-  const names = fs.readFileSync('/usr/share/zoneinfo/tzdata.zi', 'latin1').split('\n')
+  const names = fs.readFileSync(path.join(zoneinfoRoot(), 'tzdata.zi'), 'latin1').split('\n')
     .map((line) => line.split(' '))
     .flatMap((f) => (f[0] === 'Z' ? [f[1]] : f[0] === 'L' ? [f[2]] : []))
     .sort((a, b) => (a < b ? -1 : a > b ? 1 : 0));
@@ -150,10 +153,6 @@ function check() {
     console.log('SKIP: the generator\'s packages are not installed (npm ci in tools/tzgen)');
     return SKIP;
   }
-  if (tzdataVersion() !== pins.tzdata) {
-    console.log(`SKIP: installed tzdata is ${tzdataVersion()}, the data is pinned to ${pins.tzdata}`);
-    return SKIP;
-  }
   const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'tzgen-'));
   try {
     generate(tmp);
@@ -174,6 +173,12 @@ function check() {
 
 function main(argv) {
   if (argv.includes('--check')) return check();
+  const release = argv.indexOf('--release');
+  if (release >= 0) {
+    const pin = repin(argv[release + 1] || '');
+    pins.tzdata = pin.release;
+    console.log(`pinned tzdata ${pin.package} (SHA-256 ${pin.sha256})`);
+  }
   const at = argv.indexOf('--out');
   const outDir = at >= 0 ? path.resolve(argv[at + 1]) : DATA_DIR;
   const { zones, locations } = generate(outDir);
