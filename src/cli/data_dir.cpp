@@ -22,8 +22,12 @@ std::filesystem::path DefaultDataDir() {
 #endif
 }
 
+std::filesystem::path DataDirOf(std::optional<std::string_view> dataOption) {
+    return dataOption ? std::filesystem::path(std::string(*dataOption)) : DefaultDataDir();
+}
+
 DataFiles LoadDataFiles(std::optional<std::string_view> dataOption, std::ostream& err) {
-    const std::filesystem::path dir = dataOption ? std::filesystem::path(std::string(*dataOption)) : DefaultDataDir();
+    const std::filesystem::path dir = DataDirOf(dataOption);
     DataFiles files;
     if (!LoadTimeZones(dir, files.zones)) {
         err << kTimeZoneLoadFailedText << '\n';

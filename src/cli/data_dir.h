@@ -12,6 +12,8 @@ namespace zs::cli {
 
 // Natively the source tree's data folder; on Windows the folder of the program, as installed.
 std::filesystem::path DefaultDataDir();
+// The --data value's folder, or the default one.
+std::filesystem::path DataDirOf(std::optional<std::string_view> dataOption);
 
 // The two data files of a folder (the --data value, or the default one), loaded as the program
 // does at start-up: a file that does not load is reported on err with the program's message and

@@ -7,6 +7,9 @@
 #ifndef ZS_VERSION_STRING
 #error "ZS_VERSION_STRING must name the project version"
 #endif
+#ifndef ZS_TZ_RELEASE_STRING
+#error "ZS_TZ_RELEASE_STRING must name the tz release of the data files"
+#endif
 
 namespace zs::cli {
 
@@ -85,7 +88,7 @@ int RunCli(std::span<const std::string_view> args, std::ostream& out, std::ostre
         return kExitOk;
     }
     if (first == "--version") {
-        out << kProgram << ' ' << ZS_VERSION_STRING << '\n';
+        out << kProgram << ' ' << ZS_VERSION_STRING << " (time zones: IANA tz " << ZS_TZ_RELEASE_STRING << ")\n";
         return kExitOk;
     }
     if (first == "help") {

@@ -19,6 +19,7 @@
 #include "cli/subcommand.h"
 #include "cli/time_text.h"
 #include "places/gazetteer.h"
+#include "places/place_clocks.h"
 #include "places/place_search.h"
 #include "text/windows1252.h"
 #include "timezones/data_files.h"
@@ -49,8 +50,9 @@ std::optional<std::size_t> ReadLimit(std::optional<std::string_view> option) {
     return value;
 }
 
-void PrintPlace(std::ostream& out, const Gazetteer& gazetteer, const Place& place, const CTimeZones& zones,
-                UtcSeconds now) {
+void PrintPlace(std::ostream& out, const Gazetteer& gazetteer, std::size_t placeIndex, const CTimeZones& zones,
+                const ZoneSources& sources, UtcSeconds now) {
+    const Place& place = gazetteer.places[placeIndex];
     out << Windows1252ToUtf8(place.name) << '\t' << Windows1252ToUtf8(gazetteer.RegionOf(place)) << '\t'
         << Windows1252ToUtf8(gazetteer.CountryOf(place)) << '\t' << Coordinate(place.latitude) << '\t'
         << Coordinate(place.longitude) << '\t';
@@ -59,9 +61,9 @@ void PrintPlace(std::ostream& out, const Gazetteer& gazetteer, const Place& plac
         return;
     }
     const TimeZoneRecord& zone = zones.Zones[place.zoneIndex];
-    const ZoneTime time = ZoneLocalTime(now, zone, true);
-    out << Windows1252ToUtf8(TextOf(zone.Name)) << '\t' << -time.offset.minutes << '\t' << FormatLocalTime(time.local)
-        << '\n';
+    const ZoneOffset offset = ClockOfPlace(placeIndex, place, zones, sources, true).At(now);
+    out << Windows1252ToUtf8(TextOf(zone.Name)) << '\t' << -offset.minutes << '\t'
+        << FormatLocalTime(LocalTimeAt(now, offset.minutes)) << '\n';
 }
 
 }  // namespace
@@ -99,6 +101,7 @@ int RunFindCommand(std::span<const std::string_view> args, std::ostream& out, st
         err << "Unable to Load Time Zone Data!\n";
         return kExitFailure;
     }
+    const ZoneSources sources = LoadZoneSources(dir);
     const PlaceIndex index(load.gazetteer);
     const std::vector<PlaceMatch> matches = index.Search(CommandLineToWindows1252(words.front()), *limit);
     if (matches.empty()) {
@@ -106,7 +109,7 @@ int RunFindCommand(std::span<const std::string_view> args, std::ostream& out, st
         return kExitFailure;
     }
     for (const PlaceMatch& match : matches) {
-        PrintPlace(out, load.gazetteer, load.gazetteer.places[match.place], zones, now);
+        PrintPlace(out, load.gazetteer, match.place, zones, sources, now);
     }
     return kExitOk;
 }

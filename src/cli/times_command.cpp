@@ -23,6 +23,7 @@
 #include "cli/subcommand.h"
 #include "cli/time_text.h"
 #include "clock/civil_time.h"
+#include "places/place_clocks.h"
 #include "settings/ini_file.h"
 #include "settings/settings_record.h"
 #include "timezones/data_files.h"
@@ -38,7 +39,8 @@ namespace {
 constexpr std::string_view kCommand = "zonescape-cli times: ";
 
 void PrintLocation(std::ostream& out, std::size_t index, const LocationRecord& location, const CTimeZones& zones,
-                   const TimeTextSettings& settings, const TimeZoneRecord* here, UtcSeconds now) {
+                   const ZoneSources& sources, const TimeTextSettings& settings, const TimeZoneRecord* here,
+                   UtcSeconds now) {
     out << index << '\t' << location.Flags << '\t' << Windows1252ToUtf8(TextOf(location.Name)) << '\t'
         << Windows1252ToUtf8(TextOf(location.Country)) << '\t';
     const TimeZoneRecord* zone = ZoneOf(zones, location);
@@ -50,12 +52,13 @@ void PrintLocation(std::ostream& out, std::size_t index, const LocationRecord& l
             << (here != nullptr ? "\t-" : "") << '\n';
         return;
     }
-    const ZoneTime time = ZoneLocalTime(now, *zone, settings.CorrectForDST != 0);
+    const bool correct = settings.CorrectForDST != 0;
+    const ZoneClock clock = ClockOfLocation(location, zones, sources, correct);
+    const ZoneTime time{LocalTimeAt(now, clock.At(now).minutes), clock.At(now)};
     out << Windows1252ToUtf8(TextOf(zone->Name)) << '\t' << time.offset.minutes << '\t'
         << (time.offset.daylight ? 1 : 0) << '\t' << FormatLocalTime(time.local) << '\t'
         << Windows1252ToUtf8(ComposeInfoText(location, time.offset.minutes, time.offset.daylight, settings, now));
-    const bool correct = settings.CorrectForDST != 0;
-    const SunTimesColumns sun = SunTimesAsColumns(now, location.Latitude, location.Longitude, ZoneClock{zone, 0, correct});
+    const SunTimesColumns sun = SunTimesAsColumns(now, location.Latitude, location.Longitude, clock);
     out << '\t' << sun.sunrise << '\t' << sun.sunset;
     if (here != nullptr) {
         out << '\t'
@@ -98,6 +101,7 @@ int RunTimesCommand(std::span<const std::string_view> args, std::ostream& out, s
 
     // Same order and messages as the program at start-up; it goes on with whatever loaded.
     const DataFiles data = LoadDataFiles(options.Get("data"), err);
+    const ZoneSources sources = LoadZoneSources(DataDirOf(options.Get("data")));
     const CTimeZones& zones = data.zones;
     const CLocations& locations = data.locations;
 
@@ -118,7 +122,7 @@ int RunTimesCommand(std::span<const std::string_view> args, std::ostream& out, s
     out << "# Time zone data file ID [" << Windows1252ToUtf8(zones.DataFileId) << "]\n";
     out << "# Location data file ID [" << Windows1252ToUtf8(locations.DataFileId) << "]\n";
     for (std::size_t i = 0; i < locations.Locations.size(); ++i) {
-        PrintLocation(out, i, locations.Locations[i], zones, settings, here, now);
+        PrintLocation(out, i, locations.Locations[i], zones, sources, settings, here, now);
     }
     return data.complete ? kExitOk : kExitFailure;
 }

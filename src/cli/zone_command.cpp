@@ -17,6 +17,7 @@
 #include "cli/options.h"
 #include "cli/subcommand.h"
 #include "cli/time_text.h"
+#include "places/place_clocks.h"
 #include "places/zone_map.h"
 #include "timezones/data_files.h"
 #include "timezones/place_text.h"
@@ -83,7 +84,8 @@ int RunZoneCommand(std::span<const std::string_view> args, std::ostream& out, st
     }
     const std::optional<std::string_view> dataOption = options.Get("data");
     CTimeZones zones;
-    if (!LoadTimeZones(dataOption ? std::filesystem::path(std::string(*dataOption)) : DefaultDataDir(), zones)) {
+    const std::filesystem::path dir = DataDirOf(dataOption);
+    if (!LoadTimeZones(dir, zones)) {
         err << "Unable to Load Time Zone Data!\n";
         return kExitFailure;
     }
@@ -92,11 +94,12 @@ int RunZoneCommand(std::span<const std::string_view> args, std::ostream& out, st
         err << kCommand << "no zone named '" << zone.timeZoneName << "' in TimeZone.dat\n";
         return kExitFailure;
     }
-    const TimeZoneRecord& record = zones.Zones[static_cast<std::size_t>(index)];
-    const ZoneTime time = ZoneLocalTime(now, record, true);
-    out << zone.timeZoneName << '\t' << zone.iana << '\t' << -time.offset.minutes << '\t'
-        << FormatLocalTime(time.local);
-    PrintSunColumns(out, now, *latitude, *longitude, ZoneClock{&record, 0, true});
+    const ZoneSources sources = LoadZoneSources(dir);
+    const ZoneClock clock = ClockOfPoint(zone, *longitude, zones, sources, true);
+    const ZoneOffset offset = clock.At(now);
+    out << zone.timeZoneName << '\t' << zone.iana << '\t' << -offset.minutes << '\t'
+        << FormatLocalTime(LocalTimeAt(now, offset.minutes));
+    PrintSunColumns(out, now, *latitude, *longitude, clock);
     return kExitOk;
 }
 

@@ -68,6 +68,11 @@ void AppendExtraLines(std::vector<std::string>& lines, double latitude, double l
 }  // namespace
 
 ZoneOffset ZoneClock::At(UtcSeconds t) const {
+    if (history != nullptr && (correctForDst || zone == nullptr)) {
+        // The ZoneOffset counts whole minutes west: every offset since 1972 is whole minutes.
+        const ZoneState state = history->StateAt(t);
+        return ZoneOffset{-static_cast<std::int64_t>(state.utcOffsetSeconds / 60), state.daylight};
+    }
     if (zone == nullptr) {
         return ZoneOffset{fixedOffsetMinutes, false};
     }

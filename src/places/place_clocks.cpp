@@ -1,0 +1,93 @@
+#include "places/place_clocks.h"
+
+#include "timezones/data_file.h"
+#include "timezones/data_files.h"
+
+namespace zs {
+namespace {
+
+const TimeZoneRecord* RecordAt(const CTimeZones& zones, std::int64_t index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= zones.Zones.size()) {
+        return nullptr;
+    }
+    return &zones.Zones[static_cast<std::size_t>(index)];
+}
+
+bool SameInstalledRecord(const LocationRecord& a, const LocationRecord& b) {
+    return IsSameLocation(a, b) && a.Latitude == b.Latitude && a.Longitude == b.Longitude &&
+           a.TimeZoneIndex == b.TimeZoneIndex;
+}
+
+}  // namespace
+
+const ZoneHistory* ZoneSources::HistoryOf(std::string_view iana) const {
+    if (!histories || iana.empty()) {
+        return nullptr;
+    }
+    return histories->Find(iana);
+}
+
+std::string_view ZoneSources::Release() const { return histories ? histories->Release() : std::string_view{}; }
+
+ZoneSources LoadZoneSources(const std::filesystem::path& dataDir) {
+    ZoneSources sources;
+    sources.histories = std::move(LoadZoneHistories(dataDir).histories);
+    sources.placeZones = LoadPlaceZones(dataDir);
+    FileSource file(dataDir / kInstalledLocationFileName);
+    if (!file.IsOpen() || !ReadLocations(file, sources.installed) ||
+        (sources.placeZones && sources.placeZones->LocationCount() != sources.installed.Locations.size())) {
+        // A Location.dat that does not match its companion list names no zones.
+        sources.installed = CLocations{};
+    }
+    return sources;
+}
+
+std::string_view IanaZoneOfLocation(const LocationRecord& location, const CTimeZones& zones, const ZoneSources& sources) {
+    if (sources.placeZones) {
+        const std::vector<LocationRecord>& installed = sources.installed.Locations;
+        for (std::size_t i = 0; i < installed.size(); ++i) {
+            if (SameInstalledRecord(installed[i], location)) {
+                return sources.placeZones->OfLocation(i);
+            }
+        }
+    }
+    const ZoneAtPoint here = ZoneAt(location.Latitude, location.Longitude);
+    if (here.atSea || TimeZoneIndexAt(here, zones.Zones) != location.TimeZoneIndex) {
+        return {};
+    }
+    return here.iana;
+}
+
+ZoneClock ClockOfLocation(const LocationRecord& location, const CTimeZones& zones, const ZoneSources& sources,
+                          bool correctForDst) {
+    const TimeZoneRecord* record = RecordAt(zones, location.TimeZoneIndex);
+    const ZoneHistory* history = record != nullptr ? sources.HistoryOf(IanaZoneOfLocation(location, zones, sources)) : nullptr;
+    return ZoneClock{record, 0, correctForDst && (record != nullptr), history};
+}
+
+ZoneClock ClockOfPlace(std::size_t placeIndex, const Place& place, const CTimeZones& zones, const ZoneSources& sources,
+                       bool correctForDst) {
+    const TimeZoneRecord* record = RecordAt(zones, place.zoneIndex);
+    const ZoneHistory* history =
+        sources.placeZones && sources.placeZones->PlaceCount() > placeIndex ? sources.HistoryOf(sources.placeZones->OfPlace(placeIndex))
+                                                                           : nullptr;
+    if (record == nullptr && history == nullptr) {
+        return ZoneClock{nullptr, NauticalOffsetMinutes(place.longitude), false, nullptr};
+    }
+    return ZoneClock{record, 0, correctForDst, history};
+}
+
+ZoneClock ClockOfPoint(const ZoneAtPoint& answer, double longitude, const CTimeZones& zones, const ZoneSources& sources,
+                       bool correctForDst) {
+    if (answer.atSea) {
+        return ZoneClock{nullptr, -static_cast<std::int64_t>(answer.nauticalHours) * 60, false, nullptr};
+    }
+    const TimeZoneRecord* record = RecordAt(zones, TimeZoneIndexAt(answer, zones.Zones));
+    const ZoneHistory* history = sources.HistoryOf(answer.iana);
+    if (record == nullptr && history == nullptr) {
+        return ZoneClock{nullptr, NauticalOffsetMinutes(longitude), false, nullptr};
+    }
+    return ZoneClock{record, 0, correctForDst, history};
+}
+
+}  // namespace zs
