@@ -73,7 +73,7 @@ std::string_view ZoneHistories::Release() const {
         return {};
     }
     const std::string_view rest = id.substr(at + kMarker.size());
-    return rest.substr(0, rest.find_first_of(" ,;)"));
+    return rest.substr(0, rest.find_first_of(" ,:;)"));
 }
 
 LoadedZoneHistories LoadZoneHistories(const std::filesystem::path& dataDir) {
