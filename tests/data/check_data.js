@@ -27,13 +27,18 @@ const { loadZone, transitionsBetween, stateAt, tzdataVersion, zoneinfoRoot } = r
 const { modelStateAt, yearStart } = require(path.join(LIB, 'rules'));
 const { isoOf } = require(path.join(LIB, 'civil'));
 
-const YEARS = [2026, 2027];
+// The years the stored rules are made for (tools/tzgen/pins.json).
+const YEARS = require(path.resolve(__dirname, '../../tools/tzgen/pins.json')).years;
 
-// Zones no Windows rule can follow through these years (a rule that moves with Ramadan, or a
-// weekday rule that lands in different weeks); their differences are reported, not failed.
+// Zones no Windows rule can follow through these years (a rule that moves with Ramadan, a
+// weekday rule that lands in different weeks, a year off the yearly rule); their differences are
+// reported, not failed. The program gives these places their zone's own history
+// (ZoneHistory.dat, checked by data_place_clocks_match_tzdata); the stored rules are the
+// fall-back for places without a known IANA zone.
 const KNOWN_APPROXIMATIONS = new Map([
   ['Africa/Casablanca', 'the Ramadan change moves by about eleven days a year'],
   ['Asia/Hebron', "the Saturday after the fourth Thursday lands in different weeks of October"],
+  ['America/Havana', 'Cuba keeps -04 until November 2027 before its yearly rule returns'],
 ]);
 
 function parseArgs(argv) {
