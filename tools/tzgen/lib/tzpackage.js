@@ -41,8 +41,16 @@ function sha256(file) {
 // one argument, never through a shell.
 function download(version, tmp) {
   if (!VERSION_PATTERN.test(version)) throw new Error(`not a tzdata version: ${version}`);
+  const fetch = () => execFileSync('apt-get', ['download', '-q', `tzdata=${version}`], { cwd: tmp, stdio: ['ignore', 'ignore', 'pipe'] });
   try {
-    execFileSync('apt-get', ['download', '-q', `tzdata=${version}`], { cwd: tmp, stdio: ['ignore', 'ignore', 'pipe'] });
+    try {
+      fetch();
+    } catch (e) {
+      // Package lists older than the pinned version: as root, bring them up to date once.
+      if (typeof process.getuid !== 'function' || process.getuid() !== 0) throw e;
+      execFileSync('apt-get', ['update', '-qq', '-o', 'DPkg::Lock::Timeout=600'], { stdio: ['ignore', 'ignore', 'pipe'] });
+      fetch();
+    }
   } catch (e) {
     const why = e.stderr ? e.stderr.toString().trim().split('\n').pop() : e.message;
     throw new Error(`apt-get could not download tzdata=${version} (${why}); ` +
