@@ -1,5 +1,8 @@
 #include "places/place_clocks.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "timezones/data_file.h"
 #include "timezones/data_files.h"
 
@@ -39,15 +42,26 @@ ZoneSources LoadZoneSources(const std::filesystem::path& dataDir) {
         // A Location.dat that does not match its companion list names no zones.
         sources.installed = CLocations{};
     }
+    const std::vector<LocationRecord>& installed = sources.installed.Locations;
+    for (std::size_t i = 0; i < installed.size(); ++i) {
+        // A damaged file's NaN would break the order the search relies on; such a record is
+        // never matched.
+        if (std::isfinite(installed[i].Latitude)) {
+            sources.installedByLatitude.emplace_back(installed[i].Latitude, i);
+        }
+    }
+    std::sort(sources.installedByLatitude.begin(), sources.installedByLatitude.end());
     return sources;
 }
 
 std::string_view IanaZoneOfLocation(const LocationRecord& location, const CTimeZones& zones, const ZoneSources& sources) {
     if (sources.placeZones) {
-        const std::vector<LocationRecord>& installed = sources.installed.Locations;
-        for (std::size_t i = 0; i < installed.size(); ++i) {
-            if (SameInstalledRecord(installed[i], location)) {
-                return sources.placeZones->OfLocation(i);
+        const auto& byLatitude = sources.installedByLatitude;
+        auto it = std::lower_bound(byLatitude.begin(), byLatitude.end(), location.Latitude,
+                                   [](const auto& entry, double latitude) { return entry.first < latitude; });
+        for (; it != byLatitude.end() && it->first == location.Latitude; ++it) {
+            if (SameInstalledRecord(sources.installed.Locations[it->second], location)) {
+                return sources.placeZones->OfLocation(it->second);
             }
         }
     }

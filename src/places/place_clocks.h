@@ -7,6 +7,8 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "places/gazetteer.h"
 #include "places/zone_map.h"
@@ -24,6 +26,8 @@ struct ZoneSources {
     std::optional<ZoneHistories> histories;
     std::optional<PlaceZones> placeZones;
     CLocations installed;  // Location.dat's records, in its order, to find a location's IANA zone
+    // Their indices by latitude, so a location is matched without a walk through the list.
+    std::vector<std::pair<double, std::size_t>> installedByLatitude;
 
     // The history of an IANA zone; nullptr when unknown or there are no histories.
     const ZoneHistory* HistoryOf(std::string_view iana) const;
