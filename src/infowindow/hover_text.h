@@ -3,7 +3,6 @@
 // (info_window.h) only shows these lines.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,9 +14,6 @@
 #include "timezones/place_text.h"
 
 namespace zs {
-
-// Where a point's zone comes from: the zone map (places/zone_map.h) in the program.
-using ZoneLookup = std::function<ZoneAtPoint(double latitude, double longitude)>;
 
 PlaceTextSettings PlaceTextSettingsOf(const SettingsRecord& settings);
 

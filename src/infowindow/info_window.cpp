@@ -82,7 +82,7 @@ std::vector<std::string> CInfoWindow::ComposeLines() const {
     const CTimeZones& zones = zones_ != nullptr ? *zones_ : kNoZones;
     const UtcSeconds now = clock_();
     if (currentIndex_ == kPointIndex) {
-        const ZoneAtPoint answer = zoneLookup_ ? zoneLookup_(pointLatitude_, pointLongitude_) : ZoneAt(pointLatitude_, pointLongitude_);
+        const ZoneAtPoint answer = ZoneAt(pointLatitude_, pointLongitude_);
         return PointLines(PointZoneOf(answer, pointLongitude_, zones, *settings_), pointLatitude_, pointLongitude_,
                           HereClock(), PlaceTextSettingsOf(*settings_), now);
     }

@@ -28,8 +28,6 @@ public:
     void Bind(const SettingsRecord* settings, const CLocations* locations, const CTimeZones* zones);
     // The moment the text tells (the main window's shown moment); the present unless set.
     void SetClock(std::function<UtcSeconds()> clock) { clock_ = std::move(clock); }
-    // Where the zone of a point comes from: the built-in zone map unless set.
-    void SetZoneLookup(ZoneLookup lookup) { zoneLookup_ = std::move(lookup); }
     // Whether a client point of the main window lies on the Earth: while a point is shown the
     // window goes as soon as the cursor leaves the Earth, also where no mouse move tells the main
     // window (the transparent corners of the globe pass the mouse to the window below).
@@ -77,7 +75,6 @@ private:
     std::function<UtcSeconds()> clock_ = CurrentUtc;
     HWND owner_ = nullptr;
     int currentIndex_ = -1;
-    ZoneLookup zoneLookup_ = ZoneAt;
     std::function<bool(POINT)> onEarth_;
     std::optional<TimeZoneRecord> here_;
     double pointLatitude_ = 0;   // degrees, while a point is shown
