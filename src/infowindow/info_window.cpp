@@ -128,7 +128,7 @@ void CInfoWindow::FollowDpi() {
     dpi_ = dpi;
     font_.reset();
     LOGFONTW message{};
-    if (dpi == winui::kStandardDpi || !winui::NonClientFontForDpi(winui::NonClientFont::Message, dpi, message)) {
+    if (dpi == kStandardDpi || !winui::NonClientFontForDpi(winui::NonClientFont::Message, dpi, message)) {
         return;
     }
     TEXTMETRICW stock{};
@@ -138,7 +138,7 @@ void CInfoWindow::FollowDpi() {
         ::GetTextMetricsW(screen.get(), &stock);
     }
     if (stock.tmHeight > 0) {
-        message.lfHeight = ::MulDiv(stock.tmHeight, dpi, winui::kStandardDpi);  // a cell height
+        message.lfHeight = ScaleToDpi(stock.tmHeight, dpi);  // a cell height
         message.lfWidth = 0;
     }
     font_.reset(::CreateFontIndirectW(&message));

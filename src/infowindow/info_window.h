@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "clock/civil_time.h"
+#include "geo/dpi_scale.h"
 #include "infowindow/hover_text.h"
 #include "settings/settings_record.h"
 #include "timezones/collections.h"
@@ -67,7 +68,7 @@ private:
     // The font and sizes follow the DPI of the main window's monitor.
     void FollowDpi();
     HGDIOBJ TextFont() const;
-    int Scaled(int pixels) const { return ::MulDiv(pixels, dpi_, 96); }
+    int Scaled(int pixels) const { return ScaleToDpi(pixels, dpi_); }
 
     const SettingsRecord* settings_ = nullptr;
     const CLocations* locations_ = nullptr;
