@@ -75,7 +75,7 @@ void CMarkerPage::RefreshPreview() {
     // Composed from the live settings, which hold this page's choices since its last click; the
     // offset follows the daylight box as it stands now.
     const std::optional<ZoneClock> here =
-        here_ ? std::optional<ZoneClock>(ZoneClock{&*here_, 0, live_.CorrectForDST != 0}) : std::nullopt;
+        here_ ? std::optional<ZoneClock>(ClockOfZone(*here_, live_.CorrectForDST != 0)) : std::nullopt;
     preview_.clear();
     for (const std::string& line : dialogs::ComposePreviewLines(live_, CurrentUtc(), here)) {
         if (!preview_.empty()) {

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "text/trim.h"
-#include "timezones/zone_time.h"
+#include "timezones/zone_clock.h"
 
 namespace zs::dialogs {
 namespace {
@@ -54,7 +54,7 @@ std::string PlaceRowText(const Gazetteer& gazetteer, const PlaceMatch& match, st
         text += " - ";
         text += TextOf(zone.Name);
         text += " - ";
-        text += ClockText(ZoneLocalTime(now, zone, true).local);
+        text += ClockText(ClockOfZone(zone, true).LocalAt(now).local);
     }
     return text;
 }

@@ -74,7 +74,7 @@ std::optional<ZoneClock> CInfoWindow::HereClock() const {
     if (!here_ || settings_ == nullptr) {
         return std::nullopt;
     }
-    return ZoneClock{&*here_, 0, settings_->CorrectForDST != 0};
+    return ClockOfZone(*here_, settings_->CorrectForDST != 0);
 }
 
 std::vector<std::string> CInfoWindow::ComposeLines() const {

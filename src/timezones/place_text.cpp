@@ -61,13 +61,6 @@ void AppendExtraLines(std::vector<std::string>& lines, double latitude, double l
 
 }  // namespace
 
-ZoneOffset ZoneClock::At(UtcSeconds t) const {
-    if (zone == nullptr) {
-        return ZoneOffset{fixedOffsetMinutes, false};
-    }
-    return ZoneBias(t, *zone, correctForDst);
-}
-
 std::int64_t NauticalOffsetMinutes(double longitude) {
     if (!std::isfinite(longitude)) {
         return 0;
