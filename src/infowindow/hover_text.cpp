@@ -28,6 +28,21 @@ PointZone PointZoneOf(const ZoneAtPoint& answer, double longitude, const CTimeZo
                      ClockOfZone(zones.Zones[static_cast<std::size_t>(index)], settings.CorrectForDST != 0)};
 }
 
+std::string CutShownLines(std::string_view text) {
+    std::string shown;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find("\r\n", start);
+        const std::string_view line = text.substr(start, end == std::string_view::npos ? end : end - start);
+        shown += line.substr(0, kMaxShownCharacters);
+        if (end == std::string_view::npos) {
+            return shown;
+        }
+        shown += "\r\n";
+        start = end + 2;
+    }
+}
+
 std::string JoinLines(const std::vector<std::string>& lines) {
     std::string text;
     for (std::size_t i = 0; i < lines.size(); ++i) {

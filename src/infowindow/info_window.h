@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "clock/civil_time.h"
-#include "geo/dpi_scale.h"
 #include "infowindow/hover_text.h"
+#include "infowindow/info_look_win.h"
 #include "settings/settings_record.h"
 #include "timezones/collections.h"
 #include "winui/handles.h"
@@ -64,11 +64,6 @@ private:
     void Place();
     void OnTimer();
     void OnPaint();
-    SIZE MeasureText() const;
-    // The font and sizes follow the DPI of the main window's monitor.
-    void FollowDpi();
-    HGDIOBJ TextFont() const;
-    int Scaled(int pixels) const { return ScaleToDpi(pixels, dpi_); }
 
     const SettingsRecord* settings_ = nullptr;
     const CLocations* locations_ = nullptr;
@@ -85,10 +80,7 @@ private:
     bool timerRunning_ = false;
     std::string text_;  // Windows-1252
     UtcSeconds textMoment_ = 0;  // the second the text tells
-    winui::UniquePen pen_;
-    int dpi_ = 96;
-    winui::UniqueFont font_;  // none at 96 DPI: the stock ANSI variable font
-    COLORREF textColour_ = 0;
+    CInfoLook look_;
 };
 
 }  // namespace zs
