@@ -35,7 +35,7 @@ void ShowError(HWND owner, std::string_view text) {
 
 CZonescapeWindow::CZonescapeWindow(ProgramPaths paths) : paths_(std::move(paths)) {
     // The one read of the settings file; from here on the record is the settings' only copy.
-    settings_.LoadSettings(paths_.settingsFile);
+    settingsReport_ = settings_.LoadSettings(paths_.settingsFile);
     accelerators_ = ::LoadAcceleratorsW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME));
 }
 
@@ -290,6 +290,11 @@ LRESULT CZonescapeWindow::OnCreate() {
     presenter_.SetOnShapeFailed([this] { RevertToMercator(); });
     if (!presenter_.LayeredWindowsAvailable()) {
         settings_.DisplayEarthShadow = 0;
+    }
+    if (!settingsReport_.AllUsable()) {
+        const std::string notice =
+            SettingsResetNotice(settingsReport_, winui::Cp1252FromWide(paths_.settingsFile.filename().wstring()));
+        ::MessageBoxW(Handle(), winui::WideFromCp1252(notice).c_str(), kUserDataNoticeCaption, MB_OK | MB_ICONWARNING);
     }
     LoadDataFiles();
     ::SetWindowPos(Handle(), nullptr, settings_.XOffset, settings_.YOffset, 0, 0,

@@ -334,6 +334,19 @@ void SaveFont(const FontSpec& font, IniFile& ini) {
 
 }  // namespace
 
+std::string SettingsResetNotice(const SettingsLoadReport& report, std::string_view fileName) {
+    if (report.AllUsable()) {
+        return {};
+    }
+    std::string keys;
+    for (const std::string& key : report.resetKeys) {
+        keys += (keys.empty() ? "" : ", ") + key;
+    }
+    return "Some settings in " + std::string(fileName) +
+           " could not be used and are back at their defaults:\n" + keys +
+           "\n\nThe corrected settings are saved when Zonescape ends.";
+}
+
 void SettingsRecord::LeaveViewFromSun(double drawnLatitude, double drawnLongitude) {
     if (!ViewsFromSun()) {
         return;

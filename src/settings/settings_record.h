@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "settings/ini_file.h"
@@ -53,6 +54,10 @@ struct SettingsLoadReport {
     std::vector<std::string> resetKeys;
     bool AllUsable() const { return resetKeys.empty(); }
 };
+
+// The message telling the user which keys of the settings file were put back ('\n' are line
+// breaks); empty when every value was usable.
+std::string SettingsResetNotice(const SettingsLoadReport& report, std::string_view fileName);
 
 struct SettingsRecord {
     std::int32_t UseShading = 0;
