@@ -343,12 +343,19 @@ void CZonescapeWindow::RevertToMercator() {
 }
 
 void CZonescapeWindow::LoadDataFiles() {
-    if (!LoadTimeZones(paths_.dataDirectory, timeZones_)) {
-        ShowError(Handle(), kTimeZoneLoadFailedText);
+    InstalledCheck zonesCheck = InstalledCheck::NotRead;
+    if (!LoadTimeZones(paths_.dataDirectory, timeZones_, &zonesCheck)) {
+        ShowError(Handle(), zonesCheck == InstalledCheck::Damaged ? DamagedDataText(kTimeZoneFileName)
+                                                                 : std::string(kTimeZoneLoadFailedText));
     }
-    locationsLoaded_ = LoadLocations(paths_.userDirectory, paths_.dataDirectory, locations_);
+    InstalledCheck locationsCheck = InstalledCheck::NotRead;
+    locationsLoaded_ = LoadLocations(paths_.userDirectory, paths_.dataDirectory, locations_, &locationsCheck);
     if (!locationsLoaded_) {
-        ShowError(Handle(), kLocationLoadFailedText);
+        ShowError(Handle(), locationsCheck == InstalledCheck::Damaged ? DamagedDataText(kInstalledLocationFileName)
+                                                                     : std::string(kLocationLoadFailedText));
+    }
+    if (const std::string notice = UserListNotWholeText(locations_); !notice.empty()) {
+        ::MessageBoxW(Handle(), winui::WideFromCp1252(notice).c_str(), kUserDataNoticeCaption, MB_OK | MB_ICONWARNING);
     }
 }
 

@@ -120,7 +120,7 @@ TEST(DataFile, CountedTextPrefixes) {
         CTimeZones back;
         MemorySource source(bytes);
         ASSERT_TRUE(ReadTimeZones(source, back)) << c.length;
-        EXPECT_EQ(back.DataFileId, zones.DataFileId) << c.length;
+        EXPECT_EQ(back.DataFileId, zones.DataFileId.substr(0, kMaxCountedTextLength)) << c.length;
     }
 }
 
@@ -134,7 +134,8 @@ TEST(DataFile, RecordCountForms) {
 
     CLocations locations;
     FileShape shape = FileShape::Whole;
-    MemorySource source(Concat({{0x00}, large}));
+    const Bytes file = Concat({{0x00}, large});
+    MemorySource source(file);
     ASSERT_TRUE(ReadLocations(source, locations, kMaxRecordCount, &shape));
     EXPECT_TRUE(locations.Locations.empty()) << "no records present, none made up";
     EXPECT_EQ(shape, FileShape::NotWhole);
@@ -184,6 +185,17 @@ TEST(DataFile, OnlyWholeRecordsAreReadAndTheShapeIsReported) {
         ASSERT_TRUE(ReadLocations(source, locations, kMaxRecordCount, &shape)) << c.what;
         EXPECT_EQ(locations.Locations, c.records) << c.what;
         EXPECT_EQ(shape, c.shape) << c.what;
+    }
+}
+
+TEST(DataFile, AnIdentificationTextIsKeptTo255Characters) {
+    const Bytes longText = Concat({{0xFF, 0x00, 0x10}, Bytes(0x1000, 'x'), {0x00, 0x00}});
+    const Bytes longWide = Concat({{0xFF, 0xFE, 0xFF, 0xFF, 0x00, 0x04}, Bytes(0x800, 'y'), {0x00, 0x00}});
+    for (const Bytes& bytes : {longText, longWide}) {
+        CLocations locations;
+        ASSERT_TRUE(Read(bytes, locations));
+        EXPECT_EQ(locations.DataFileId.size(), 255U);
+        EXPECT_TRUE(locations.Locations.empty()) << "the count after the text is found";
     }
 }
 

@@ -258,8 +258,8 @@ TEST_F(DataFolderTest, InstalledFilesAreCheckedAgainstTheBuildAndForPlausibility
     for (std::uint8_t& b : noise) {
         b = static_cast<std::uint8_t>(random());
     }
-    Bytes oneBadRule = otherBytes;
-    oneBadRule[otherBytes.size() - 20] = 0x40;  // a month far beyond December in the last record
+    Bytes oneBadOffset = otherBytes;
+    oneBadOffset[otherBytes.size() - 76 + 32 + 3] = 0x40;  // the last zone's offset: years, not hours
     struct Case {
         const char* what;
         Bytes bytes;
@@ -268,7 +268,7 @@ TEST_F(DataFolderTest, InstalledFilesAreCheckedAgainstTheBuildAndForPlausibility
         {"cut in half", Bytes(zoneBytes.begin(), zoneBytes.begin() + static_cast<std::ptrdiff_t>(zoneBytes.size() / 2))},
         {"random bytes", noise},
         {"a byte more", [&] { Bytes b = zoneBytes; b.push_back(0); return b; }()},
-        {"a field out of range", oneBadRule},
+        {"a field out of range", oneBadOffset},
     };
     for (const Case& c : damaged) {
         WriteBytes(kTimeZoneFileName, c.bytes);
