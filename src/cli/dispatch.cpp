@@ -2,6 +2,7 @@
 #include <iomanip>
 #include <ostream>
 
+#include "cli/std_streams.h"
 #include "cli/subcommand.h"
 
 #ifndef ZS_VERSION_STRING
@@ -28,6 +29,18 @@ const Subcommand* FindSubcommand(std::string_view name) {
     const auto it = std::find_if(commands.begin(), commands.end(),
                                  [name](const Subcommand& command) { return command.name == name; });
     return it == commands.end() ? nullptr : &*it;
+}
+
+// A result that could not be written (a full disk, a closed pipe) is a failure, whatever the
+// subcommand made of it.
+int FlushOutput(std::string_view name, std::ostream& out, std::ostream& err, int status) {
+    out.flush();
+    if (out.fail()) {
+        err << kProgram << (name.empty() ? "" : " ") << name << ": cannot write to standard output: "
+            << WriteFailureReasonOf(out) << '\n';
+        return kExitFailure;
+    }
+    return status;
 }
 
 bool IsHelpOption(std::string_view arg) { return arg == "--help" || arg == "-h"; }
@@ -59,8 +72,11 @@ int RunHelp(std::span<const std::string_view> args, std::ostream& out, std::ostr
 
 int RunSubcommand(const Subcommand& command, std::span<const std::string_view> args, std::ostream& out,
                   std::ostream& err) {
-    // Asking for help anywhere on a subcommand's line shows its usage and runs nothing.
-    if (std::any_of(args.begin(), args.end(), IsHelpOption)) {
+    // Asking for help anywhere among a subcommand's options shows its usage and runs nothing;
+    // after "--" it is an argument like any other.
+    const auto options = args.subspan(0, static_cast<std::size_t>(
+                                             std::find(args.begin(), args.end(), "--") - args.begin()));
+    if (std::any_of(options.begin(), options.end(), IsHelpOption)) {
         out << command.usage;
         return kExitOk;
     }
@@ -71,9 +87,7 @@ int RunSubcommand(const Subcommand& command, std::span<const std::string_view> a
     return status;
 }
 
-}  // namespace
-
-int RunCli(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+int RunTopLevel(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
     if (args.empty()) {
         PrintUsage(err);
         return kExitUsage;
@@ -101,6 +115,14 @@ int RunCli(std::span<const std::string_view> args, std::ostream& out, std::ostre
         return UnknownSubcommand(first, err);
     }
     return RunSubcommand(*command, rest, out, err);
+}
+
+}  // namespace
+
+int RunCli(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+    const int status = RunTopLevel(args, out, err);
+    const Subcommand* command = args.empty() ? nullptr : FindSubcommand(args.front());
+    return FlushOutput(command != nullptr ? command->name : "", out, err, status);
 }
 
 }  // namespace zs::cli
