@@ -22,6 +22,11 @@ void PrintUsage(std::ostream& out) {
     for (const Subcommand& command : Subcommands()) {
         out << "  " << std::left << std::setw(10) << command.name << command.summary << '\n';
     }
+    out << '\n' << kConventionsText;
+}
+
+void PrintSubcommandUsage(const Subcommand& command, std::ostream& out) {
+    out << command.usage << '\n' << kConventionsText;
 }
 
 const Subcommand* FindSubcommand(std::string_view name) {
@@ -66,7 +71,7 @@ int RunHelp(std::span<const std::string_view> args, std::ostream& out, std::ostr
     if (command == nullptr) {
         return UnknownSubcommand(args.front(), err);
     }
-    out << command->usage;
+    PrintSubcommandUsage(*command, out);
     return kExitOk;
 }
 
@@ -77,12 +82,12 @@ int RunSubcommand(const Subcommand& command, std::span<const std::string_view> a
     const auto options = args.subspan(0, static_cast<std::size_t>(
                                              std::find(args.begin(), args.end(), "--") - args.begin()));
     if (std::any_of(options.begin(), options.end(), IsHelpOption)) {
-        out << command.usage;
+        PrintSubcommandUsage(command, out);
         return kExitOk;
     }
     const int status = command.run(args, out, err);
     if (status == kExitUsage) {
-        err << command.usage;
+        PrintSubcommandUsage(command, err);
     }
     return status;
 }

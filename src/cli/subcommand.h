@@ -30,6 +30,13 @@ struct Subcommand {
     SubcommandFunction run;
 };
 
+// What every subcommand shares, printed after each usage text and the list of subcommands.
+inline constexpr std::string_view kConventionsText =
+    "Options may come before or after the other arguments, as --name VALUE or --name=VALUE; -- ends\n"
+    "the options. Results go to standard output, messages to standard error.\n"
+    "exit status: 0 done; 1 nothing found, or a data file, settings file or output that could not be\n"
+    "read or written; 2 a malformed command line (the usage follows the message).\n";
+
 // Every subcommand, in the order --help lists them.
 std::span<const Subcommand> Subcommands();
 
