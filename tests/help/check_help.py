@@ -41,6 +41,7 @@ SETTINGS_PAGE_TOPICS = {
 REQUIRED_KEYWORDS = (
     "installing", "uninstalling", "Start with Windows", "city names, limits", "resize, cancelling",
     "high-DPI screens", "monitors, several", "zonescape-cli", "settings, where they are saved",
+    "Add a City", "Find, places by name", "sunrise and sunset", "information window, options",
 )
 
 SYSTEM_CONTENTS_FILE = 0
