@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <exception>
 #include <iomanip>
 #include <ostream>
 
@@ -125,9 +126,16 @@ int RunTopLevel(std::span<const std::string_view> args, std::ostream& out, std::
 }  // namespace
 
 int RunCli(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
-    const int status = RunTopLevel(args, out, err);
     const Subcommand* command = args.empty() ? nullptr : FindSubcommand(args.front());
-    return FlushOutput(command != nullptr ? command->name : "", out, err, status);
+    const std::string_view name = command != nullptr ? command->name : "";
+    int status = kExitFailure;
+    // No exception may end the program unexplained: it is a failure of the work, under its name.
+    try {
+        status = RunTopLevel(args, out, err);
+    } catch (const std::exception& error) {
+        err << kProgram << (name.empty() ? "" : " ") << name << ": " << error.what() << '\n';
+    }
+    return FlushOutput(name, out, err, status);
 }
 
 }  // namespace zs::cli
