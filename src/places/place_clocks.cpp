@@ -72,23 +72,28 @@ std::string_view IanaZoneOfLocation(const LocationRecord& location, const CTimeZ
     return here.iana;
 }
 
-ZoneClock ClockOfLocation(const LocationRecord& location, const CTimeZones& zones, const ZoneSources& sources,
-                          bool correctForDst) {
-    const TimeZoneRecord* record = RecordAt(zones, location.TimeZoneIndex);
-    const ZoneHistory* history = record != nullptr ? sources.HistoryOf(IanaZoneOfLocation(location, zones, sources)) : nullptr;
-    return ZoneClock{record, 0, correctForDst && (record != nullptr), history};
+std::optional<ZoneClock> ClockOfLocation(const LocationRecord& location, const CTimeZones& zones,
+                                         const ZoneSources& sources, bool correctForDst) {
+    std::optional<ZoneClock> clock = ClockOfLocation(location, zones, correctForDst);
+    if (clock) {
+        clock->history = sources.HistoryOf(IanaZoneOfLocation(location, zones, sources));
+    }
+    return clock;
 }
 
-ZoneClock ClockOfPlace(std::size_t placeIndex, const Place& place, const CTimeZones& zones, const ZoneSources& sources,
-                       bool correctForDst) {
-    const TimeZoneRecord* record = RecordAt(zones, place.zoneIndex);
+std::optional<ZoneClock> ClockOfPlace(std::size_t placeIndex, const Place& place, const CTimeZones& zones,
+                                      const ZoneSources& sources, bool correctForDst) {
     const ZoneHistory* history =
-        sources.placeZones && sources.placeZones->PlaceCount() > placeIndex ? sources.HistoryOf(sources.placeZones->OfPlace(placeIndex))
-                                                                           : nullptr;
-    if (record == nullptr && history == nullptr) {
-        return ZoneClock{nullptr, NauticalOffsetMinutes(place.longitude), false, nullptr};
+        sources.placeZones ? sources.HistoryOf(sources.placeZones->OfPlace(placeIndex)) : nullptr;
+    std::optional<ZoneClock> clock = ClockOfZoneIndex(place.zoneIndex, zones, correctForDst);
+    if (!clock && history == nullptr) {
+        return std::nullopt;
     }
-    return ZoneClock{record, 0, correctForDst, history};
+    if (!clock) {
+        clock = ZoneClock{nullptr, 0, correctForDst, history};
+    }
+    clock->history = history;
+    return clock;
 }
 
 ZoneClock ClockOfPoint(const ZoneAtPoint& answer, double longitude, const CTimeZones& zones, const ZoneSources& sources,

@@ -14,6 +14,7 @@
 #include "places/zone_map.h"
 #include "timezones/collections.h"
 #include "timezones/place_text.h"
+#include "timezones/zone_clock.h"
 #include "timezones/place_zones.h"
 #include "timezones/zone_histories.h"
 
@@ -43,14 +44,16 @@ ZoneSources LoadZoneSources(const std::filesystem::path& dataDir);
 // coordinates when the zone chosen for it is the one that IANA zone maps to. Empty otherwise.
 std::string_view IanaZoneOfLocation(const LocationRecord& location, const CTimeZones& zones, const ZoneSources& sources);
 
-// A location's clock: its IANA zone's history with its zone record beside it; only the record
-// when it has no IANA zone; a fixed UTC when the record is missing too.
-ZoneClock ClockOfLocation(const LocationRecord& location, const CTimeZones& zones, const ZoneSources& sources,
-                          bool correctForDst);
+// A location's clock: the clock of its zone record (timezones/zone_clock.h) with its IANA zone's
+// history added when it has one; nothing when its zone index names no zone of the list.
+std::optional<ZoneClock> ClockOfLocation(const LocationRecord& location, const CTimeZones& zones,
+                                         const ZoneSources& sources, bool correctForDst);
 
-// A gazetteer place's clock (placeIndex: its position in Gazetteer.dat).
-ZoneClock ClockOfPlace(std::size_t placeIndex, const Place& place, const CTimeZones& zones, const ZoneSources& sources,
-                       bool correctForDst);
+// A gazetteer place's clock (placeIndex: its position in Gazetteer.dat): its zone record's with
+// its IANA zone's history added; only the history when the record is missing; nothing when both
+// are.
+std::optional<ZoneClock> ClockOfPlace(std::size_t placeIndex, const Place& place, const CTimeZones& zones,
+                                      const ZoneSources& sources, bool correctForDst);
 
 // The clock of a point the zone map answered for: its IANA zone's history on land, the nautical
 // zone at sea; a named zone that neither the histories nor TimeZone.dat know keeps the nautical

@@ -12,23 +12,10 @@
 #include "clock/civil_time.h"
 #include "timezones/location_text.h"
 #include "timezones/records.h"
-#include "timezones/tzif.h"
+#include "timezones/zone_clock.h"
 #include "timezones/zone_time.h"
 
 namespace zs {
-
-// A clock that some place keeps: its IANA zone's whole history when known, else a zone's rules
-// (daylight time as correctForDst says), or a fixed offset where there is neither (the nautical
-// zones at sea). Without daylight correction a place with a history keeps its zone record's
-// standard offset, as a place without one does.
-struct ZoneClock {
-    const TimeZoneRecord* zone = nullptr;
-    std::int64_t fixedOffsetMinutes = 0;  // used when zone and history are null; UTC = local + offset
-    bool correctForDst = true;
-    const ZoneHistory* history = nullptr;
-
-    ZoneOffset At(UtcSeconds t) const;
-};
 
 // The nautical zone of a longitude at sea, whole hours from UTC-12 to UTC+12, as an offset in
 // minutes (UTC = local + offset): -75 degrees keeps UTC-5 (300).

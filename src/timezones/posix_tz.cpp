@@ -130,7 +130,6 @@ std::int64_t DayOf(const PosixTzDate& date, int year) {
     return first + dayOfMonth - 1;
 }
 
-constexpr std::int64_t kSecondsPerDay = 86400;
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -81,7 +82,7 @@ struct Tally {
     long wrong = 0;
 };
 
-void Compare(const std::string& what, const std::string& iana, const zs::ZoneClock& clock,
+void Compare(const std::string& what, const std::string& iana, const std::optional<zs::ZoneClock>& found,
              const std::filesystem::path& zoneinfo, UtcSeconds from, UtcSeconds to, Tally& tally) {
     if (!std::filesystem::is_regular_file(zoneinfo / iana)) {
         // The C library would quietly give UTC for a zone it cannot open.
@@ -89,11 +90,12 @@ void Compare(const std::string& what, const std::string& iana, const zs::ZoneClo
         ++tally.wrong;
         return;
     }
-    if (clock.history == nullptr) {
+    if (!found || found->history == nullptr) {
         std::cout << "FAIL " << what << ": no history for " << iana << '\n';
         ++tally.wrong;
         return;
     }
+    const zs::ZoneClock& clock = *found;
     const CLibraryZone zone(zoneinfo, iana);
     for (const UtcSeconds t : MomentsOf(zone, from, to)) {
         const Reference truth = zone.At(t);

@@ -68,7 +68,7 @@ TEST_F(PlaceClocks, EachLocationTakesItsIanaZoneByTheRule) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(IanaZoneOfLocation(c.location, zones_, sources_), c.iana) << c.what;
-        EXPECT_EQ(ClockOfLocation(c.location, zones_, sources_, true).At(winter).minutes, c.minutesWest) << c.what;
+        EXPECT_EQ(ClockOfLocation(c.location, zones_, sources_, true)->At(winter).minutes, c.minutesWest) << c.what;
     }
 }
 
@@ -76,9 +76,10 @@ TEST_F(PlaceClocks, WithoutHistoriesEveryPlaceKeepsItsRecord) {
     const ZoneSources none;
     const LocationRecord havana = Installed("Havana");
     EXPECT_EQ(IanaZoneOfLocation(havana, zones_, none), "America/Havana");  // by the zone map
-    const ZoneClock clock = ClockOfLocation(havana, zones_, none, true);
-    EXPECT_EQ(clock.history, nullptr);
-    EXPECT_EQ(clock.At(At("2027-01-15T12:00:00Z")).minutes, 300);
+    const std::optional<ZoneClock> clock = ClockOfLocation(havana, zones_, none, true);
+    ASSERT_TRUE(clock);
+    EXPECT_EQ(clock->history, nullptr);
+    EXPECT_EQ(clock->At(At("2027-01-15T12:00:00Z")).minutes, 300);
 }
 
 TEST_F(PlaceClocks, PointsAndMissingZones) {
@@ -92,7 +93,7 @@ TEST_F(PlaceClocks, PointsAndMissingZones) {
     EXPECT_EQ(ClockOfPoint(havana, -82.36, zones_, sources_, true).At(t).minutes, 240);
     LocationRecord noZone = Installed("Havana");
     noZone.TimeZoneIndex = 9999;
-    EXPECT_EQ(ClockOfLocation(noZone, zones_, sources_, true).At(t).minutes, 0);
+    EXPECT_FALSE(ClockOfLocation(noZone, zones_, sources_, true));
 }
 
 }  // namespace
