@@ -104,7 +104,7 @@ int RunFindCommand(std::span<const std::string_view> args, std::ostream& out, st
         return kExitFailure;
     }
     const CTimeZones& zones = *loaded;
-    const ZoneSources sources = LoadZoneSources(dir);
+    const ZoneSources& sources = SourcesOf(zones);
     const PlaceIndex index(load.gazetteer);
     const std::vector<PlaceMatch> matches = index.Search(CommandLineToWindows1252(text), *limit);
     if (matches.empty()) {

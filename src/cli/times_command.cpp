@@ -109,7 +109,7 @@ int RunTimesCommand(std::span<const std::string_view> args, std::ostream& out, s
     }
     const CTimeZones& zones = data->zones;
     const CLocations& locations = data->locations;
-    const ZoneSources sources = LoadZoneSources(DataDirOption(options));
+    const ZoneSources& sources = SourcesOf(zones);
 
     const TimeZoneRecord* here = nullptr;
     if (const auto name = options.Get("here")) {

@@ -95,7 +95,7 @@ int RunZoneCommand(std::span<const std::string_view> args, std::ostream& out, st
             << PathText(dir / kTimeZoneFileName) << "'\n";
         return kExitFailure;
     }
-    const ZoneSources sources = LoadZoneSources(dir);
+    const ZoneSources& sources = SourcesOf(zones);
     const ZoneClock clock = ClockOfPoint(zone, *longitude, zones, sources, true);
     const ZoneTime time = clock.LocalAt(now);
     out << zone.timeZoneName << '\t' << zone.iana << '\t' << -time.offset.minutes << '\t'

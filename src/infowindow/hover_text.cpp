@@ -1,5 +1,7 @@
 #include "infowindow/hover_text.h"
 
+#include "places/place_clocks.h"
+
 namespace zs {
 
 PlaceTextSettings PlaceTextSettingsOf(const SettingsRecord& s) {
@@ -12,20 +14,13 @@ PlaceTextSettings PlaceTextSettingsOf(const SettingsRecord& s) {
 
 ZoneClock LocationClock(const LocationRecord& location, const CTimeZones& zones, const SettingsRecord& settings) {
     // A location whose zone is missing keeps UTC.
-    return ClockOfLocation(location, zones, settings.CorrectForDST != 0).value_or(ZoneClock{});
+    return ClockOfLocation(location, zones, SourcesOf(zones), settings.CorrectForDST != 0).value_or(ZoneClock{});
 }
 
 PointZone PointZoneOf(const ZoneAtPoint& answer, double longitude, const CTimeZones& zones,
                       const SettingsRecord& settings) {
-    if (answer.atSea) {
-        return PointZone{"", ZoneClock{nullptr, -static_cast<std::int64_t>(answer.nauticalHours) * 60, false}};
-    }
-    const int index = TimeZoneIndexAt(answer, zones.Zones);
-    if (index < 0 || static_cast<std::size_t>(index) >= zones.Zones.size()) {
-        return PointZone{std::string(answer.iana), ZoneClock{nullptr, NauticalOffsetMinutes(longitude), false}};
-    }
     return PointZone{std::string(answer.iana),
-                     ClockOfZone(zones.Zones[static_cast<std::size_t>(index)], settings.CorrectForDST != 0)};
+                     ClockOfPoint(answer, longitude, zones, SourcesOf(zones), settings.CorrectForDST != 0)};
 }
 
 std::string CutShownLines(std::string_view text) {

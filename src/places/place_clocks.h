@@ -7,8 +7,6 @@
 #include <optional>
 #include <span>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "places/gazetteer.h"
 #include "places/zone_map.h"
@@ -17,27 +15,12 @@
 #include "timezones/zone_clock.h"
 #include "timezones/place_zones.h"
 #include "timezones/zone_histories.h"
+#include "timezones/zone_sources.h"
 
 namespace zs {
 
-// The histories and the IANA zones of the installed places, as loaded beside TimeZone.dat. Any
-// part may be missing (an older installation, a damaged file): the places concerned then keep
-// their zone records.
-struct ZoneSources {
-    std::optional<ZoneHistories> histories;
-    std::optional<PlaceZones> placeZones;
-    CLocations installed;  // Location.dat's records, in its order, to find a location's IANA zone
-    // Their indices by latitude, so a location is matched without a walk through the list.
-    std::vector<std::pair<double, std::size_t>> installedByLatitude;
-
-    // The history of an IANA zone; nullptr when unknown or there are no histories.
-    const ZoneHistory* HistoryOf(std::string_view iana) const;
-    // The tz release of the histories ("2026f"); empty without them.
-    std::string_view Release() const;
-};
-
-// Reads ZoneHistory.dat, PlaceZones.dat and Location.dat of dataDir; never fails, see above.
-ZoneSources LoadZoneSources(const std::filesystem::path& dataDir);
+// The zone sources that LoadTimeZones put beside the zones; empty ones when there are none.
+const ZoneSources& SourcesOf(const CTimeZones& zones);
 
 // The IANA zone a location keeps: an installed location (same name, country, coordinates and
 // zone as a Location.dat record) its own from PlaceZones.dat; any other the zone map's at its

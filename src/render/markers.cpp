@@ -5,6 +5,7 @@
 
 #include "geo/projection.h"
 #include "geo/unit_vector.h"
+#include "places/place_clocks.h"
 #include "render/palette.h"
 #include "timezones/location_text.h"
 #include "timezones/zone_clock.h"
@@ -131,7 +132,8 @@ std::string LabelText(const LocationRecord& location, const CTimeZones* zones, c
                       UtcSeconds time) {
     std::string text(TextOf(location.Name));
     if (settings.DisplayTime != 0 && zones != nullptr) {
-        if (const std::optional<ZoneClock> clock = ClockOfLocation(location, *zones, settings.CorrectForDST != 0)) {
+        if (const std::optional<ZoneClock> clock =
+                ClockOfLocation(location, *zones, SourcesOf(*zones), settings.CorrectForDST != 0)) {
             text += FormatTime(LabelTimeFormat(settings.TimeFormat), clock->LocalAt(time).local);
         }
     }
