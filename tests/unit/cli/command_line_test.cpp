@@ -246,7 +246,7 @@ TEST(ConsoleText, ASequenceCutAtTheEndWaitsForTheRest) {
     const Cut cases[] = {
         {"", 0},
         {"abc", 3},
-        {"Z\xC3\xBCrich", 8},
+        {"Z\xC3\xBCrich", 7},
         {"Z\xC3", 1},                 // the first byte of "ü"
         {"\xE2\x82", 0},              // two of the euro sign's three bytes
         {"a\xE2\x82\xAC", 4},         // the whole euro sign
