@@ -22,7 +22,7 @@
 #include "places/place_search.h"
 #include "text/windows1252.h"
 #include "timezones/data_files.h"
-#include "timezones/zone_time.h"
+#include "timezones/zone_clock.h"
 
 namespace zs::cli {
 namespace {
@@ -54,13 +54,13 @@ void PrintPlace(std::ostream& out, const Gazetteer& gazetteer, const Place& plac
     out << Windows1252ToUtf8(place.name) << '\t' << Windows1252ToUtf8(gazetteer.RegionOf(place)) << '\t'
         << Windows1252ToUtf8(gazetteer.CountryOf(place)) << '\t' << Coordinate(place.latitude) << '\t'
         << Coordinate(place.longitude) << '\t';
-    if (place.zoneIndex >= zones.Zones.size()) {
+    const std::optional<ZoneClock> clock = ClockOfZoneIndex(place.zoneIndex, zones, true);
+    if (!clock) {
         out << "-\t-\t-\n";
         return;
     }
-    const TimeZoneRecord& zone = zones.Zones[place.zoneIndex];
-    const ZoneTime time = ZoneLocalTime(now, zone, true);
-    out << Windows1252ToUtf8(TextOf(zone.Name)) << '\t' << -time.offset.minutes << '\t' << FormatLocalTime(time.local)
+    const ZoneTime time = clock->LocalAt(now);
+    out << Windows1252ToUtf8(TextOf(clock->zone->Name)) << '\t' << -time.offset.minutes << '\t' << FormatLocalTime(time.local)
         << '\n';
 }
 

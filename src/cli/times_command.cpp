@@ -26,7 +26,7 @@
 #include "timezones/location_text.h"
 #include "timezones/place_text.h"
 #include "text/windows1252.h"
-#include "timezones/zone_time.h"
+#include "timezones/zone_clock.h"
 
 namespace zs::cli {
 
@@ -38,8 +38,9 @@ void PrintLocation(std::ostream& out, std::size_t index, const LocationRecord& l
                    const TimeTextSettings& settings, const TimeZoneRecord* here, UtcSeconds now) {
     out << index << '\t' << location.Flags << '\t' << Windows1252ToUtf8(TextOf(location.Name)) << '\t'
         << Windows1252ToUtf8(TextOf(location.Country)) << '\t';
-    const TimeZoneRecord* zone = ZoneOf(zones, location);
-    if (zone == nullptr) {
+    const bool correct = settings.CorrectForDST != 0;
+    const std::optional<ZoneClock> clock = ClockOfLocation(location, zones, correct);
+    if (!clock) {
         // No zone, no time: the information text keeps only the pieces that need none.
         TimeTextSettings timeless = settings;
         timeless.InfoWindowDisplayOptions &= kShowName | kShowCountry;
@@ -47,16 +48,15 @@ void PrintLocation(std::ostream& out, std::size_t index, const LocationRecord& l
             << (here != nullptr ? "\t-" : "") << '\n';
         return;
     }
-    const ZoneTime time = ZoneLocalTime(now, *zone, settings.CorrectForDST != 0);
-    out << Windows1252ToUtf8(TextOf(zone->Name)) << '\t' << time.offset.minutes << '\t'
+    const ZoneTime time = clock->LocalAt(now);
+    out << Windows1252ToUtf8(TextOf(clock->zone->Name)) << '\t' << time.offset.minutes << '\t'
         << (time.offset.daylight ? 1 : 0) << '\t' << FormatLocalTime(time.local) << '\t'
         << Windows1252ToUtf8(ComposeInfoText(location, time.offset.minutes, time.offset.daylight, settings, now));
-    const bool correct = settings.CorrectForDST != 0;
-    const SunTimesColumns sun = SunTimesAsColumns(now, location.Latitude, location.Longitude, ZoneClock{zone, 0, correct});
+    const SunTimesColumns sun = SunTimesAsColumns(now, location.Latitude, location.Longitude, *clock);
     out << '\t' << sun.sunrise << '\t' << sun.sunset;
     if (here != nullptr) {
         out << '\t'
-            << DifferenceText(now, ZoneBias(now, *here, correct).minutes, time.offset.minutes, kTimeFormat24Hour);
+            << DifferenceText(now, ClockOfZone(*here, correct).At(now).minutes, time.offset.minutes, kTimeFormat24Hour);
     }
     out << '\n';
 }

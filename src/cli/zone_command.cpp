@@ -20,7 +20,7 @@
 #include "places/zone_map.h"
 #include "timezones/data_files.h"
 #include "timezones/place_text.h"
-#include "timezones/zone_time.h"
+#include "timezones/zone_clock.h"
 
 namespace zs::cli {
 namespace {
@@ -76,9 +76,10 @@ int RunZoneCommand(std::span<const std::string_view> args, std::ostream& out, st
     const ZoneAtPoint zone = ZoneAt(*latitude, *longitude);
     if (zone.atSea) {
         const std::int64_t east = 60LL * zone.nauticalHours;
+        const ZoneClock nautical{nullptr, -east, true};
         out << NauticalZoneName(zone.nauticalHours) << "\t\t" << east << '\t'
-            << FormatLocalTime(LocalTimeAt(now, -east));
-        PrintSunColumns(out, now, *latitude, *longitude, ZoneClock{nullptr, -east, true});
+            << FormatLocalTime(nautical.LocalAt(now).local);
+        PrintSunColumns(out, now, *latitude, *longitude, nautical);
         return kExitOk;
     }
     const std::filesystem::path dir = DataDirOption(options);
@@ -93,11 +94,11 @@ int RunZoneCommand(std::span<const std::string_view> args, std::ostream& out, st
             << PathText(dir / kTimeZoneFileName) << "'\n";
         return kExitFailure;
     }
-    const TimeZoneRecord& record = zones.Zones[static_cast<std::size_t>(index)];
-    const ZoneTime time = ZoneLocalTime(now, record, true);
+    const ZoneClock clock = ClockOfZone(zones.Zones[static_cast<std::size_t>(index)], true);
+    const ZoneTime time = clock.LocalAt(now);
     out << zone.timeZoneName << '\t' << zone.iana << '\t' << -time.offset.minutes << '\t'
         << FormatLocalTime(time.local);
-    PrintSunColumns(out, now, *latitude, *longitude, ZoneClock{&record, 0, true});
+    PrintSunColumns(out, now, *latitude, *longitude, clock);
     return kExitOk;
 }
 

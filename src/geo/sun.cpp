@@ -13,7 +13,7 @@ namespace {
 
 // Orbital elements of the Earth at the epoch 1990 January 0.0. Radians unless noted.
 constexpr UtcSeconds kEpoch = 631065600;                     // 1989-12-31 00:00:00 UTC
-constexpr double kSecondsToDays = 1.1574074074074073e-05;     // 1 / 86400
+constexpr double kSecondsToDays = 1.0 / kSecondsPerDay;
 constexpr double kMeanDailyMotion = 0.017202791632524146;     // 2 pi / 365.242191, per day
 constexpr double kMeanLongitudeAtEpoch = 4.87650757829735;    // 279.403303 degrees
 constexpr double kLongitudeOfPerigee = 4.935239984568769;     // 282.768422 degrees

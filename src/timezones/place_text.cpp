@@ -11,13 +11,7 @@
 namespace zs {
 namespace {
 
-constexpr std::int64_t kSecondsPerDay = 86400;
 constexpr char kDegreeSign = '\xB0';  // Windows-1252
-
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-    const std::int64_t q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
 
 std::int64_t LocalDay(LocalSeconds local) { return FloorDiv(local, kSecondsPerDay); }
 
@@ -67,13 +61,6 @@ void AppendExtraLines(std::vector<std::string>& lines, double latitude, double l
 }
 
 }  // namespace
-
-ZoneOffset ZoneClock::At(UtcSeconds t) const {
-    if (zone == nullptr) {
-        return ZoneOffset{fixedOffsetMinutes, false};
-    }
-    return ZoneBias(t, *zone, correctForDst);
-}
 
 std::int64_t NauticalOffsetMinutes(double longitude) {
     if (!std::isfinite(longitude)) {
