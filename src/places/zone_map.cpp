@@ -32,20 +32,27 @@ int FineIndex(double degreesFromEdge, int cells) {
     return std::clamp(fine, 0, cells * map.blockSide - 1);
 }
 
-// The zone number of one fine cell of a block.
+// The zone number of one fine cell of a block (the layout is in zone_map_data.h).
 std::uint16_t BlockZone(std::size_t block, int fineRow, int fineColumn) {
     const auto& map = kZoneMapTables;
     const std::uint32_t* words = map.blockWords + map.blockStarts[block];
-    const std::uint32_t count = words[0] & 0xFFFFU;
-    const auto half = [words](std::uint32_t i) {
-        return static_cast<std::uint16_t>((words[i / 2] >> (16 * (i % 2))) & 0xFFFFU);
-    };
-    const std::uint32_t bits = count <= 2 ? 1 : count <= 4 ? 2 : count <= 16 ? 4 : 8;
-    const auto cell = static_cast<std::uint32_t>((fineRow % map.blockSide) * map.blockSide + fineColumn % map.blockSide);
-    const std::uint32_t* places = words + (count + 2) / 2;
-    const std::uint32_t bit = cell * bits;
-    const std::uint32_t place = (places[bit / 32] >> (bit % 32)) & ((1U << bits) - 1U);
-    return half(1 + std::min(place, count - 1));
+    const std::uint32_t count = words[0] & 0xFFU;
+    const bool byRows = (words[0] & 0x100U) != 0;
+    const std::uint32_t* cells = words + (count + 2) / 2;
+    const auto row = static_cast<std::uint32_t>(fineRow % map.blockSide);
+    const auto column = static_cast<std::uint32_t>(fineColumn % map.blockSide);
+    std::uint32_t place = 0;
+    if (byRows) {
+        const std::uint32_t code = (cells[row / 6] >> (5 * (row % 6))) & 0x1FU;
+        const std::uint32_t turn = code >> 1;
+        place = (code & 1U) ^ (turn != 0 && column >= turn ? 1U : 0U);
+    } else {
+        const std::uint32_t bits = count <= 2 ? 1 : count <= 4 ? 2 : count <= 16 ? 4 : 8;
+        const std::uint32_t bit = (row * static_cast<std::uint32_t>(map.blockSide) + column) * bits;
+        place = (cells[bit / 32] >> (bit % 32)) & ((1U << bits) - 1U);
+    }
+    const std::uint32_t half = 1 + std::min(place, count - 1);
+    return static_cast<std::uint16_t>((words[half / 2] >> (16 * (half % 2))) & 0xFFFFU);
 }
 
 }  // namespace

@@ -20,10 +20,13 @@ struct ZoneMapZone {
 // holds runZones[k] up to the next run's start: a zones index, kZoneMapNoZone (land no zone
 // covers), kZoneMapSea, or, from kZoneMapFirstBlock up, the block of finer cells of the run's first
 // cell (each further cell of the run has the next block).
-// A block of blockSide x blockSide cells starts at blockWords[blockStarts[b]]: 16-bit halves
-// holding the count of its zones and those zones (as runZones holds them), padded to a whole word,
-// then each fine cell's place in that list, rows north to south and cells west to east, in 1, 2, 4
-// or 8 bits (the fewest that hold the count), the lowest bits of a word first.
+// A block of blockSide x blockSide cells (16 at most) starts at blockWords[blockStarts[b]]: 16-bit
+// halves, the lower half of a word first, holding the count of its zones (low 8 bits; bit 8: stored
+// by rows) and those zones (as runZones holds them), padded to a whole word; then its cells, rows
+// north to south and cells west to east. Stored by rows (two zones, each row turning at most once):
+// 5 bits a row, 6 rows to a word from the lowest bits, the place in the list of the row's first cell
+// and, above it, the column where the row turns to the other zone (0: it does not). Otherwise each
+// cell's place in the list in 1, 2, 4 or 8 bits (the fewest that hold the count), lowest bits first.
 struct ZoneMapTables {
     int cellsPerDegree;
     int blockSide;

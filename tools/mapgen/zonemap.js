@@ -221,17 +221,30 @@ function encode(numbering, cellZone, blocks, windows) {
   return { names: used, rowStarts, starts, values, detailStarts, words };
 }
 
-// A block as 32-bit words: the count of its zones and the zones (16 bits each, two a word), then
-// each fine cell's place in that list, north to south and west to east, in 1, 2, 4 or 8 bits.
+// A block as 32-bit words: the count of its zones (the low 8 bits; bit 8 marks a block stored by
+// rows) and the zones (16 bits each, two a word), then the cells, north to south and west to east.
+// A block of two zones whose every row changes zone at most once is stored by rows, 5 bits each
+// and 6 to a word: the zone of the row's first cell (its place in the list) and the column where
+// the row turns to the other (0: it does not). Any other block gives each cell's place in the list
+// in 1, 2, 4 or 8 bits.
 function blockWords(cells) {
   const palette = [...new Set(cells)].sort((a, b) => a - b);
-  const bits = palette.length <= 2 ? 1 : palette.length <= 4 ? 2 : palette.length <= 16 ? 4 : 8;
   if (palette.length > 255) throw new Error('a fine block of more than 255 zones');
-  const halves = [palette.length, ...palette];
+  const place = new Map(palette.map((z, i) => [z, i]));
+  const rowCodes = palette.length === 2 ? rowsTurningOnce(cells.map((z) => place.get(z))) : null;
+  const halves = [palette.length | (rowCodes ? 0x100 : 0), ...palette];
   if (halves.length % 2) halves.push(0);
   const out = [];
   for (let i = 0; i < halves.length; i += 2) out.push((halves[i] | (halves[i + 1] << 16)) >>> 0);
-  const place = new Map(palette.map((z, i) => [z, i]));
+  if (rowCodes) {
+    for (let r = 0; r < SIDE; r += 6) {
+      let w = 0;
+      for (let j = 0; j < 6 && r + j < SIDE; ++j) w |= rowCodes[r + j] << (5 * j);
+      out.push(w >>> 0);
+    }
+    return out;
+  }
+  const bits = palette.length <= 2 ? 1 : palette.length <= 4 ? 2 : palette.length <= 16 ? 4 : 8;
   const perWord = 32 / bits;
   for (let i = 0; i < cells.length; i += perWord) {
     let w = 0;
@@ -239,6 +252,22 @@ function blockWords(cells) {
     out.push(w >>> 0);
   }
   return out;
+}
+
+// Each row's 5-bit code (first place | turning column << 1), or null when a row turns twice.
+function rowsTurningOnce(places) {
+  const codes = [];
+  for (let r = 0; r < SIDE; ++r) {
+    const row = places.slice(r * SIDE, r * SIDE + SIDE);
+    let turn = 0;
+    for (let c = 1; c < SIDE; ++c) {
+      if (row[c] === row[c - 1]) continue;
+      if (turn !== 0) return null;
+      turn = c;
+    }
+    codes.push(row[0] | (turn << 1));
+  }
+  return codes;
 }
 
 function numberRows(values, perLine = 24) {
