@@ -21,6 +21,7 @@ const REPO = path.resolve(__dirname, '..', '..');
 const MAP_FILE = path.join(REPO, 'src', 'places', 'generated', 'zone_map_data.cpp');
 const SAMPLE_FILE = path.join(REPO, 'tests', 'unit', 'places', 'zone_map_sample.tsv');
 const BORDER_SAMPLE_FILE = path.join(REPO, 'tests', 'unit', 'places', 'zone_border_sample.tsv');
+const BLOCK_SAMPLE_FILE = path.join(REPO, 'tests', 'unit', 'places', 'zone_block_sample.tsv');
 const IANA_ZONES = path.join(REPO, 'data', 'iana_zones.tsv');
 const MAP_RINGS = path.join(REPO, 'src', 'mapdata', 'generated', 'map_polygons.cpp');
 const PINS = JSON.parse(fs.readFileSync(path.join(__dirname, 'pins.json'), 'utf8'));
@@ -41,6 +42,7 @@ const P_SEA = 0;
 const P_NO_ZONE = 1;
 const SAMPLE = { points: 3000, seed: 20261215, moments: ['2026-01-15T12:00:00Z', '2026-07-15T12:00:00Z'] };
 const BORDER_SAMPLE = { points: 3000, seed: 20261218, km: 15, bearings: 16 };
+const BLOCK_SAMPLE = { blocksPerForm: 24, cellsPerBlock: 16, seed: 20261219 };
 
 function log(...args) {
   process.stderr.write(`${args.join(' ')}\n`);
@@ -228,10 +230,7 @@ function encode(numbering, cellZone, blocks, windows) {
 // the row turns to the other (0: it does not). Any other block gives each cell's place in the list
 // in 1, 2, 4 or 8 bits.
 function blockWords(cells) {
-  const palette = [...new Set(cells)].sort((a, b) => a - b);
-  if (palette.length > 255) throw new Error('a fine block of more than 255 zones');
-  const place = new Map(palette.map((z, i) => [z, i]));
-  const rowCodes = palette.length === 2 ? rowsTurningOnce(cells.map((z) => place.get(z))) : null;
+  const { palette, place, rowCodes } = blockForm(cells);
   const halves = [palette.length | (rowCodes ? 0x100 : 0), ...palette];
   if (halves.length % 2) halves.push(0);
   const out = [];
@@ -252,6 +251,16 @@ function blockWords(cells) {
     out.push(w >>> 0);
   }
   return out;
+}
+
+// A block's list of zones, each zone's place in it, and its rows' codes when it is stored by rows.
+function blockForm(cells) {
+  const palette = [...new Set(cells)].sort((a, b) => a - b);
+  if (palette.length > 255) throw new Error('a fine block of more than 255 zones');
+  const place = new Map(palette.map((z, i) => [z, i]));
+  const rowCodes = palette.length === 2 ? rowsTurningOnce(cells.map((z) => place.get(z))) : null;
+  const bits = palette.length <= 2 ? 1 : palette.length <= 4 ? 2 : palette.length <= 16 ? 4 : 8;
+  return { palette, place, rowCodes, name: rowCodes ? 'rows' : `${bits} bits` };
 }
 
 // Each row's 5-bit code (first place | turning column << 1), or null when a row turns twice.
@@ -440,13 +449,43 @@ function borderSampleSource(blocks) {
   return rows.join('\n') + '\n';
 }
 
-function build() {
+// Fine cells of blocks of every stored form (by rows; 1, 2, 4 and 8 bits a cell), each at its
+// centre with the zone painted there ("sea", "none" for land without a zone): the program must
+// read every one back exactly.
+function blockSampleSource(numbering, blocks) {
+  const byForm = new Map();
+  for (const k of [...blocks.keys()].sort((a, b) => a - b)) {
+    const form = blockForm(Array.from(blocks.get(k))).name;
+    if (!byForm.has(form)) byForm.set(form, []);
+    byForm.get(form).push(k);
+  }
+  const next = random(BLOCK_SAMPLE.seed);
+  const rows = ['latitude\tlongitude\tzone'];
+  const nameOf = (v) => (v === P_SEA ? 'sea' : v === P_NO_ZONE ? 'none' : numbering.names[v]);
+  for (const form of [...byForm.keys()].sort()) {
+    const keys = byForm.get(form);
+    const step = Math.max(1, Math.floor(keys.length / BLOCK_SAMPLE.blocksPerForm));
+    for (let b = 0; b < keys.length && b / step < BLOCK_SAMPLE.blocksPerForm; b += step) {
+      const k = keys[b];
+      for (let j = 0; j < BLOCK_SAMPLE.cellsPerBlock; ++j) {
+        const i = Math.floor(next() * SIDE * SIDE);
+        const lat = FINE.latOfRow(Math.floor(k / COLS) * SIDE + Math.floor(i / SIDE));
+        const lon = FINE.lonOfCol((k % COLS) * SIDE + (i % SIDE));
+        rows.push([lat.toFixed(6), lon.toFixed(6), nameOf(blocks.get(k)[i])].join('\t'));
+      }
+    }
+  }
+  log(`block sample: ${[...byForm].map(([f, keys]) => `${keys.length} blocks of ${f}`).join(', ')}`);
+  return rows.join('\n') + '\n';
+}
+
+function build(zoneTab) {
   const windows = windowsZoneNames();
   const numbering = zoneNumbering();
   const cellZone = new Uint16Array(COLS * ROWS);
   const blocks = new Map();
   const painted = paintNorth(numbering, cellZone, blocks);
-  const stations = antarctica.stationsOf(tzdata.zoneTabRows(tzdata.zoneinfoText(PINS.tzdata, 'zone.tab'), 'AQ'));
+  const stations = antarctica.stationsOf(tzdata.zoneTabRows(zoneTab, 'AQ'));
   paintAntarctica(numbering, stations, cellZone, blocks);
   const t = encode(numbering, cellZone, blocks, windows);
   log(`zone map: ${t.names.length} zones, ${painted} cells painted finely, ${t.detailStarts.length} kept as blocks, ` +
@@ -455,6 +494,7 @@ function build() {
     [MAP_FILE]: mapSource(t, windows),
     [SAMPLE_FILE]: sampleSource(),
     [BORDER_SAMPLE_FILE]: borderSampleSource(blocks),
+    [BLOCK_SAMPLE_FILE]: blockSampleSource(numbering, blocks),
   };
 }
 
@@ -464,7 +504,15 @@ function main(argv) {
     console.log(`${required ? 'FAIL' : 'SKIP'}: the generator's packages are not installed (npm ci in tools/mapgen)`);
     return required ? 1 : 77;
   }
-  const outputs = build();
+  let zoneTab;
+  try {
+    zoneTab = tzdata.zoneinfoText(PINS.tzdata, 'zone.tab');
+  } catch (e) {
+    const required = process.env.ZS_REQUIRE_DATA_CHECKS === '1';
+    console.log(`${required ? 'FAIL' : 'SKIP'}: zone.tab of tzdata ${PINS.tzdata} is not at hand (${e.message.split('\n')[0]})`);
+    return required ? 1 : 77;
+  }
+  const outputs = build(zoneTab);
   if (argv.includes('--check')) {
     const differing = Object.keys(outputs).filter((f) => !fs.existsSync(f) || fs.readFileSync(f, 'utf8') !== outputs[f]);
     if (differing.length) {

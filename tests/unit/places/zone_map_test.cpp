@@ -171,6 +171,28 @@ TEST_F(ZoneMapTest, NamesTheRightZoneBesideBorders) {
     }
 }
 
+// Fine cells of blocks of every stored form, at their centres, with the zone the generator painted
+// there: each must be read back exactly.
+TEST_F(ZoneMapTest, ReadsEveryFormOfBlockExactly) {
+    std::ifstream file(ZS_TEST_SAMPLE_DIR "/zone_block_sample.tsv");
+    ASSERT_TRUE(file.is_open());
+    std::string line;
+    std::getline(file, line);
+    int points = 0;
+    while (std::getline(file, line)) {
+        std::istringstream fields(line);
+        double lat = 0;
+        double lon = 0;
+        std::string expected;
+        fields >> lat >> lon >> expected;
+        ++points;
+        const zs::ZoneAtPoint zone = zs::ZoneAt(lat, lon);
+        const std::string got = zone.atSea ? "sea" : zone.noZone ? "none" : std::string(zone.iana);
+        EXPECT_EQ(got, expected) << line;
+    }
+    EXPECT_GE(points, 100);
+}
+
 TEST_F(ZoneMapTest, PolesEdgesAndNonNumbersStayInside) {
     for (const double lat : {90.0, -90.0, 95.0, -1e9}) {
         for (const double lon : {-180.0, 180.0, 540.0, -1e12}) {
@@ -181,8 +203,8 @@ TEST_F(ZoneMapTest, PolesEdgesAndNonNumbersStayInside) {
     EXPECT_TRUE(zs::ZoneAt(10.0, INFINITY).atSea);
 }
 
-// The sample holds random points where geo-tz has a zone, with that zone's offsets at two
-// moments (tools/mapgen zonemap.js); the map and the stored rules must give the same for 99%.
+// The sample holds random points north of 60 S where geo-tz has a zone, with that zone's offsets
+// at two moments (tools/mapgen zonemap.js); the map and the stored rules must give the same for 99%.
 TEST_F(ZoneMapTest, AgreesWithGeoTzOnTheSample) {
     // Found by its path, not the working folder: the time sweep runs the tests from the top folder.
     std::ifstream file(ZS_TEST_SAMPLE_DIR "/zone_map_sample.tsv");
