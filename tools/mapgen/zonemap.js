@@ -40,6 +40,7 @@ const SEA = 0xffff;
 // While painting: 0 open sea, 1 land without a zone, 2... the zones in order of appearance.
 const P_SEA = 0;
 const P_NO_ZONE = 1;
+const TERRITORIAL_KM = 22.2;  // 12 nautical miles
 const SAMPLE = { points: 3000, seed: 20261215, moments: ['2026-01-15T12:00:00Z', '2026-07-15T12:00:00Z'] };
 const BORDER_SAMPLE = { points: 3000, seed: 20261218, km: 15, bearings: 16 };
 const BLOCK_SAMPLE = { blocksPerForm: 24, cellsPerBlock: 16, seed: 20261219 };
@@ -130,6 +131,66 @@ function settleCell(k, block, cellZone, blocks) {
   if (zonesIn.size >= 2) blocks.set(k, block);
   else if (named.length === 1) cellZone[k] = named[0];
   else cellZone[k] = land * 2 >= block.length ? P_NO_ZONE : P_SEA;
+}
+
+// Territorial sea where geo-tz's polygon stops at the shore (Gaza's does). geo-tz's zones carry
+// their territorial sea, so the cells of a zone beside open sea are sea themselves; a zone whose
+// cells beside open sea mostly hold land (the built-in map's) has none in the data. Open-sea cells,
+// and the open sea of blocks, whose centre lies within TERRITORIAL_KM of the centre of a land cell
+// of such a zone take that zone (the nearest such cell's).
+function fillTerritorialSea(numbering, cellZone, blocks) {
+  const land = new Uint8Array(COLS * ROWS);
+  antarctica.forEachLandSpan(FINE, antarctica.readMapRings(MAP_RINGS), (col, r0, r1) => {
+    forEachCellOfSpan(col, r0, r1, (k) => {
+      land[k] = 1;
+    });
+  }, 90, antarctica.LIMIT_LAT);
+  const openSea = (k) => cellZone[k] === P_SEA && !blocks.has(k);
+  const zonesOf = (k) => (blocks.has(k) ? [...new Set(blocks.get(k))] : [cellZone[k]]).filter((z) => z > P_NO_ZONE);
+  const besideSea = new Map();
+  for (let k = COLS; k < ANTARCTIC_ROW * COLS; ++k) {
+    const c = k % COLS;
+    const row = k - c;
+    if (!(openSea(k - COLS) || openSea(k + COLS) || openSea(row + ((c + 1) % COLS)) || openSea(row + ((c + COLS - 1) % COLS)))) continue;
+    for (const z of zonesOf(k)) {
+      const counts = besideSea.get(z) || { cells: 0, land: 0 };
+      counts.cells += 1;
+      counts.land += land[k];
+      besideSea.set(z, counts);
+    }
+  }
+  const shoreOnly = new Set([...besideSea].filter(([, n]) => n.land * 2 > n.cells).map(([z]) => z));
+  const best = new Map();
+  const kmPerCell = (geo.EARTH_RADIUS_KM * Math.PI) / 180 / CELLS_PER_DEGREE;
+  const rowReach = Math.ceil(TERRITORIAL_KM / kmPerCell);
+  const centre = (k) => [-180 + ((k % COLS) + 0.5) / CELLS_PER_DEGREE, 90 - (Math.floor(k / COLS) + 0.5) / CELLS_PER_DEGREE];
+  for (let k = 0; k < ANTARCTIC_ROW * COLS && shoreOnly.size; ++k) {
+    if (!land[k]) continue;
+    const zone = zonesOf(k).find((z) => shoreOnly.has(z));
+    if (zone === undefined) continue;
+    const row = Math.floor(k / COLS);
+    const cos = Math.cos(Math.min(89, Math.abs(90 - (row + 0.5) / CELLS_PER_DEGREE) + rowReach / CELLS_PER_DEGREE) * geo.RAD);
+    const colReach = Math.min(COLS / 2, Math.ceil(TERRITORIAL_KM / (kmPerCell * cos)));
+    for (let r = Math.max(0, row - rowReach); r <= Math.min(ANTARCTIC_ROW - 1, row + rowReach); ++r) {
+      for (let c = (k % COLS) - colReach; c <= (k % COLS) + colReach; ++c) {
+        const n = r * COLS + ((c % COLS) + COLS) % COLS;
+        if (!openSea(n) && !(blocks.has(n) && blocks.get(n).includes(P_SEA))) continue;
+        const km = geo.distanceKm(centre(k), centre(n));
+        const held = best.get(n);
+        if (km <= TERRITORIAL_KM && (!held || km < held.km)) best.set(n, { km, zone });
+      }
+    }
+  }
+  for (const [n, { zone }] of best) {
+    const block = blocks.get(n);
+    if (!block) {
+      cellZone[n] = zone;
+      continue;
+    }
+    blocks.delete(n);
+    settleCell(n, block.map((v) => (v === P_SEA ? zone : v)), cellZone, blocks);
+  }
+  return { zones: [...shoreOnly].map((z) => numbering.names[z]).sort(), cells: best.size };
 }
 
 // South of 60 S: the stations' zones, zone-less land and open sea.
@@ -485,10 +546,11 @@ function build(zoneTab) {
   const cellZone = new Uint16Array(COLS * ROWS);
   const blocks = new Map();
   const painted = paintNorth(numbering, cellZone, blocks);
+  const filled = fillTerritorialSea(numbering, cellZone, blocks);
   const stations = antarctica.stationsOf(tzdata.zoneTabRows(zoneTab, 'AQ'));
   paintAntarctica(numbering, stations, cellZone, blocks);
   const t = encode(numbering, cellZone, blocks, windows);
-  log(`zone map: ${t.names.length} zones, ${painted} cells painted finely, ${t.detailStarts.length} kept as blocks, ` +
+  log(`zone map: ${t.names.length} zones, ${painted} cells painted finely, ${t.detailStarts.length} kept as blocks, ${filled.cells} cells of open sea given the zone of ${filled.zones.join(', ') || 'none'}, ` +
     `${t.starts.length} runs, ${tableBytes(t)} bytes of tables`);
   return {
     [MAP_FILE]: mapSource(t, windows),

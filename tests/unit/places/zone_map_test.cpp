@@ -89,6 +89,8 @@ TEST_F(ZoneMapTest, PlacesBesideABorderGetTheirOwnZone) {
         {"Gaza City", 31.5017, 34.4668, "Asia/Gaza"},
         {"Khan Yunis", 31.3462, 34.3063, "Asia/Gaza"},
         {"Rafah", 31.2870, 34.2500, "Asia/Gaza"},
+        // geo-tz's Gaza stops at the shore; its territorial sea is added.
+        {"the sea 5 km off Gaza City", 31.5200, 34.4000, "Asia/Gaza"},
         {"Ceuta", 35.8894, -5.3213, "Africa/Ceuta"},
         {"Melilla", 35.2923, -2.9381, "Africa/Ceuta"},
         {"Brest (Belarus)", 52.0976, 23.7341, "Europe/Minsk"},

@@ -32,16 +32,17 @@ function readMapRings(file) {
   return rings;
 }
 
-// Calls land(col, r0, r1) for the spans of land of the fine grid south of LIMIT_LAT: a cell is land
-// where the codes of the rings around its centre sum to 1, as the renderer fills them.
-function forEachLandSpan(grid, allRings, land) {
-  const rings = allRings.filter((r) => r.points.some((p) => p[1] < LIMIT_LAT));
+// Calls land(col, r0, r1) for the spans of land of the fine grid between two latitudes (south of
+// LIMIT_LAT unless told): a cell is land where the codes of the rings around its centre sum to 1,
+// as the renderer fills them.
+function forEachLandSpan(grid, allRings, land, north = LIMIT_LAT, south = -90) {
+  const rings = allRings.filter((r) => r.points.some((p) => p[1] < north) && r.points.some((p) => p[1] > south));
   const perColumn = new Map();
   raster.forEachColumnCrossing(grid, rings.map((r) => r.points), (col, lat, ring) => {
     if (!perColumn.has(col)) perColumn.set(col, []);
     perColumn.get(col).push([lat, ring]);
   });
-  const firstRow = raster.rowRange(grid, LIMIT_LAT, -90)[0];
+  const [firstRow, lastRow] = raster.rowRange(grid, north, south);
   const inside = new Uint8Array(rings.length);
   for (const col of [...perColumn.keys()].sort((a, b) => a - b)) {
     // From the north pole, outside every ring, southwards; a ring around the pole is crossed once.
@@ -51,7 +52,7 @@ function forEachLandSpan(grid, allRings, land) {
     let top = null;
     const close = (bottom) => {
       const [r0, r1] = raster.rowRange(grid, top, bottom);
-      if (Math.max(r0, firstRow) <= r1) land(col, Math.max(r0, firstRow), r1);
+      if (Math.max(r0, firstRow) <= Math.min(r1, lastRow)) land(col, Math.max(r0, firstRow), Math.min(r1, lastRow));
       top = null;
     };
     for (const [lat, ring] of crossings) {
