@@ -19,6 +19,10 @@ ZoneClock LocationClock(const LocationRecord& location, const CTimeZones& zones,
 
 PointZone PointZoneOf(const ZoneAtPoint& answer, double longitude, const CTimeZones& zones,
                       const SettingsRecord& settings) {
+    if (answer.atSea || answer.noZone) {
+        const std::string name = answer.noZone ? std::string(kNoTimeZoneName) : std::string();
+        return PointZone{name, ZoneClock{nullptr, -static_cast<std::int64_t>(answer.nauticalHours) * 60, false}};
+    }
     return PointZone{std::string(answer.iana),
                      ClockOfPoint(answer, longitude, zones, SourcesOf(zones), settings.CorrectForDST != 0)};
 }

@@ -69,7 +69,7 @@ std::optional<ZoneClock> ClockOfPlace(std::size_t placeIndex, const Place& place
 
 ZoneClock ClockOfPoint(const ZoneAtPoint& answer, double longitude, const CTimeZones& zones, const ZoneSources& sources,
                        bool correctForDst) {
-    if (answer.atSea) {
+    if (answer.atSea || answer.noZone) {
         return ZoneClock{nullptr, -static_cast<std::int64_t>(answer.nauticalHours) * 60, false, nullptr};
     }
     const TimeZoneRecord* record = RecordAt(zones, TimeZoneIndexAt(answer, zones.Zones));

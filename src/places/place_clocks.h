@@ -39,7 +39,7 @@ std::optional<ZoneClock> ClockOfPlace(std::size_t placeIndex, const Place& place
                                       const ZoneSources& sources, bool correctForDst);
 
 // The clock of a point the zone map answered for: its IANA zone's history on land, the nautical
-// zone at sea; a named zone that neither the histories nor TimeZone.dat know keeps the nautical
+// zone at sea and on land without a zone; a named zone that neither the histories nor TimeZone.dat know keeps the nautical
 // hours of the longitude.
 ZoneClock ClockOfPoint(const ZoneAtPoint& answer, double longitude, const CTimeZones& zones, const ZoneSources& sources,
                        bool correctForDst);
