@@ -34,8 +34,10 @@ Unicode true
 
 !define PRODUCT "Zonescape"
 !define PUBLISHER "The Zonescape developers"
-; The running program's caption: setupaid's MyFindWindow finds it by this.
-!define CAPTION "Zonescape"
+; A running program is its instance mutex and its main window's class (setupaid's
+; FindProgramWindow); the caption alone would match any window named after it, a folder's too.
+!define INSTANCE_MUTEX "ZonescapeMutex"
+!define WINDOW_CLASS "ZonescapeWindow"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Zonescape"
 !define ID_APP_EXIT 57665
 !define SYNCHRONIZE 0x00100000
@@ -78,7 +80,7 @@ VIAddVersionKey /LANG=3081 "LegalCopyright" "Copyright (C) 2026 ${PUBLISHER}"
 !macro CLOSE_RUNNING_PROGRAM un message
 Function ${un}CloseRunningProgram
   Pop $0
-  System::Call "$PLUGINSDIR\setupaid.dll::MyFindWindow(p 0, p 0, m '${CAPTION}') p .r1 ?u"
+  System::Call "$PLUGINSDIR\setupaid.dll::FindProgramWindow(p 0, w '${INSTANCE_MUTEX}', w '${WINDOW_CLASS}') p .r1 ?u"
   ${If} $1 P= 0
     Return
   ${EndIf}
@@ -88,7 +90,6 @@ Function ${un}CloseRunningProgram
   ${EndIf}
   System::Call "user32::GetWindowThreadProcessId(p r1, *i .r2)"
   System::Call "kernel32::OpenProcess(i ${SYNCHRONIZE}, i 0, i r2) p .r3"
-  ; The command reaches the main window whichever of its windows bears the caption.
   System::Call "user32::PostMessageW(p r1, i ${WM_COMMAND}, p ${ID_APP_EXIT}, p 0)"
   ${If} $3 P<> 0
     System::Call "kernel32::WaitForSingleObject(p r3, i 20000) i .r4"
@@ -97,7 +98,7 @@ Function ${un}CloseRunningProgram
     StrCpy $4 0
   ${EndIf}
   ; Without a process handle, or if it still runs, the window tells.
-  System::Call "$PLUGINSDIR\setupaid.dll::MyFindWindow(p 0, p 0, m '${CAPTION}') p .r1 ?u"
+  System::Call "$PLUGINSDIR\setupaid.dll::FindProgramWindow(p 0, w '${INSTANCE_MUTEX}', w '${WINDOW_CLASS}') p .r1 ?u"
   ${If} $1 P<> 0
     MessageBox MB_OK|MB_ICONSTOP "Zonescape did not close. Please exit it and try again." /SD IDOK
     Abort
@@ -109,8 +110,12 @@ FunctionEnd
 !insertmacro CLOSE_RUNNING_PROGRAM "un." \
   "Zonescape is running. It will be closed (your settings are saved) before it is removed."
 
+; The wide form, so that a folder named outside the system's code page starts the program too.
 Function StartInstalledProgram
-  System::Call "$PLUGINSDIR\setupaid.dll::LaunchApp(p 0, p 0, m '$\"$INSTDIR\Zonescape.exe$\"') i .r0 ?u"
+  System::Call "$PLUGINSDIR\setupaid.dll::LaunchAppW(p 0, p 0, w '$\"$INSTDIR\Zonescape.exe$\"') i .r0 ?u"
+  ${If} $0 == 0
+    MessageBox MB_OK|MB_ICONEXCLAMATION "Zonescape could not be started from $INSTDIR." /SD IDOK
+  ${EndIf}
 FunctionEnd
 
 Section "Zonescape" SectionProgram

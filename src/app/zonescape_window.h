@@ -10,6 +10,7 @@
 #include "app/program_paths.h"
 #include "app/user_data_saver.h"
 #include "app/settings_opener.h"
+#include "app/single_instance.h"
 #include "clock/displayed_moment.h"
 #include "iconmenu/icon_menu_win.h"
 #include "infowindow/info_window.h"
@@ -26,8 +27,6 @@
 #include "winui/window.h"
 
 namespace zs {
-
-inline constexpr wchar_t kMainWindowClass[] = L"ZonescapeWindow";
 
 class CZonescapeWindow final : public winui::Window, private MainWindowHost {
 public:
