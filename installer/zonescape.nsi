@@ -45,6 +45,9 @@ Unicode true
 Name "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
 RequestExecutionLevel user
+; Sharp at any display scale: per-monitor aware where Windows knows it, system aware before.
+ManifestDPIAware true
+ManifestDPIAwareness "PerMonitorV2,System"
 InstallDir "$LOCALAPPDATA\Programs\Zonescape"
 InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
 SetCompressor /SOLID lzma
@@ -60,6 +63,9 @@ VIAddVersionKey /LANG=3081 "LegalCopyright" "Copyright (C) 2026 ${PUBLISHER}"
 !define MUI_ICON "${PROGRAM_ICON}"
 !define MUI_UNICON "${PROGRAM_ICON}"
 !define MUI_ABORTWARNING
+; Setup installs for this user alone and touches no system files, so NSIS's usual advice to close
+; all other programs first does not apply.
+!define MUI_WELCOMEPAGE_TEXT "Setup will install Zonescape ${VERSION}, a desktop world clock, for you alone: into your own programs folder, without changing any system files or needing an administrator.$\r$\n$\r$\nIf Zonescape is running, setup closes it first (your settings and locations are saved and kept).$\r$\n$\r$\nClick Next to continue."
 !define MUI_FINISHPAGE_RUN
 !define MUI_FINISHPAGE_RUN_TEXT "Start Zonescape"
 !define MUI_FINISHPAGE_RUN_FUNCTION StartInstalledProgram
