@@ -1,7 +1,7 @@
 // The program's one visible window. It owns everything that lives as long as the program runs and
 // routes each message to the collaborator that owns the behaviour: the frame presenter (the
 // picture, its shape and size), the command handler, the mouse, the notification icon, the window
-// level and the settings opener.
+// level, the settings opener, the information window, the icon menu and the hidden owner window.
 #pragma once
 
 #include <windows.h>
