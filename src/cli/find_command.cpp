@@ -67,19 +67,22 @@ void PrintPlace(std::ostream& out, const Gazetteer& gazetteer, const Place& plac
 }  // namespace
 
 int RunFindCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
-    const std::vector<std::string_view> words = LeadingWords(args);
-    if (words.size() != 1) {
-        err << kCommand << (words.empty() ? "TEXT to find is required" : "give the TEXT as one argument (quote it)")
-            << '\n';
+    constexpr std::array<OptionSpec, 3> kKnown{{{"at"}, {"limit"}, {"data"}}};
+    Options options = Options::Parse(args, kKnown);
+    if (options.ok() && options.arguments().size() > 1) {
+        err << kCommand << "give the TEXT as one argument (quote it)\n";
         return kExitUsage;
     }
-    constexpr std::array<std::string_view, 3> kKnown{"at", "limit", "data"};
-    const std::optional<OptionsAndMoment> parsed = ParseOptionsAndMoment(args.subspan(1), kKnown, kCommand, err);
-    if (!parsed) {
+    if (!options.ExpectArguments(1, "TEXT to find is required")) {
+        err << kCommand << options.error() << '\n';
         return kExitUsage;
     }
-    const Options& options = parsed->options;
-    const UtcSeconds now = parsed->now;
+    const std::string_view text = options.arguments().front();
+    const std::optional<UtcSeconds> moment = MomentOption(options, kCommand, err);
+    if (!moment) {
+        return kExitUsage;
+    }
+    const UtcSeconds now = *moment;
     const std::optional<std::size_t> limit = ReadLimit(options.Get("limit"));
     if (!limit) {
         err << kCommand << "invalid limit '" << *options.Get("limit") << "', expected a whole number from 1 to "
@@ -87,22 +90,22 @@ int RunFindCommand(std::span<const std::string_view> args, std::ostream& out, st
         return kExitUsage;
     }
 
-    const std::optional<std::string_view> dataOption = options.Get("data");
-    const std::filesystem::path dir = dataOption ? std::filesystem::path(std::string(*dataOption)) : DefaultDataDir();
-    const GazetteerLoad load = LoadGazetteerFile(dir / "Gazetteer.dat");
+    const std::filesystem::path dir = DataDirOption(options);
+    const std::filesystem::path gazetteerFile = dir / "Gazetteer.dat";
+    const GazetteerLoad load = LoadGazetteerFile(gazetteerFile);
     if (load.status != GazetteerStatus::Ok) {
-        err << kCommand << GazetteerStatusText(load.status) << '\n';
+        err << kCommand << GazetteerStatusText(load.status) << ": '" << PathText(gazetteerFile) << "'\n";
         return kExitFailure;
     }
-    CTimeZones zones;
-    if (!LoadTimeZones(dir, zones)) {
-        err << "Unable to Load Time Zone Data!\n";
+    const std::optional<CTimeZones> loaded = LoadTimeZoneFile(dir, kCommand, err);
+    if (!loaded) {
         return kExitFailure;
     }
+    const CTimeZones& zones = *loaded;
     const PlaceIndex index(load.gazetteer);
-    const std::vector<PlaceMatch> matches = index.Search(CommandLineToWindows1252(words.front()), *limit);
+    const std::vector<PlaceMatch> matches = index.Search(CommandLineToWindows1252(text), *limit);
     if (matches.empty()) {
-        err << kCommand << "no place found for '" << words.front() << "'\n";
+        err << kCommand << "no place found for '" << text << "'\n";
         return kExitFailure;
     }
     for (const PlaceMatch& match : matches) {

@@ -33,7 +33,6 @@ constexpr double kSiderealRate = 1.002737909;                 // sidereal hours 
 constexpr double kHoursToRadians = 0.2617993877991494;        // pi / 12
 constexpr double kJulianDayOffset = 1720994.5;                // days
 
-constexpr int kFirstGregorianYear = 1583;
 constexpr double kPi = std::numbers::pi;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 

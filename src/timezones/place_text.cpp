@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "geo/sun.h"
 #include "geo/sun_times.h"
 
 namespace zs {
@@ -113,7 +114,13 @@ std::string SunTimesText(UtcSeconds now, double latitude, double longitude, cons
 }
 
 SunTimesColumns SunTimesAsColumns(UtcSeconds now, double latitude, double longitude, const ZoneClock& clock) {
-    const SunEvents events = SunriseSunset(LocalMidnight(now, clock), latitude, longitude);
+    // West of Greenwich the first moments of 1583 fall on a local date of 1582, before the
+    // calendar the sun's formulas work in: that day has no times to show.
+    const UtcSeconds midnight = LocalMidnight(now, clock);
+    if (CivilFromSeconds(midnight).year < kFirstGregorianYear) {
+        return {"-", "-"};
+    }
+    const SunEvents events = SunriseSunset(midnight, latitude, longitude);
     const auto column = [&](const std::optional<UtcSeconds>& event) {
         return event ? EventClock(*event, clock, kTimeFormat24Hour) : std::string("-");
     };
