@@ -31,8 +31,8 @@ std::wstring EnvironmentText(const wchar_t* name) {
     return length > 0 && length < MAX_PATH ? std::wstring(text, length) : std::wstring();
 }
 
-// Measuring the program: ZS_FRAME_THREADS=N (1 to 8) draws the frames on N threads instead of one
-// per core, so that one build can be timed both ways.
+// Measuring the program: ZS_FRAME_THREADS=N (1 to 8) draws the frames on up to N threads instead
+// of one per core (a small frame takes fewer either way), so that one build can be timed both ways.
 int FrameThreads() {
     const int threads = _wtoi(EnvironmentText(L"ZS_FRAME_THREADS").c_str());
     return threads >= 1 && threads <= WorkerPool::kMaxThreads ? threads : WorkerPool::ThreadsForThisMachine();
