@@ -5,8 +5,9 @@
 // window's hover lookup would search, one per line: left top right bottom location-index; --labels
 // the text box of every label drawn, in the same window coordinates (after the hits when both are
 // asked for): x0 y0 x1 y1 location-index. --dpi draws the labels and markers as the window does on
-// a screen of that DPI (96 by default). --threads shares the frame's row stages among N threads
-// (default: one per core, at most 8; the pixels are the same with any number); --repeat draws the
+// a screen of that DPI (96 by default). --threads shares the frame's row stages among up to N
+// threads (default: one per core, at most 8; a small frame takes fewer, one per 250 000 pixels;
+// the pixels are the same with any number); --repeat draws the
 // frame K times and prints the median and least time of one frame on standard error, to time the
 // frame with the real data. The data, the settings and the output file are all checked before the
 // frame is drawn; --out - writes the PNG to standard output instead of a file.

@@ -48,15 +48,21 @@ Frame DrawFrame(const FrameRequest& request, const Raster8& raster) {
     // Neither the background nor the sea's lines need the spans: a thread draws them while the
     // rings are scanned.
     const LineCanvas canvas{raster, frame.geometry, frame.rotation, frame.borders};
-    const auto drawBackground = [&] {
-        std::memset(raster.pixels, kSlotBackground, raster.ByteCount());
+    // The background is cleared in slices by every thread, then one draws on it.
+    const auto clearSlice = [&](int slice, int slices) {
+        const std::size_t bytes = raster.ByteCount();
+        const std::size_t begin = bytes * static_cast<std::size_t>(slice) / static_cast<std::size_t>(slices);
+        const std::size_t end = bytes * static_cast<std::size_t>(slice + 1) / static_cast<std::size_t>(slices);
+        std::memset(raster.pixels + begin, kSlotBackground, end - begin);
+    };
+    const auto drawOnBackground = [&] {
         if (layout.globe && request.layeredWindows && frame.settings.DisplayEarthShadow != 0) {
             DrawEarthShadow(raster, layout);
         }
         DrawLinesBeforeShading(frame.settings, layout.globe, canvas);
     };
-    const std::vector<LandSpan> spans =
-        LandPass(layout.globe, frame.geometry, frame.rotation, request.polygons, request.workers, drawBackground);
+    const std::vector<LandSpan> spans = LandPass(layout.globe, frame.geometry, frame.rotation, request.polygons,
+                                                 request.workers, drawOnBackground, clearSlice);
     clock.Mark("land");
 
     // With workers, the lines over everything are worked out while the rows are shaded and drawn
