@@ -434,7 +434,8 @@ TEST_F(RenderCommand, WithEveryCityShownTheLargestCitiesGiveTheirNamesRoomToNoSm
                             PopulationOf(*found)) {
                             taken = true;
                         } else {
-                            smaller += " " + std::string(TextOf(locations.Locations[static_cast<std::size_t>(other.index)].Name));
+                            smaller.append(" ").append(
+                                TextOf(locations.Locations[static_cast<std::size_t>(other.index)].Name));
                         }
                     }
                 }
