@@ -77,7 +77,6 @@ void DrawLabel(const MarkerScene& scene, const Raster8& raster, const PixelRect&
 // A marker on the screen: its place and its centre in bitmap pixels.
 struct ShownMarker {
     const ShownPlace* place = nullptr;
-    int locationIndex = 0;
     int x = 0;
     int y = 0;
 };
@@ -96,7 +95,7 @@ void DrawLabels(const MarkerScene& scene, const Raster8& raster, std::span<const
         order[k] = k;
     }
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return ClaimsRoomFirst(shown[a].locationIndex, shown[b].locationIndex, scene.ranks);
+        return ClaimsRoomFirst(shown[a].place->locationIndex, shown[b].place->locationIndex, scene.ranks);
     });
     std::vector<LabelRequest> requests;
     std::vector<const std::string*> texts;
@@ -106,7 +105,7 @@ void DrawLabels(const MarkerScene& scene, const Raster8& raster, std::span<const
         const ShownMarker& marker = shown[k];
         texts.push_back(&marker.place->label);
         const TextExtent extent = scene.painter->Measure(*texts.back());
-        requests.push_back({marker.locationIndex, marker.x, marker.y, extent.width, extent.height});
+        requests.push_back({marker.place->locationIndex, marker.x, marker.y, extent.width, extent.height});
     }
     const LabelRoom room{LabelBounds(scene), offset, scene.sizes.outerHalf, scene.sizes.line, scene.keepClear};
     labels = PlaceLabels(requests, room, scene.previousLabels);
@@ -150,8 +149,7 @@ void DrawMarkers(const MarkerScene& scene, const Raster8& raster, MarkerHitList&
     for (std::size_t i = scene.places.size(); i-- > 0;) {
         const ShownPlace& place = scene.places[i];
         if (const auto point = LocatePoint(scene, place)) {
-            shown.push_back(
-                {&place, place.locationIndex, static_cast<int>(point->x + 0.5), static_cast<int>(point->y + 0.5)});
+            shown.push_back({&place, static_cast<int>(point->x + 0.5), static_cast<int>(point->y + 0.5)});
         }
     }
     if (scene.labels && scene.painter != nullptr) {
@@ -163,7 +161,7 @@ void DrawMarkers(const MarkerScene& scene, const Raster8& raster, MarkerHitList&
     for (const ShownMarker& marker : shown) {
         DrawMarkerSquare(raster, marker.x, marker.y, scene.sizes);
         hits.push_back(MarkerHit{marker.x - ring + shiftX, marker.y - ring, marker.x + ring + shiftX,
-                                 marker.y + ring, marker.locationIndex});
+                                 marker.y + ring, marker.place->locationIndex});
     }
 }
 
