@@ -35,7 +35,7 @@ void ShowError(HWND owner, std::string_view text) {
 
 CZonescapeWindow::CZonescapeWindow(ProgramPaths paths) : paths_(std::move(paths)) {
     // The one read of the settings file; from here on the record is the settings' only copy.
-    settings_.LoadSettings(paths_.settingsFile);
+    settingsReport_ = settings_.LoadSettings(paths_.settingsFile);
     accelerators_ = ::LoadAcceleratorsW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME));
 }
 
@@ -291,6 +291,11 @@ LRESULT CZonescapeWindow::OnCreate() {
     if (!presenter_.LayeredWindowsAvailable()) {
         settings_.DisplayEarthShadow = 0;
     }
+    if (!settingsReport_.AllUsable()) {
+        const std::string notice =
+            SettingsResetNotice(settingsReport_, winui::Cp1252FromWide(paths_.settingsFile.filename().wstring()));
+        ::MessageBoxW(Handle(), winui::WideFromCp1252(notice).c_str(), kUserDataNoticeCaption, MB_OK | MB_ICONWARNING);
+    }
     LoadDataFiles();
     ::SetWindowPos(Handle(), nullptr, settings_.XOffset, settings_.YOffset, 0, 0,
                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE);
@@ -323,7 +328,7 @@ void CZonescapeWindow::KeepReachable() {
         ::GetWindowRect(Handle(), &window);
         grab = RECT{0, 0, window.right - window.left, window.bottom - window.top};
     }
-    const int part = ::MulDiv(kUsablePart, winui::WindowDpi(Handle()), winui::kStandardDpi);
+    const int part = ScaleToDpi(kUsablePart, winui::WindowDpi(Handle()));
     if (KeepWindowReachable(Handle(), grab, part)) {
         presenter_.RecordWindowPlace();
     }
@@ -338,12 +343,19 @@ void CZonescapeWindow::RevertToMercator() {
 }
 
 void CZonescapeWindow::LoadDataFiles() {
-    if (!LoadTimeZones(paths_.dataDirectory, timeZones_)) {
-        ShowError(Handle(), kTimeZoneLoadFailedText);
+    InstalledCheck zonesCheck = InstalledCheck::NotRead;
+    if (!LoadTimeZones(paths_.dataDirectory, timeZones_, &zonesCheck)) {
+        ShowError(Handle(), zonesCheck == InstalledCheck::Damaged ? DamagedDataText(kTimeZoneFileName)
+                                                                 : std::string(kTimeZoneLoadFailedText));
     }
-    locationsLoaded_ = LoadLocations(paths_.userDirectory, paths_.dataDirectory, locations_);
+    InstalledCheck locationsCheck = InstalledCheck::NotRead;
+    locationsLoaded_ = LoadLocations(paths_.userDirectory, paths_.dataDirectory, locations_, &locationsCheck);
     if (!locationsLoaded_) {
-        ShowError(Handle(), kLocationLoadFailedText);
+        ShowError(Handle(), locationsCheck == InstalledCheck::Damaged ? DamagedDataText(kInstalledLocationFileName)
+                                                                     : std::string(kLocationLoadFailedText));
+    }
+    if (const std::string notice = UserListNotWholeText(locations_); !notice.empty()) {
+        ::MessageBoxW(Handle(), winui::WideFromCp1252(notice).c_str(), kUserDataNoticeCaption, MB_OK | MB_ICONWARNING);
     }
 }
 

@@ -77,6 +77,7 @@ private:
     ProgramPaths paths_;
     CUserDataSaver saver_{paths_};
     SettingsRecord settings_;
+    SettingsLoadReport settingsReport_;  // told once the window exists
     CTimeZones timeZones_;
     CLocations locations_;
     bool locationsLoaded_ = false;

@@ -11,7 +11,6 @@
 #include "render/palette.h"
 #include "scene/scene_builder.h"
 #include "winui/dpi.h"
-#include "winui/module_path.h"
 #include "winui/text.h"
 
 namespace zs {
@@ -51,8 +50,7 @@ CFramePresenter::CFramePresenter(SettingsRecord& settings, const CLocations& loc
       zones_(zones),
       rendererFactory_(MakeRenderer),
       stageTimesFile_(EnvironmentText(L"ZS_STAGE_TIMES")) {
-    setLayeredWindowAttributes_ =
-        winui::LookUpFunction<SetLayeredWindowAttributesFunction>(L"user32.dll", "SetLayeredWindowAttributes");
+    setLayeredWindowAttributes_ = winui::LayeredWindowAttributes();
 }
 
 const CFrameRenderer* CFramePresenter::Frame() const {
