@@ -33,8 +33,12 @@ constexpr CheckBinding<dialogs::TimeDisplayChoices> kChecks[] = {
 
 }  // namespace
 
-CMarkerPage::CMarkerPage(SettingsRecord& live)
-    : PropertyPage(IDD_TIME_DISPLAY_PAGE), live_(live), here_(ComputerTimeZone()) {}
+CMarkerPage::CMarkerPage(const SettingsRecord& settings, MomentSource shownMoment, ChoicesChanged changed)
+    : PropertyPage(IDD_TIME_DISPLAY_PAGE),
+      previewSettings_(settings),
+      shownMoment_(std::move(shownMoment)),
+      changed_(std::move(changed)),
+      here_(ComputerTimeZone()) {}
 
 BOOL CMarkerPage::OnInitDialog() {
     const BOOL result = PropertyPage::OnInitDialog();
@@ -72,12 +76,12 @@ void CMarkerPage::StopTimer() {
 }
 
 void CMarkerPage::RefreshPreview() {
-    // Composed from the live settings, which hold this page's choices since its last click; the
-    // offset follows the daylight box as it stands now.
+    // Composed with this page's choices since its last click; the offset follows the daylight box
+    // as it stands now, the times the moment the program shows.
     const std::optional<ZoneClock> here =
-        here_ ? std::optional<ZoneClock>(ZoneClock{&*here_, 0, live_.CorrectForDST != 0}) : std::nullopt;
+        here_ ? std::optional<ZoneClock>(ZoneClock{&*here_, 0, previewSettings_.CorrectForDST != 0}) : std::nullopt;
     preview_.clear();
-    for (const std::string& line : dialogs::ComposePreviewLines(live_, CurrentUtc(), here)) {
+    for (const std::string& line : dialogs::ComposePreviewLines(previewSettings_, shownMoment_(), here)) {
         if (!preview_.empty()) {
             preview_ += L"\r\n";
         }
@@ -137,7 +141,10 @@ bool CMarkerPage::OnCommand(WORD id, WORD notification, HWND /*control*/) {
     if (!SaveControls()) {
         return true;
     }
-    StoreTimeDisplaySettings();
+    choices.StoreInto(previewSettings_);
+    if (changed_) {
+        changed_(choices);
+    }
     RefreshPreview();
     if (id == IDC_TIME_TIME) {
         EnableTimeOptions();

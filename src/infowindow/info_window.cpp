@@ -42,10 +42,11 @@ CInfoWindow::CInfoWindow()
     : pen_(::CreatePen(PS_SOLID, 1, ::GetSysColor(COLOR_INFOTEXT))),
       textColour_(::GetSysColor(COLOR_INFOTEXT)) {}
 
-void CInfoWindow::Bind(const SettingsRecord* settings, const CLocations* locations, const CTimeZones* zones) {
-    settings_ = settings;
-    locations_ = locations;
-    zones_ = zones;
+void CInfoWindow::Bind(const ProgramModel& model) {
+    settings_ = &model.Settings();
+    locations_ = &model.Locations();
+    zones_ = &model.Zones();
+    clock_ = model.ShownMomentSource();
 }
 
 bool CInfoWindow::Create(HWND owner) {

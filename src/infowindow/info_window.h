@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "clock/civil_time.h"
+#include "clock/displayed_moment.h"
 #include "infowindow/hover_text.h"
+#include "model/program_model.h"
 #include "settings/settings_record.h"
 #include "timezones/collections.h"
 #include "winui/handles.h"
@@ -25,9 +27,9 @@ class CInfoWindow final : public winui::Window {
 public:
     CInfoWindow();
 
-    void Bind(const SettingsRecord* settings, const CLocations* locations, const CTimeZones* zones);
-    // The moment the text tells (the main window's shown moment); the present unless set.
-    void SetClock(std::function<UtcSeconds()> clock) { clock_ = std::move(clock); }
+    // What the text tells: the program's settings, locations and zones, at its shown moment. Nothing
+    // is shown before.
+    void Bind(const ProgramModel& model);
     // Where the zone of a point comes from: the built-in zone map unless set.
     void SetZoneLookup(ZoneLookup lookup) { zoneLookup_ = std::move(lookup); }
     // Whether a client point of the main window lies on the Earth: while a point is shown the
@@ -74,7 +76,7 @@ private:
     const SettingsRecord* settings_ = nullptr;
     const CLocations* locations_ = nullptr;
     const CTimeZones* zones_ = nullptr;
-    std::function<UtcSeconds()> clock_ = CurrentUtc;
+    MomentSource clock_;
     HWND owner_ = nullptr;
     int currentIndex_ = -1;
     ZoneLookup zoneLookup_ = ZoneAt;

@@ -66,7 +66,7 @@ struct PlaceWindow {
     std::int32_t x = 0;
     std::int32_t y = 0;
 };
-// A globe that cannot be given its shape falls back to the map.
+// A globe that cannot be given its shape (found while an update runs) falls back to the map.
 struct ShowMap {};
 // Without layered windows there is no shadow of the Earth to draw.
 struct DropEarthShadow {};
@@ -101,6 +101,9 @@ enum class Redraw {
     None,
     WithWaitCursor,
     WithoutWaitCursor,  // while the user turns the globe: every move redraws
+    // Once the update under way is over (with the window level): asked for from inside an update,
+    // which does not run again while it runs.
+    Queued,
 };
 
 // What an edit asks of the window, done in this order: save, redraw (which also renews the

@@ -95,7 +95,7 @@ Effects ProgramModel::ApplyEdit(const edits::PlaceWindow& edit) {
 
 Effects ProgramModel::ApplyEdit(const edits::ShowMap&) {
     settings_.Projection = Projection::Mercator;
-    return {.redraw = Redraw::WithWaitCursor, .windowLevel = true};
+    return {.redraw = Redraw::Queued};
 }
 
 Effects ProgramModel::ApplyEdit(const edits::DropEarthShadow&) {

@@ -91,8 +91,4 @@ ZoneTime ZoneLocalTime(UtcSeconds now, const TimeZoneRecord& zone, bool correctF
     return {LocalTimeAt(now, offset.minutes), offset};
 }
 
-ZoneTime ZoneLocalTime(const TimeZoneRecord& zone, bool correctForDst) {
-    return ZoneLocalTime(CurrentUtc(), zone, correctForDst);
-}
-
 }  // namespace zs

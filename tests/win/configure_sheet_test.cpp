@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "model/program_model.h"
 #include "resources/resource.h"
 #include "settings/ini_file.h"
 #include "sheet_steps.h"
@@ -37,8 +38,21 @@ protected:
     }
     INT_PTR Run(std::function<void(HWND)> steps) {
         const test::SheetSteps running(std::move(steps));
-        CConfigurePropertySheet sheet(settings_, locations_, zones_, folder_, help_);
-        return sheet.Run(nullptr);
+        const TimeDisplayLink link{[] { return UtcSeconds{1'781'600'000}; },
+                                   [this](const dialogs::TimeDisplayChoices& choices) { choices.StoreInto(settings_); }};
+        CConfigurePropertySheet sheet(settings_, locations_, zones_, folder_, help_, link);
+        const INT_PTR result = sheet.Run(nullptr);
+        TakeOver(sheet.Outcome(result));
+        return result;
+    }
+    // What the program's state takes over when the sheet closes.
+    void TakeOver(const dialogs::SheetOutcome& outcome) {
+        ProgramModel model;
+        model.Apply(edits::LoadSettings{settings_});
+        model.Apply(edits::LoadData{zones_, locations_, true});
+        model.Apply(edits::CloseSheet{outcome});
+        settings_ = model.Settings();
+        locations_ = model.Locations();
     }
     test::TempFolder programFolder_{"zs_configure_sheet_"};
     const std::filesystem::path& folder_ = programFolder_.Path();

@@ -29,6 +29,7 @@ std::string Describe(const Effects& e) {
     if (e.save) text += "save ";
     if (e.redraw == Redraw::WithWaitCursor) text += "redraw ";
     if (e.redraw == Redraw::WithoutWaitCursor) text += "redraw-no-cursor ";
+    if (e.redraw == Redraw::Queued) text += "redraw-queued ";
     if (e.windowLevel) text += "level ";
     if (e.infoText) text += "info ";
     if (e.tip) text += "tip ";
@@ -70,7 +71,7 @@ TEST_F(ProgramModelTest, EachEditAnswersWithItsEffects) {
         {"sheet cancelled", edits::CloseSheet{cancelled}, ""},
         {"sheet accepted", edits::CloseSheet{accepted}, "save redraw level "},
         {"a place taken", edits::AddOrTickPlace{test::Place("Tartu", "Estonia")}, "save redraw level "},
-        {"shape failed", edits::ShowMap{}, "redraw level "},
+        {"shape failed", edits::ShowMap{}, "redraw-queued "},
         {"the map turns not", edits::TurnView{kDisc, ViewRotation{}, {100, 100}, {120, 100}}, ""},
     };
     for (const Case& c : cases) {

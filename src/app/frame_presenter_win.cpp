@@ -1,4 +1,4 @@
-#include "render/frame_presenter_win.h"
+#include "app/frame_presenter_win.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -44,10 +44,9 @@ std::unique_ptr<CFrameRenderer> MakeRenderer(const SettingsRecord& settings, con
 
 }  // namespace
 
-CFramePresenter::CFramePresenter(SettingsRecord& settings, const CLocations& locations, const CTimeZones& zones)
-    : settings_(settings),
-      locations_(locations),
-      zones_(zones),
+CFramePresenter::CFramePresenter(const ProgramModel& model, MainWindowHost& host)
+    : model_(model),
+      host_(host),
       rendererFactory_(MakeRenderer),
       stageTimesFile_(EnvironmentText(L"ZS_STAGE_TIMES")) {
     setLayeredWindowAttributes_ =
@@ -64,8 +63,7 @@ bool CFramePresenter::NeedsRedraw(UtcSeconds now) const {
     }
     if (renderer_) {
         // The frame shows the moment the user stepped to, which runs on with the clock.
-        const UtcSeconds shown = moment_ != nullptr ? moment_->At(now) : now;
-        return MinuteOf(shown) != MinuteOf(renderer_->FrameTime());
+        return MinuteOf(model_.Moment().At(now)) != MinuteOf(renderer_->FrameTime());
     }
     // After a failed update, try again once a minute.
     return failureReported_ && MinuteOf(now) != MinuteOf(failureTime_);
@@ -141,23 +139,21 @@ bool CFramePresenter::RecreateRenderer() {
         workers_.emplace(FrameThreads());
     }
     RenderEnvironment environment{::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN),
-                                  LayeredWindowsAvailable(), locations_.Locations, &zones_, &surfaces_,
+                                  LayeredWindowsAvailable(), model_.Locations().Locations, &model_.Zones(), &surfaces_,
                                   stageTimes_ ? &*stageTimes_ : nullptr};
     environment.workers = &*workers_;
     environment.dpi = winui::WindowDpi(window_);
     environment.systemDpi = winui::SystemDpi();
     environment.previousLabels = previousLabels;
-    if (moment_ != nullptr) {
-        const UtcSeconds now = CurrentUtc();
-        environment.time = moment_->At(now);
-        environment.momentSign = moment_->SignText(now);
-    }
-    renderer_ = rendererFactory_(settings_, environment);
+    const UtcSeconds now = model_.Now();
+    environment.time = model_.Moment().At(now);
+    environment.momentSign = model_.Moment().SignText(now);
+    renderer_ = rendererFactory_(model_.Settings(), environment);
     return Frame() != nullptr;
 }
 
 void CFramePresenter::ApplyFrameShape() {
-    const bool globe = settings_.IsGlobe();
+    const bool globe = model_.Settings().IsGlobe();
     if (LayeredWindowsAvailable()) {
         const Shape wanted = globe ? Shape::ColourKey : Shape::Plain;
         if (shape_ == wanted) {
@@ -200,7 +196,7 @@ void CFramePresenter::FitWindowToFrame() {
     if (frame == nullptr) {
         return;
     }
-    const bool globe = settings_.IsGlobe();
+    const bool globe = model_.Settings().IsGlobe();
     const RECT picture = frame->PictureRect();
     const SIZE extra = globe ? SIZE{} : FrameExtra();
     const SIZE size = globe ? SIZE{frame->BitmapWidth(), frame->BitmapHeight()}
@@ -236,7 +232,7 @@ bool CFramePresenter::IsFittedTo(const Fit& wanted) const {
 
 void CFramePresenter::RebuildRimRegion(const RECT& picture) {
     rimRegion_.reset();
-    if (!settings_.IsGlobe()) {
+    if (!model_.Settings().IsGlobe()) {
         return;
     }
     const int rim = winui::SystemMetricForDpi(SM_CXFRAME, winui::WindowDpi(window_));
@@ -253,8 +249,7 @@ void CFramePresenter::RecordWindowPlace() {
     RECT window{};
     ::GetWindowRect(window_, &window);
     if (window.left != 0 || window.top != 0 || window.right != 0 || window.bottom != 0) {
-        settings_.XOffset = window.left;
-        settings_.YOffset = window.top;
+        host_.Apply(edits::PlaceWindow{window.left, window.top});
     }
 }
 
@@ -281,7 +276,7 @@ void CFramePresenter::Paint() {
 }
 
 void CFramePresenter::SetMoving(bool moving) {
-    if (LayeredWindowsAvailable() && settings_.IsGlobe()) {
+    if (LayeredWindowsAvailable() && model_.Settings().IsGlobe()) {
         setLayeredWindowAttributes_(window_, kBackgroundKey, moving ? kMovingAlpha : 0,
                                     moving ? LWA_COLORKEY | LWA_ALPHA : LWA_COLORKEY);
     }
@@ -296,7 +291,7 @@ void CFramePresenter::ReportFatalError(int number) {
 }
 
 void CFramePresenter::ReportUpdateFailure(const char* what) {
-    failureTime_ = CurrentUtc();
+    failureTime_ = model_.Now();
     if (failureReported_) {
         return;
     }
