@@ -11,7 +11,7 @@
 namespace zs {
 
 CFrameRenderer::CFrameRenderer(const SettingsRecord& settings, const RenderEnvironment& environment)
-    : settings_(settings), frameTime_(environment.time.value_or(CurrentUtc())), surfaces_(environment.surfaces) {
+    : settings_(settings), frameTime_(environment.time.value_or(UtcSeconds{0})), surfaces_(environment.surfaces) {
     StageClock clock(environment.stageTimes);
     Draw(environment, environment.stageTimes, clock);
 }

@@ -34,8 +34,8 @@ struct RenderEnvironment {
     StageTimes* stageTimes = nullptr;
     // The threads that share the frame's row stages (none: the caller alone).
     WorkerPool* workers = nullptr;
-    // The moment to draw (the present when not given) and the sign that it is not the present
-    // (empty: none).
+    // The moment to draw (the main window gives its shown moment; without one, 1970's first second:
+    // the renderer reads no clock) and the sign that it is not the present (empty: none).
     std::optional<UtcSeconds> time = std::nullopt;
     std::string momentSign = {};
     // The DPI of the window's monitor, and the system's, which a chosen font's height was given at.
