@@ -115,7 +115,6 @@ struct Effects {
     bool infoText = false;     // the information window's text is composed anew
     bool tip = false;          // the notification icon's tip tells another moment
 
-    bool None() const { return *this == Effects{}; }
     friend bool operator==(const Effects&, const Effects&) = default;
 };
 

@@ -38,7 +38,8 @@ public:
     std::int64_t NowMilliseconds() const { return clock_(); }
     // The moment shown now: the present plus the offset the user stepped to.
     UtcSeconds ShownMoment() const { return moment_.At(Now()); }
-    // A source of the shown moment for those who ask for it again later (dialogs, previews).
+    // A source of the shown moment for those who ask for it again later (dialogs, previews); valid
+    // while the model lives.
     MomentSource ShownMomentSource() const {
         return [this] { return ShownMoment(); };
     }
