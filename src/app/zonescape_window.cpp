@@ -299,7 +299,7 @@ LRESULT CZonescapeWindow::OnCreate() {
     mouse_.LoadCursors(winui::WindowDpi(Handle()));
     windowLevel_.Attach(Handle(), owner_.Exists());
     notificationIcon_.Add(kNotifyIconMessage);
-    infoWindow_.Bind(model_);
+    infoWindow_.Bind(model_.Settings(), model_.Locations(), model_.Zones(), model_.ShownMomentSource());
     infoWindow_.Create(Handle());
     // The first update runs once the message loop starts.
     ::PostMessageW(Handle(), kFullUpdateMessage, 0, 0);

@@ -42,11 +42,12 @@ CInfoWindow::CInfoWindow()
     : pen_(::CreatePen(PS_SOLID, 1, ::GetSysColor(COLOR_INFOTEXT))),
       textColour_(::GetSysColor(COLOR_INFOTEXT)) {}
 
-void CInfoWindow::Bind(const ProgramModel& model) {
-    settings_ = &model.Settings();
-    locations_ = &model.Locations();
-    zones_ = &model.Zones();
-    clock_ = model.ShownMomentSource();
+void CInfoWindow::Bind(const SettingsRecord& settings, const CLocations& locations, const CTimeZones& zones,
+                       MomentSource shownMoment) {
+    settings_ = &settings;
+    locations_ = &locations;
+    zones_ = &zones;
+    clock_ = std::move(shownMoment);
 }
 
 bool CInfoWindow::Create(HWND owner) {

@@ -15,7 +15,6 @@
 #include "clock/civil_time.h"
 #include "clock/displayed_moment.h"
 #include "infowindow/hover_text.h"
-#include "model/program_model.h"
 #include "settings/settings_record.h"
 #include "timezones/collections.h"
 #include "winui/handles.h"
@@ -27,9 +26,10 @@ class CInfoWindow final : public winui::Window {
 public:
     CInfoWindow();
 
-    // What the text tells: the program's settings, locations and zones, at its shown moment. Nothing
-    // is shown before.
-    void Bind(const ProgramModel& model);
+    // What the text tells: the program's settings, locations and zones (which outlive the window),
+    // at the moment shownMoment gives. Nothing is shown before.
+    void Bind(const SettingsRecord& settings, const CLocations& locations, const CTimeZones& zones,
+              MomentSource shownMoment);
     // Where the zone of a point comes from: the built-in zone map unless set.
     void SetZoneLookup(ZoneLookup lookup) { zoneLookup_ = std::move(lookup); }
     // Whether a client point of the main window lies on the Earth: while a point is shown the

@@ -1,7 +1,7 @@
 #include "interaction/command_handler_win.h"
 
-#include "interaction/commands.h"
-#include "interaction/navigation.h"
+#include "model/commands.h"
+#include "model/navigation.h"
 #include "resources/resource.h"
 
 namespace zs {

@@ -5,7 +5,7 @@
 #include "clock/displayed_moment.h"
 #include "geo/angles.h"
 #include "geo/projection.h"
-#include "interaction/navigation.h"
+#include "model/navigation.h"
 #include "interaction/resize_geometry.h"
 #include "render/marker_hit_test.h"
 #include "resources/resource.h"

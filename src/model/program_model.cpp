@@ -4,8 +4,8 @@
 
 #include "clock/minute_wakeup.h"
 #include "dialogs/place_finder.h"
-#include "interaction/commands.h"
-#include "interaction/navigation.h"
+#include "model/commands.h"
+#include "model/navigation.h"
 
 namespace zs {
 namespace {

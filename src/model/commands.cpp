@@ -1,11 +1,11 @@
-#include "interaction/commands.h"
+#include "model/commands.h"
 
 #include <algorithm>
 #include <array>
 #include <type_traits>
 
 #include "clock/displayed_moment.h"
-#include "interaction/navigation.h"
+#include "model/navigation.h"
 #include "resources/resource.h"
 
 namespace zs {
