@@ -78,8 +78,12 @@ BOOL CAboutDialog::OnInitDialog() {
     ::SendMessageW(Handle(), WM_SETICON, ICON_BIG, icon);
     ::SendMessageW(Handle(), WM_SETICON, ICON_SMALL, icon);
     ShowVersion();
-    const std::string locationsLine = "Location data file ID [" + locations_.DataFileId + "]";
-    const std::string zonesLine = "Time zone data file ID [" + zones_.DataFileId + "]";
+    // A data file whole and plausible but not the one installed with this program is named so.
+    constexpr std::string_view kOtherRelease = ", not this program's release";
+    const std::string locationsLine = "Location data file ID [" + locations_.DataFileId + "]" +
+                                      std::string(locations_.FromOtherRelease ? kOtherRelease : "");
+    const std::string zonesLine = "Time zone data file ID [" + zones_.DataFileId + "]" +
+                                  std::string(zones_.FromOtherRelease ? kOtherRelease : "");
     ::SetWindowTextW(Item(IDC_ABOUT_LOCATIONS), winui::WideFromCp1252(locationsLine).c_str());
     ::SetWindowTextW(Item(IDC_ABOUT_TIMEZONES), winui::WideFromCp1252(zonesLine).c_str());
     // The places are loaded only when the finder first needs them: their line reads the file's head.

@@ -18,6 +18,7 @@
 #include "settings/settings_record.h"
 #include "winui/error_report.h"
 #include "winui/handles.h"
+#include "winui/system_library.h"
 
 namespace zs {
 
@@ -88,12 +89,11 @@ private:
     void ReportFatalError(int number);
     void ReportUpdateFailure(const char* what);
 
-    using SetLayeredWindowAttributesFunction = BOOL(WINAPI*)(HWND, COLORREF, BYTE, DWORD);
 
     const ProgramModel& model_;
     MainWindowHost& host_;
     HWND window_ = nullptr;
-    SetLayeredWindowAttributesFunction setLayeredWindowAttributes_ = nullptr;
+    winui::SetLayeredWindowAttributesFunction setLayeredWindowAttributes_ = nullptr;
     std::function<void()> beforeUpdate_;
     std::function<void()> beforeFirstShow_;
     std::function<void()> onShapeFailed_;

@@ -39,7 +39,7 @@ void ShowError(HWND owner, std::string_view text) {
 CZonescapeWindow::CZonescapeWindow(ProgramPaths paths) : paths_(std::move(paths)) {
     // The one read of the settings file; from here on the model holds the settings' only copy.
     SettingsRecord settings;
-    settings.LoadSettings(paths_.settingsFile);
+    settingsReport_ = settings.LoadSettings(paths_.settingsFile);
     Apply(edits::LoadSettings{std::move(settings)});
     accelerators_ = ::LoadAcceleratorsW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME));
 }
@@ -293,6 +293,11 @@ LRESULT CZonescapeWindow::OnCreate() {
     if (!presenter_.LayeredWindowsAvailable()) {
         Apply(edits::DropEarthShadow{});
     }
+    if (!settingsReport_.AllUsable()) {
+        const std::string notice =
+            SettingsResetNotice(settingsReport_, winui::Cp1252FromWide(paths_.settingsFile.filename().wstring()));
+        ::MessageBoxW(Handle(), winui::WideFromCp1252(notice).c_str(), kUserDataNoticeCaption, MB_OK | MB_ICONWARNING);
+    }
     LoadDataFiles();
     ::SetWindowPos(Handle(), nullptr, model_.Settings().XOffset, model_.Settings().YOffset, 0, 0,
                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE);
@@ -325,7 +330,7 @@ void CZonescapeWindow::KeepReachable() {
         ::GetWindowRect(Handle(), &window);
         grab = RECT{0, 0, window.right - window.left, window.bottom - window.top};
     }
-    const int part = ::MulDiv(kUsablePart, winui::WindowDpi(Handle()), winui::kStandardDpi);
+    const int part = ScaleToDpi(kUsablePart, winui::WindowDpi(Handle()));
     if (KeepWindowReachable(Handle(), grab, part)) {
         presenter_.RecordWindowPlace();
     }
@@ -340,12 +345,20 @@ void CZonescapeWindow::RevertToMercator() {
 
 void CZonescapeWindow::LoadDataFiles() {
     edits::LoadData data;
-    if (!LoadTimeZones(paths_.dataDirectory, data.zones)) {
-        ShowError(Handle(), kTimeZoneLoadFailedText);
+    InstalledCheck zonesCheck = InstalledCheck::NotRead;
+    if (!LoadTimeZones(paths_.dataDirectory, data.zones, &zonesCheck)) {
+        ShowError(Handle(), zonesCheck == InstalledCheck::Damaged ? DamagedDataText(kTimeZoneFileName)
+                                                                 : std::string(kTimeZoneLoadFailedText));
     }
-    data.locationsLoaded = LoadLocations(paths_.userDirectory, paths_.dataDirectory, data.locations);
+    InstalledCheck locationsCheck = InstalledCheck::NotRead;
+    data.locationsLoaded =
+        LoadLocations(paths_.userDirectory, paths_.dataDirectory, data.locations, &locationsCheck);
     if (!data.locationsLoaded) {
-        ShowError(Handle(), kLocationLoadFailedText);
+        ShowError(Handle(), locationsCheck == InstalledCheck::Damaged ? DamagedDataText(kInstalledLocationFileName)
+                                                                     : std::string(kLocationLoadFailedText));
+    }
+    if (const std::string notice = UserListNotWholeText(data.locations); !notice.empty()) {
+        ::MessageBoxW(Handle(), winui::WideFromCp1252(notice).c_str(), kUserDataNoticeCaption, MB_OK | MB_ICONWARNING);
     }
     Apply(std::move(data));
 }

@@ -93,6 +93,7 @@ private:
     CUserDataSaver saver_{paths_};
     // The settings, the locations, the zones and the moment shown; only ActOn's edits change them.
     ProgramModel model_;
+    SettingsLoadReport settingsReport_;  // told once the window exists
     CInfoWindow infoWindow_;
     CFramePresenter presenter_{model_, *this};
     CWindowLevel windowLevel_;

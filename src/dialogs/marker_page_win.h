@@ -12,6 +12,7 @@
 
 #include "clock/displayed_moment.h"
 #include "dialogs/sheet_values.h"
+#include "infowindow/info_look_win.h"
 #include "settings/settings_record.h"
 #include "timezones/records.h"
 #include "winui/property_sheet.h"
@@ -43,7 +44,7 @@ private:
     void RefreshPreview();
     void EnableTimeOptions() const;
     void StopTimer();
-    void SizePreview() const;
+    void SizePreview();
     void DrawPreview(const DRAWITEMSTRUCT& item) const;
 
     // The settings the preview is composed from: the sheet's starting point with the choices of the
@@ -54,6 +55,7 @@ private:
     // The computer's zone, for the preview's difference from here.
     std::optional<TimeZoneRecord> here_;
     std::wstring preview_;
+    CInfoLook look_;
     UINT_PTR timer_ = 0;
 };
 

@@ -15,6 +15,7 @@
 #include "clock/civil_time.h"
 #include "clock/displayed_moment.h"
 #include "infowindow/hover_text.h"
+#include "infowindow/info_look_win.h"
 #include "settings/settings_record.h"
 #include "timezones/collections.h"
 #include "winui/handles.h"
@@ -30,8 +31,6 @@ public:
     // at the moment shownMoment gives. Nothing is shown before.
     void Bind(const SettingsRecord& settings, const CLocations& locations, const CTimeZones& zones,
               MomentSource shownMoment);
-    // Where the zone of a point comes from: the built-in zone map unless set.
-    void SetZoneLookup(ZoneLookup lookup) { zoneLookup_ = std::move(lookup); }
     // Whether a client point of the main window lies on the Earth: while a point is shown the
     // window goes as soon as the cursor leaves the Earth, also where no mouse move tells the main
     // window (the transparent corners of the globe pass the mouse to the window below).
@@ -67,11 +66,6 @@ private:
     void Place();
     void OnTimer();
     void OnPaint();
-    SIZE MeasureText() const;
-    // The font and sizes follow the DPI of the main window's monitor.
-    void FollowDpi();
-    HGDIOBJ TextFont() const;
-    int Scaled(int pixels) const { return ::MulDiv(pixels, dpi_, 96); }
 
     const SettingsRecord* settings_ = nullptr;
     const CLocations* locations_ = nullptr;
@@ -79,7 +73,6 @@ private:
     MomentSource clock_;
     HWND owner_ = nullptr;
     int currentIndex_ = -1;
-    ZoneLookup zoneLookup_ = ZoneAt;
     std::function<bool(POINT)> onEarth_;
     std::optional<TimeZoneRecord> here_;
     double pointLatitude_ = 0;   // degrees, while a point is shown
@@ -89,10 +82,7 @@ private:
     bool timerRunning_ = false;
     std::string text_;  // Windows-1252
     UtcSeconds textMoment_ = 0;  // the second the text tells
-    winui::UniquePen pen_;
-    int dpi_ = 96;
-    winui::UniqueFont font_;  // none at 96 DPI: the stock ANSI variable font
-    COLORREF textColour_ = 0;
+    CInfoLook look_;
 };
 
 }  // namespace zs

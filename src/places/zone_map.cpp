@@ -23,6 +23,13 @@ double WrappedLongitude(double longitude) {
     return wrapped - 180.0;
 }
 
+bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
+               return lower(x) == lower(y);
+           });
+}
+
 int CellIndex(double degreesFromEdge, int count) {
     const auto cell = static_cast<int>(std::floor(degreesFromEdge / kZoneMapTables.cellDegrees));
     return std::clamp(cell, 0, count - 1);
@@ -47,6 +54,16 @@ ZoneAtPoint ZoneAt(double latitude, double longitude) {
         return {true, {}, {}, NauticalHours(lon)};
     }
     return {false, map.zones[zone].iana, map.zones[zone].timeZoneName, 0};
+}
+
+std::string_view TimeZoneNameOfIana(std::string_view iana) {
+    const auto& map = kZoneMapTables;
+    for (std::size_t i = 0; i < map.zoneCount; ++i) {
+        if (EqualIgnoringAsciiCase(map.zones[i].iana, iana)) {
+            return map.zones[i].timeZoneName;
+        }
+    }
+    return {};
 }
 
 std::string NauticalZoneName(int hours) {

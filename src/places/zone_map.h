@@ -24,6 +24,10 @@ ZoneAtPoint ZoneAt(double latitude, double longitude);
 // The nautical zone's name as the command line prints it: "UTC+3", "UTC-11", "UTC+0".
 std::string NauticalZoneName(int hours);
 
+// The TimeZone.dat zone whose rules give an IANA zone's local time ("Europe/Tallinn" -> "FLE
+// Standard Time"), the IANA name in any case; empty for a name the zone map does not hold.
+std::string_view TimeZoneNameOfIana(std::string_view iana);
+
 // The TimeZone.dat record for a point's zone: by name on land, at sea the first zone whose
 // standard offset is the nautical one and that keeps no daylight time. -1 when there is none.
 int TimeZoneIndexAt(const ZoneAtPoint& zone, std::span<const TimeZoneRecord> zones);

@@ -1,5 +1,6 @@
 #include "render/frame.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -12,9 +13,23 @@
 #include "render/polylines.h"
 
 namespace zs {
+namespace {
+
+// Fewer pixels than this for each thread, and another thread costs more in handing work over and
+// in waking it than it takes off the others.
+constexpr long long kPixelsPerThread = 250'000;
+
+// The threads that make this frame fastest: all the pool has for a large frame, one for a small one.
+int ThreadsForFrame(const FrameLayout& layout) {
+    const long long pixels = static_cast<long long>(layout.width) * layout.height;
+    return static_cast<int>(std::clamp(pixels / kPixelsPerThread, 1LL, static_cast<long long>(WorkerPool::kMaxThreads)));
+}
+
+}  // namespace
 
 Frame DrawFrame(const FrameRequest& request, const Raster8& raster) {
     const FrameLayout& layout = request.layout;
+    const PartsInUse parts(request.workers, ThreadsForFrame(layout));
     StageClock clock(request.stageTimes);
     Frame frame;
     frame.settings = request.settings;

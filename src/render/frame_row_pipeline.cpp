@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <new>
+#include <optional>
 
 #include "geo/error.h"
 #include "geo/pixel_levels.h"
@@ -29,19 +31,24 @@ ErrorDiffusion MakeErrorDiffusion(int width, const RampTables& tables) {
     }
 }
 
-// Chunks are shaded by any thread, in the order they are taken, at most a ring ahead of the
-// dithering; the dithering runs on the caller alone and row by row, so the error it carries from
-// row to row is the one thread's. While its next chunk is not ready the caller shades one itself.
-// The state is in atomics (a chunk is taken under the mutex) so that a waiting thread can spin on
-// it: a chunk takes tens of microseconds, less than waking a thread that sleeps.
+// Every thread takes chunks in order, at most a ring ahead of the correction: it shades a chunk and
+// dithers its rows alone (each as if nothing came from the row above). Whichever thread finds the
+// next chunks ready takes the correction, which adds the errors from above row after row in order,
+// so the pixels are the one thread's. The correction touches few pixels: no thread waits for a
+// long serial step, and the state is in atomics so that a waiting thread can spin on it (a chunk
+// takes tens of microseconds, less than waking a thread that sleeps).
 // `alongside` runs once: on the first worker before it shades (so it must leave the rows' pixels
 // alone), or on the caller after the last row when there is no worker.
 class RowPipeline {
 public:
-    RowPipeline(const ShadingInputs& in, LevelRing& ring, const std::function<void()>& alongside)
+    RowPipeline(const ShadingInputs& in, LevelRing& ring, const RampTables& tables, const Raster8& raster,
+                const std::function<void()>& alongside)
         : in_(in),
           ring_(ring),
+          tables_(tables),
+          raster_(raster),
           chunks_(std::max(0, (in.lastRow - in.firstRow + kChunkRows) / kChunkRows)),
+          correction_(MakeCorrection(in.geometry.width, tables)),
           alongside_(alongside) {
         try {
             ready_ = std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(chunks_));
@@ -50,82 +57,110 @@ public:
         }
     }
 
-    // A worker: shades chunks until none is left or a part has failed.
-    void Shade() {
-        Guarded([&] { alongside_.RunIfUnclaimed(); });
-        BlockBuffers buffers = Guarded([&] { return AllocateBlockBuffers(in_.geometry.width, MercatorShading()); });
-        for (;;) {
-            int chunk = 0;
-            {
-                std::unique_lock lock(mutex_);
-                changed_.Wait(lock, [&] { return failed_ || next_ >= chunks_ || RoomFor(next_); });
-                if (failed_ || next_ >= chunks_) {
-                    return;
-                }
-                chunk = next_++;
-            }
-            Guarded([&] { ShadeChunk(in_, chunk, buffers, ring_); });
-            MarkReady(chunk);
+    // One part: the caller is part 0 and is charged the stages on clock; it returns once every row
+    // is dithered.
+    void Run(int part, StageClock* clock) {
+        if (part != 0) {
+            Guarded([&] { alongside_.RunIfUnclaimed(); });
         }
-    }
-
-    // The caller: dithers every chunk in order, shading one itself while its next is not ready.
-    void Dither(ErrorDiffusion& diffusion, const Raster8& raster, StageClock& clock) {
-        Guarded([&] { DitherChunks(diffusion, raster, clock); });
-        if (alongside_.RunIfUnclaimed()) {
-            clock.Mark("lines");
+        Guarded([&] { TakeChunks(clock); });
+        if (part == 0) {
+            if (WaitUntil([&] { return corrected_ == chunks_; }) && clock != nullptr) {
+                clock->Mark("shading");  // waiting for the others' chunks
+            }
+            if (alongside_.RunIfUnclaimed() && clock != nullptr) {
+                clock->Mark("lines");
+            }
         }
     }
 
 private:
-    void DitherChunks(ErrorDiffusion& diffusion, const Raster8& raster, StageClock& clock) {
-        BlockBuffers buffers = AllocateBlockBuffers(in_.geometry.width, MercatorShading());
-        for (int chunk = 0; chunk < chunks_; ++chunk) {
-            if (!WaitOrShade(chunk, buffers)) {
+    static RowErrorCorrection MakeCorrection(int width, const RampTables& tables) {
+        try {
+            return RowErrorCorrection(width, tables);
+        } catch (const std::bad_alloc&) {
+            RaiseError(ErrorNumber::kDiffusionBufferFirst);
+        }
+    }
+
+    void TakeChunks(StageClock* clock) {
+        std::optional<BlockBuffers> buffers;
+        std::optional<ErrorDiffusion> alone;
+        for (int chunk = next_++; chunk < chunks_; chunk = next_++) {
+            if (!WaitUntil([&] { return chunk < corrected_ + ring_.Slots(); })) {
                 return;
             }
-            clock.Mark("shading");
-            for (int k = 0; k < ChunkRowCount(in_, chunk); ++k) {
-                const ColumnRange range = ring_.Range(chunk, k);
-                // An empty row still turns the scan direction, as every row does.
-                diffusion.DitherRow(ring_.Land(chunk, k), ring_.Water(chunk, k),
-                                    raster.Row(ChunkFirstRow(in_, chunk) + k), range.first, range.last);
+            if (!buffers) {
+                buffers.emplace(AllocateBlockBuffers(in_.geometry.width, MercatorShading()));
+                alone.emplace(MakeErrorDiffusion(in_.geometry.width, tables_));
             }
-            clock.Mark("dithering");
-            dithered_ = chunk + 1;
-            changed_.NotifyAll(mutex_);
+            ShadeChunk(in_, chunk, *buffers, ring_);
+            Mark(clock, "shading");
+            DitherChunkAlone(chunk, *alone);
+            ready_[static_cast<std::size_t>(chunk)] = true;
+            CorrectReadyChunks();
+            Mark(clock, "dithering");
+        }
+    }
+
+    void DitherChunkAlone(int chunk, ErrorDiffusion& alone) {
+        for (int k = 0; k < ChunkRowCount(in_, chunk); ++k) {
+            const int row = ChunkFirstRow(in_, chunk) + k;
+            const ColumnRange range = ring_.Range(chunk, k);
+            std::uint8_t* const pixels = raster_.Row(row);
+            if (!range.empty()) {
+                std::memcpy(ring_.Original(chunk, k) + range.first, pixels + range.first,
+                            static_cast<std::size_t>(range.last - range.first + 1));
+            }
+            // The first row of the band goes left to right, and every row turns the direction.
+            alone.DitherRowAlone(ring_.Land(chunk, k), ring_.Water(chunk, k), pixels, range.first, range.last,
+                                 (row - in_.firstRow) % 2 == 0, ring_.Passed(chunk, k));
+        }
+    }
+
+    // Corrects the ready chunks that follow the corrected ones, unless another thread is already at
+    // it; the one that stops looks again after letting go, so that no ready chunk is left behind.
+    void CorrectReadyChunks() {
+        for (;;) {
+            if (correcting_.exchange(true)) {
+                return;
+            }
+            int chunk = corrected_;
+            while (chunk < chunks_ && Ready(chunk) && !failed_) {
+                for (int k = 0; k < ChunkRowCount(in_, chunk); ++k) {
+                    const ColumnRange range = ring_.Range(chunk, k);
+                    correction_.CorrectRow(ring_.Land(chunk, k), ring_.Water(chunk, k), ring_.Original(chunk, k),
+                                           raster_.Row(ChunkFirstRow(in_, chunk) + k), range.first, range.last,
+                                           ring_.Passed(chunk, k));
+                }
+                corrected_ = ++chunk;
+                changed_.NotifyAll(mutex_);
+            }
+            correcting_ = false;
+            if (failed_ || chunk >= chunks_ || !Ready(chunk)) {
+                return;
+            }
+        }
+    }
+
+    static void Mark(StageClock* clock, const char* stage) {
+        if (clock != nullptr) {
+            clock->Mark(stage);
         }
     }
 
     bool MercatorShading() const { return in_.shading && !in_.globe; }
-    bool RoomFor(int chunk) const { return chunk < dithered_ + ring_.Slots(); }
     bool Ready(int chunk) const { return ready_[static_cast<std::size_t>(chunk)]; }
 
-    // Whether chunk is ready: false when another part has failed.
-    bool WaitOrShade(int chunk, BlockBuffers& buffers) {
-        std::unique_lock lock(mutex_);
-        for (;;) {
-            if (failed_) {
-                return false;
-            }
-            if (Ready(chunk)) {
-                return true;
-            }
-            if (next_ < chunks_ && RoomFor(next_)) {
-                const int own = next_++;
-                lock.unlock();
-                ShadeChunk(in_, own, buffers, ring_);
-                MarkReady(own);
-                lock.lock();
-            } else {
-                changed_.Wait(lock, [&] { return failed_ || Ready(chunk); });
-            }
+    // Waits until done() or another part has failed; whether done() holds.
+    template <typename Done>
+    bool WaitUntil(Done done) {
+        if (done()) {
+            return true;
         }
-    }
-
-    void MarkReady(int chunk) {
-        ready_[static_cast<std::size_t>(chunk)] = true;
-        changed_.NotifyAll(mutex_);
+        std::unique_lock lock(mutex_);
+        changed_.Wait(lock, [&] { return failed_ || done(); });
+        return !failed_;
     }
 
     // Runs step; when it throws, the other parts stop waiting before the exception goes on.
@@ -142,12 +177,16 @@ private:
 
     const ShadingInputs& in_;
     LevelRing& ring_;
+    const RampTables& tables_;
+    const Raster8& raster_;
     const int chunks_;
+    RowErrorCorrection correction_;
     std::mutex mutex_;
     SpinSignal changed_;
     std::unique_ptr<std::atomic<bool>[]> ready_;
     std::atomic<int> next_{0};
-    std::atomic<int> dithered_{0};
+    std::atomic<int> corrected_{0};
+    std::atomic<bool> correcting_{false};
     std::atomic<bool> failed_{false};
     ClaimedOnce alongside_;
 };
@@ -181,18 +220,11 @@ void ShadeRows(const Frame& frame, const FrameLayout& layout, std::span<const La
         in.sun = SunDirectionInView(frame.sun.latitude, frame.sun.longitude, frame.rotation);
         in.shade = MakeShadeLevels(settings);
     }
-    ErrorDiffusion diffusion = MakeErrorDiffusion(g.width, tables);
     LevelRing ring(g.width, kChunksAheadPerThread * PartCount(pool));
-    RowPipeline pipeline(in, ring, alongside);
+    RowPipeline pipeline(in, ring, tables, raster, alongside);
     // Shading and dithering take turns on the caller; when measured, each is charged its own part.
     StageClock clock(times);
-    RunParts(pool, [&](int part) {
-        if (part == 0) {
-            pipeline.Dither(diffusion, raster, clock);
-        } else {
-            pipeline.Shade();
-        }
-    });
+    RunParts(pool, [&](int part) { pipeline.Run(part, part == 0 ? &clock : nullptr); });
 }
 
 }  // namespace zs

@@ -12,6 +12,7 @@
 #include "geo/error.h"
 #include "geo/projection.h"
 #include "geo/raster_geometry.h"
+#include "render/dither.h"
 #include "render/land_scan.h"
 #include "render/shading.h"
 
@@ -45,7 +46,8 @@ struct BlockBuffers {
 BlockBuffers AllocateBlockBuffers(int width, bool mercatorShading);
 
 // The shaded levels of the chunks between shading and dithering: a ring of chunk slots, each row
-// with its land and water levels (indexed by column) and the columns the Earth covers.
+// with its land and water levels (indexed by column), the columns the Earth covers, and for the
+// correction of its dithering the row's pixels from before and what they passed on.
 class LevelRing {
 public:
     LevelRing(int width, int slots) : width_(static_cast<std::size_t>(width)), slots_(slots) {
@@ -54,6 +56,8 @@ public:
             land_.resize(rows * width_);
             water_.resize(rows * width_);
             ranges_.resize(rows);
+            original_.resize(rows * width_);
+            passed_.resize(rows);
         } catch (const std::bad_alloc&) {
             RaiseError(ErrorNumber::kShadingRowBuffers);
         }
@@ -62,6 +66,8 @@ public:
     std::uint8_t* Land(int chunk, int k) { return land_.data() + Index(chunk, k) * width_; }
     std::uint8_t* Water(int chunk, int k) { return water_.data() + Index(chunk, k) * width_; }
     ColumnRange& Range(int chunk, int k) { return ranges_[Index(chunk, k)]; }
+    std::uint8_t* Original(int chunk, int k) { return original_.data() + Index(chunk, k) * width_; }
+    std::vector<PassedError>& Passed(int chunk, int k) { return passed_[Index(chunk, k)]; }
 
 private:
     std::size_t Index(int chunk, int k) const {
@@ -72,6 +78,8 @@ private:
     std::vector<std::uint8_t> land_;
     std::vector<std::uint8_t> water_;
     std::vector<ColumnRange> ranges_;
+    std::vector<std::uint8_t> original_;
+    std::vector<std::vector<PassedError>> passed_;
 };
 
 int ChunkFirstRow(const ShadingInputs& in, int chunk);

@@ -6,6 +6,7 @@
 
 #include "fileio/replace_file.h"
 #include "text/trim.h"
+#include "text/windows1252.h"
 
 namespace zs {
 namespace {
@@ -60,6 +61,96 @@ int DigitValue(char c) {
     return 99;
 }
 
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+// UTF-16 bytes (after the mark) to UTF-8; an unpaired surrogate or an odd last byte becomes U+FFFD.
+std::string Utf8FromUtf16Bytes(std::string_view bytes, bool bigEndian) {
+    auto unit = [&](std::size_t i) {
+        const auto a = static_cast<unsigned char>(bytes[i]);
+        const auto b = static_cast<unsigned char>(bytes[i + 1]);
+        return static_cast<char32_t>(bigEndian ? (a << 8) | b : (b << 8) | a);
+    };
+    std::string out;
+    out.reserve(bytes.size());
+    std::size_t i = 0;
+    for (; i + 1 < bytes.size(); i += 2) {
+        const char32_t first = unit(i);
+        if (first >= 0xD800 && first < 0xDC00 && i + 3 < bytes.size()) {
+            const char32_t second = unit(i + 2);
+            if (second >= 0xDC00 && second < 0xE000) {
+                AppendUtf8(out, 0x10000 + ((first - 0xD800) << 10) + (second - 0xDC00));
+                i += 2;
+                continue;
+            }
+        }
+        AppendUtf8(out, first >= 0xD800 && first < 0xE000 ? kReplacement : first);
+    }
+    if (i < bytes.size()) {
+        AppendUtf8(out, kReplacement);
+    }
+    return out;
+}
+
+// The next code point of UTF-8 text; a byte that starts no valid sequence is U+FFFD.
+char32_t NextCodePoint(std::string_view text, std::size_t& i) {
+    const auto lead = static_cast<unsigned char>(text[i++]);
+    const int extra = lead < 0x80 ? 0 : (lead >> 5) == 6 ? 1 : (lead >> 4) == 14 ? 2 : (lead >> 3) == 30 ? 3 : -1;
+    if (extra < 0) {
+        return kReplacement;
+    }
+    char32_t c = extra == 0 ? char32_t{lead} : char32_t{lead} & (char32_t{0x3F} >> extra);
+    for (int k = 0; k < extra; ++k) {
+        if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            return kReplacement;
+        }
+        c = (c << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
+    }
+    return c > 0x10FFFF ? kReplacement : c;
+}
+
+std::string Utf16BytesFromUtf8(std::string_view text, bool bigEndian) {
+    std::string out;
+    out.reserve(text.size() * 2);
+    auto put = [&](char32_t u) {
+        const char high = static_cast<char>((u >> 8) & 0xFF);
+        const char low = static_cast<char>(u & 0xFF);
+        out += bigEndian ? high : low;
+        out += bigEndian ? low : high;
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const char32_t c = NextCodePoint(text, i);
+        if (c >= 0x10000) {
+            put(0xD800 + ((c - 0x10000) >> 10));
+            put(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            put(c);
+        }
+    }
+    return out;
+}
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LittleMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BigMark = "\xFE\xFF";
+
 }  // namespace
 
 std::int32_t ParseProfileInt(std::string_view text) {
@@ -96,13 +187,29 @@ std::int32_t ParseProfileInt(std::string_view text) {
 
 IniFile IniFile::Parse(std::string_view bytes) {
     IniFile ini;
+    std::string decoded;
+    if (bytes.starts_with(kUtf8Mark)) {
+        ini.encoding_ = Encoding::Utf8WithBom;
+        bytes.remove_prefix(kUtf8Mark.size());
+    } else if (bytes.starts_with(kUtf16LittleMark) || bytes.starts_with(kUtf16BigMark)) {
+        const bool big = bytes.starts_with(kUtf16BigMark);
+        ini.encoding_ = big ? Encoding::Utf16BigEndian : Encoding::Utf16LittleEndian;
+        decoded = Utf8FromUtf16Bytes(bytes.substr(2), big);
+        bytes = decoded;
+    }
+    if (const auto firstBreak = bytes.find_first_of("\r\n"); firstBreak != std::string_view::npos) {
+        const bool crlf = bytes[firstBreak] == '\r' && firstBreak + 1 < bytes.size() && bytes[firstBreak + 1] == '\n';
+        ini.lineEnd_ = crlf ? "\r\n" : std::string(1, bytes[firstBreak]);
+    }
     std::string section;
     while (!bytes.empty()) {
-        const auto nl = bytes.find('\n');
-        std::string_view raw = bytes.substr(0, nl);
-        bytes = nl == std::string_view::npos ? std::string_view{} : bytes.substr(nl + 1);
-        if (!raw.empty() && raw.back() == '\r') {
-            raw.remove_suffix(1);
+        const auto end = bytes.find_first_of("\r\n");
+        const std::string_view raw = bytes.substr(0, end);
+        if (end == std::string_view::npos) {
+            bytes = {};
+        } else {
+            const bool crlf = bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n';
+            bytes.remove_prefix(end + (crlf ? 2 : 1));
         }
         const std::string_view trimmed = TrimBlanks(raw);
         Line line{std::string(raw), section, IsHeader(trimmed)};
@@ -183,7 +290,8 @@ std::optional<std::string> IniFile::Value(std::string_view section, std::string_
     if (!index) {
         return std::nullopt;
     }
-    return std::string(KeyValue(TrimBlanks(lines_[*index].text)));
+    const std::string_view value = KeyValue(TrimBlanks(lines_[*index].text));
+    return Unicode() ? CommandLineToWindows1252(value) : std::string(value);
 }
 
 std::string IniFile::GetProfileString(std::string_view section, std::string_view key, std::string_view defaultValue,
@@ -206,7 +314,7 @@ std::int32_t IniFile::GetProfileInt(std::string_view section, std::string_view k
 }
 
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-    std::string text = std::string(key) + "=" + std::string(value);
+    std::string text = std::string(key) + "=" + (Unicode() ? Windows1252ToUtf8(value) : std::string(value));
     if (const auto index = FindKey(section, key)) {
         lines_[*index].text = std::move(text);
         return;
@@ -225,12 +333,22 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
 }
 
 std::string IniFile::Serialize() const {
-    std::string out;
+    std::string text;
     for (const Line& line : lines_) {
-        out += line.text;
-        out += "\r\n";
+        text += line.text;
+        text += lineEnd_;
     }
-    return out;
+    switch (encoding_) {
+        case Encoding::Windows1252:
+            return text;
+        case Encoding::Utf8WithBom:
+            return std::string(kUtf8Mark) + text;
+        case Encoding::Utf16LittleEndian:
+            return std::string(kUtf16LittleMark) + Utf16BytesFromUtf8(text, false);
+        case Encoding::Utf16BigEndian:
+            return std::string(kUtf16BigMark) + Utf16BytesFromUtf8(text, true);
+    }
+    return text;
 }
 
 WriteResult IniFile::Save(const std::filesystem::path& path) const {

@@ -1,7 +1,10 @@
 // An INI file held in memory, read and written with the semantics of the Windows private-profile
 // functions that the settings file has always been used with: case-insensitive sections and keys,
 // values trimmed and unquoted, first match wins, unknown lines kept as they are, new keys appended
-// to their section and new sections to the file. Bytes are Windows-1252 and are not interpreted.
+// to their section and new sections to the file. Bytes are Windows-1252 and are not interpreted,
+// unless the file begins with a byte-order mark: a UTF-8 or UTF-16 file is read as such (its values
+// reach the caller as Windows-1252) and written back in the same form. Lines may end in CR LF, LF or
+// CR; a saved file keeps the line ends it came with.
 #pragma once
 
 #include <cstddef>
@@ -23,6 +26,9 @@ public:
 
     enum class LoadResult { Loaded, Missing, Unreadable };
 
+    // How the file's text is stored, kept from reading to writing.
+    enum class Encoding { Windows1252, Utf8WithBom, Utf16LittleEndian, Utf16BigEndian };
+
     IniFile() = default;
 
     static IniFile Parse(std::string_view bytes);
@@ -43,7 +49,10 @@ public:
     // WritePrivateProfileString: replaces the first matching key or appends it to its section.
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
 
+    // The file's bytes, in the encoding and with the line ends it was read with (a new file:
+    // Windows-1252 and CR LF).
     std::string Serialize() const;
+    Encoding TextEncoding() const { return encoding_; }
     // Writes a new file beside the target and replaces the target with it, so a crash or a full
     // disk never leaves a truncated file. On failure the old file is intact.
     WriteResult Save(const std::filesystem::path& path) const;
@@ -58,7 +67,11 @@ private:
     std::optional<std::size_t> FindKey(std::string_view section, std::string_view key) const;
     std::optional<std::size_t> FindLastLineOfSection(std::string_view section) const;
 
-    std::vector<Line> lines_;
+    bool Unicode() const { return encoding_ != Encoding::Windows1252; }
+
+    std::vector<Line> lines_;  // Windows-1252, or UTF-8 for a file with a byte-order mark
+    Encoding encoding_ = Encoding::Windows1252;
+    std::string lineEnd_ = "\r\n";
 };
 
 // Leading-integer parse with the rules of the profile functions (see GetProfileInt).

@@ -27,21 +27,33 @@ std::int32_t AsInt(T value) {
     return static_cast<std::int32_t>(value);
 }
 
+// The values a key may hold; anything else read from the file is put back to the default. Bools
+// take any integer (non-zero is on), so they need no range.
+struct Range {
+    double low;
+    double high;
+};
+constexpr Range kAnyInt{-2147483648.0, 2147483647.0};
+constexpr Range kPercent{0.0, 100.0};
+constexpr Range kColour{0.0, 16777215.0};  // 0x00BBGGRR: the top byte is never a colour's
+constexpr Range kByteBits{0.0, 255.0};
+
 struct Key {
     const char* section;
     const char* name;
     Kind kind;
     Field field;
     double defaultValue;
+    Range range = kAnyInt;
 };
 
 // One row per key, in the order the file is written. Reading uses the same rows.
 const Key kKeys[] = {
-    {"View", "DayShadePercentage", Kind::Double, &SettingsRecord::DayShadePercentage, 85.0},
-    {"View", "NightShadePercentage", Kind::Double, &SettingsRecord::NightShadePercentage, 15.0},
+    {"View", "DayShadePercentage", Kind::Double, &SettingsRecord::DayShadePercentage, 85.0, kPercent},
+    {"View", "NightShadePercentage", Kind::Double, &SettingsRecord::NightShadePercentage, 15.0, kPercent},
     // Kept at the single-precision values the program has always stored.
-    {"View", "Latitude", Kind::Double, &SettingsRecord::Latitude, static_cast<double>(-34.93f)},
-    {"View", "Longitude", Kind::Double, &SettingsRecord::Longitude, static_cast<double>(138.58f)},
+    {"View", "Latitude", Kind::Double, &SettingsRecord::Latitude, static_cast<double>(-34.93f), {-90.0, 90.0}},
+    {"View", "Longitude", Kind::Double, &SettingsRecord::Longitude, static_cast<double>(138.58f), {-180.0, 180.0}},
     {"View", "UseShading", Kind::Bool, &SettingsRecord::UseShading, 1},
     {"View", "DisplayDateLine", Kind::Bool, &SettingsRecord::DisplayDateLine, 1},
     {"View", "DisplayGreenwichMeridian", Kind::Bool, &SettingsRecord::DisplayGreenwichMeridian, 1},
@@ -51,26 +63,26 @@ const Key kKeys[] = {
     {"View", "DisplayTimeZonesLand", Kind::Bool, &SettingsRecord::DisplayTimeZonesLand, 1},
     {"View", "DisplayTime", Kind::Bool, &SettingsRecord::DisplayTime, 1},
     {"View", "AlwaysDisplayTaskbarButton", Kind::Bool, &SettingsRecord::AlwaysDisplayTaskbarButton, 0},
-    {"Colour", "WaterColour", Kind::Colour, &SettingsRecord::WaterColour, 0xFF0000},
-    {"Colour", "LandColour", Kind::Colour, &SettingsRecord::LandColour, 0x00C800},
-    {"Colour", "TextColour", Kind::Colour, &SettingsRecord::TextColour, 0xFFFFFF},
-    {"Colour", "DateLineColour", Kind::Colour, &SettingsRecord::DateLineColour, 0x33FFFF},
-    {"Colour", "TimeZoneWaterColour", Kind::Colour, &SettingsRecord::TimeZoneWaterColour, 0xC89600},
-    {"Colour", "TimeZoneLandColour", Kind::Colour, &SettingsRecord::TimeZoneLandColour, 0x0073E6},
-    {"Colour", "EquatorColour", Kind::Colour, &SettingsRecord::EquatorColour, 0x0000FF},
+    {"Colour", "WaterColour", Kind::Colour, &SettingsRecord::WaterColour, 0xFF0000, kColour},
+    {"Colour", "LandColour", Kind::Colour, &SettingsRecord::LandColour, 0x00C800, kColour},
+    {"Colour", "TextColour", Kind::Colour, &SettingsRecord::TextColour, 0xFFFFFF, kColour},
+    {"Colour", "DateLineColour", Kind::Colour, &SettingsRecord::DateLineColour, 0x33FFFF, kColour},
+    {"Colour", "TimeZoneWaterColour", Kind::Colour, &SettingsRecord::TimeZoneWaterColour, 0xC89600, kColour},
+    {"Colour", "TimeZoneLandColour", Kind::Colour, &SettingsRecord::TimeZoneLandColour, 0x0073E6, kColour},
+    {"Colour", "EquatorColour", Kind::Colour, &SettingsRecord::EquatorColour, 0x0000FF, kColour},
     {"Colour", "UseDefaultColours", Kind::Bool, &SettingsRecord::UseDefaultColours, 1},
     {"Orientation", "XOffset", Kind::Int, &SettingsRecord::XOffset, 0},
     {"Orientation", "YOffset", Kind::Int, &SettingsRecord::YOffset, 0},
-    {"Orientation", "Magnification", Kind::Double, &SettingsRecord::Magnification, kDefaultMagnification},
-    {"Orientation", "Projection", Kind::Int, &SettingsRecord::Projection, 1},
-    {"Orientation", "ViewFrom", Kind::Int, &SettingsRecord::ViewFrom, 1},
+    {"Orientation", "Magnification", Kind::Double, &SettingsRecord::Magnification, kDefaultMagnification, {kLowestMagnification, kHighestMagnification}},
+    {"Orientation", "Projection", Kind::Int, &SettingsRecord::Projection, 1, {0.0, 1.0}},
+    {"Orientation", "ViewFrom", Kind::Int, &SettingsRecord::ViewFrom, 1, {0.0, 1.0}},
     {"Markers", "DisplayMarkers", Kind::Bool, &SettingsRecord::DisplayMarkers, 1},
     {"Markers", "DisplayLocations", Kind::Bool, &SettingsRecord::DisplayLocations, 1},
-    {"General", "InfoWindowDisplayOptions", Kind::Int, &SettingsRecord::InfoWindowDisplayOptions, 255},
-    {"General", "TimeFormat", Kind::Int, &SettingsRecord::TimeFormat, 1},
+    {"General", "InfoWindowDisplayOptions", Kind::Int, &SettingsRecord::InfoWindowDisplayOptions, 255, kByteBits},
+    {"General", "TimeFormat", Kind::Int, &SettingsRecord::TimeFormat, 1, kByteBits},
     {"General", "CorrectForDST", Kind::Bool, &SettingsRecord::CorrectForDST, 1},
-    {"General", "WindowLevel", Kind::Int, &SettingsRecord::WindowLevel, 2},
-    {"General", "ActivePage", Kind::OptionalInt, &SettingsRecord::ActivePage, 0},
+    {"General", "WindowLevel", Kind::Int, &SettingsRecord::WindowLevel, 2, {0.0, 2.0}},
+    {"General", "ActivePage", Kind::OptionalInt, &SettingsRecord::ActivePage, 0, {0.0, 3.0}},
     {"General", "TimeAnywhere", Kind::Bool, &SettingsRecord::TimeAnywhere, 1},
     {"General", "DifferenceFromHere", Kind::Bool, &SettingsRecord::DifferenceFromHere, 1},
     {"General", "SunriseSunset", Kind::Bool, &SettingsRecord::SunriseSunset, 1},
@@ -89,7 +101,7 @@ std::string_view SkipSpaces(std::string_view text) {
     return text;
 }
 
-// "%lX": optional sign, optional 0x, at least one hex digit; wraps to 32 bits.
+// "%lX": optional sign, optional 0x, at least one hex digit; nothing when it needs more than 32 bits.
 std::optional<ColourRef> ParseHex(std::string_view text) {
     text = SkipSpaces(text);
     bool negative = false;
@@ -102,6 +114,7 @@ std::optional<ColourRef> ParseHex(std::string_view text) {
     }
     std::uint32_t value = 0;
     std::size_t digits = 0;
+    std::size_t significant = 0;  // digits after any leading zeros: more than 8 do not fit
     for (const char c : text) {
         unsigned digit = 0;
         if (c >= '0' && c <= '9') {
@@ -113,10 +126,13 @@ std::optional<ColourRef> ParseHex(std::string_view text) {
         } else {
             break;
         }
+        if (digit != 0 || significant != 0) {
+            ++significant;
+        }
         value = value * 16u + digit;
         ++digits;
     }
-    if (digits == 0) {
+    if (digits == 0 || significant > 8) {
         return std::nullopt;
     }
     return negative ? 0u - value : value;
@@ -153,13 +169,36 @@ std::string FormatDouble(double value) {
     return buffer;
 }
 
-void LoadKey(SettingsRecord& record, const IniFile& ini, const Key& key) {
+bool InRange(double value, const Range& range) {
+    return value >= range.low && value <= range.high;
+}
+
+// Whether the profile functions would find an integer at the start of the text at all.
+bool HasLeadingInteger(std::string_view text) {
+    text = SkipSpaces(text);
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        text.remove_prefix(1);
+    }
+    return !text.empty() && text.front() >= '0' && text.front() <= '9';
+}
+
+// Reads one key into the record. Returns false when the file holds a value the key cannot take
+// (unreadable or out of its range): the field then has its default.
+bool LoadKey(SettingsRecord& record, const IniFile& ini, const Key& key) {
+    const std::optional<std::string> stored = ini.Value(key.section, key.name);
+    const bool present = stored && !stored->empty();
+    bool usable = true;
     switch (key.kind) {
         case Kind::Bool:
         case Kind::Int: {
-            const std::int32_t read =
-                ini.GetProfileInt(key.section, key.name, static_cast<std::int32_t>(key.defaultValue));
-            const std::int32_t value = key.kind == Kind::Bool ? (read != 0 ? 1 : 0) : read;
+            std::int32_t value = static_cast<std::int32_t>(key.defaultValue);
+            if (present) {
+                const std::int32_t read = ParseProfileInt(*stored);
+                usable = HasLeadingInteger(*stored) && InRange(read, key.range);
+                if (usable) {
+                    value = key.kind == Kind::Bool ? (read != 0 ? 1 : 0) : read;
+                }
+            }
             std::visit(
                 [&](auto member) {
                     using T = std::remove_reference_t<decltype(record.*member)>;
@@ -173,29 +212,40 @@ void LoadKey(SettingsRecord& record, const IniFile& ini, const Key& key) {
         case Kind::Colour: {
             auto& field = record.*std::get<ColourRef SettingsRecord::*>(key.field);
             field = static_cast<ColourRef>(key.defaultValue);
-            const std::string text = ini.GetProfileString(key.section, key.name, "", kColourBuffer);
-            if (!text.empty()) {
-                field = ParseHex(text).value_or(field);
+            if (present) {
+                const std::optional<ColourRef> read = ParseHex(std::string_view(*stored).substr(0, kColourBuffer - 1));
+                usable = read && InRange(*read, key.range);
+                if (usable) {
+                    field = *read;
+                }
             }
             break;
         }
         case Kind::OptionalInt: {
-            // Read as the profile functions read integers; an empty value counts as absent.
+            // An empty value counts as absent.
             auto& field = record.*std::get<std::optional<std::int32_t> SettingsRecord::*>(key.field);
-            const std::optional<std::string> text = ini.Value(key.section, key.name);
-            field = text && !text->empty() ? std::optional(ParseProfileInt(*text)) : std::nullopt;
+            field = std::nullopt;
+            if (present) {
+                const std::int32_t read = ParseProfileInt(*stored);
+                usable = HasLeadingInteger(*stored) && InRange(read, key.range);
+                field = usable ? read : static_cast<std::int32_t>(key.defaultValue);
+            }
             break;
         }
         case Kind::Double: {
             auto& field = record.*std::get<double SettingsRecord::*>(key.field);
             field = key.defaultValue;
-            const std::string text = ini.GetProfileString(key.section, key.name, "", kDoubleBuffer);
-            if (!text.empty()) {
-                field = ParseDouble(text).value_or(field);
+            if (present) {
+                const std::optional<double> read = ParseDouble(std::string_view(*stored).substr(0, kDoubleBuffer - 1));
+                usable = read && InRange(*read, key.range);
+                if (usable) {
+                    field = *read;
+                }
             }
             break;
         }
     }
+    return usable;
 }
 
 void SaveKey(const SettingsRecord& record, IniFile& ini, const Key& key) {
@@ -234,13 +284,24 @@ std::uint8_t LowByte(std::int32_t value) {
     return static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) & 0xFFu);
 }
 
-void LoadFont(FontSpec& font, const IniFile& ini) {
+// A label font's height in pixels (negative: the characters', positive: the cells'); anything
+// larger could not be drawn in a frame, and the negation of the lowest integer is not defined.
+constexpr std::int32_t kMaxFontHeight = 1000;
+constexpr std::int32_t kMaxFontWeight = 1000;
+
+// Returns false when the file names a font the program cannot use: then no font is chosen.
+bool LoadFont(FontSpec& font, const IniFile& ini) {
     const std::int32_t height = ini.GetProfileInt(kFontSection, "Height", 0);
     if (height == 0) {
-        return;
+        return true;
+    }
+    const std::int32_t weight = ini.GetProfileInt(kFontSection, "Weight", 0);
+    if (height < -kMaxFontHeight || height > kMaxFontHeight || weight < 0 || weight > kMaxFontWeight) {
+        font = FontSpec{};
+        return false;
     }
     font.lfHeight = height;
-    font.lfWeight = ini.GetProfileInt(kFontSection, "Weight", 0);
+    font.lfWeight = weight;
     font.lfItalic = LowByte(ini.GetProfileInt(kFontSection, "Italic", 0));
     font.lfUnderline = LowByte(ini.GetProfileInt(kFontSection, "Underline", 0));
     font.lfPitchAndFamily = LowByte(ini.GetProfileInt(kFontSection, "PitchAndFamily", 0));
@@ -250,10 +311,16 @@ void LoadFont(FontSpec& font, const IniFile& ini) {
         std::memset(font.lfFaceName, 0, sizeof font.lfFaceName);
         std::memcpy(font.lfFaceName, face.data(), std::min(face.size(), sizeof font.lfFaceName - 1));
     }
+    return true;
 }
 
 void SaveFont(const FontSpec& font, IniFile& ini) {
     if (font.lfHeight == 0) {
+        // No font chosen: the file's other font keys stay, but a height the loader refused goes, or
+        // it would be refused (and reported) again at every start.
+        if (ini.GetProfileInt(kFontSection, "Height", 0) != 0) {
+            ini.WriteString(kFontSection, "Height", "0");
+        }
         return;
     }
     ini.WriteString(kFontSection, "Height", FormatInt(font.lfHeight));
@@ -267,6 +334,19 @@ void SaveFont(const FontSpec& font, IniFile& ini) {
 
 }  // namespace
 
+std::string SettingsResetNotice(const SettingsLoadReport& report, std::string_view fileName) {
+    if (report.AllUsable()) {
+        return {};
+    }
+    std::string keys;
+    for (const std::string& key : report.resetKeys) {
+        keys += (keys.empty() ? "" : ", ") + key;
+    }
+    return "Some settings in " + std::string(fileName) +
+           " could not be used and are back at their defaults:\n" + keys +
+           "\n\nThe corrected settings are saved when Zonescape ends.";
+}
+
 void SettingsRecord::LeaveViewFromSun(double drawnLatitude, double drawnLongitude) {
     if (!ViewsFromSun()) {
         return;
@@ -276,11 +356,16 @@ void SettingsRecord::LeaveViewFromSun(double drawnLatitude, double drawnLongitud
     ViewFrom = zs::ViewFrom::FixedPosition;
 }
 
-void SettingsRecord::LoadSettings(const IniFile& ini) {
+SettingsLoadReport SettingsRecord::LoadSettings(const IniFile& ini) {
+    SettingsLoadReport report;
     for (const Key& key : kKeys) {
-        LoadKey(*this, ini, key);
+        if (!LoadKey(*this, ini, key)) {
+            report.resetKeys.emplace_back(key.name);
+        }
     }
-    LoadFont(TextFont, ini);
+    if (!LoadFont(TextFont, ini)) {
+        report.resetKeys.emplace_back("TextFont");
+    }
     // A window left far off the left or top edge comes back on screen.
     if (XOffset < -100) {
         XOffset = 0;
@@ -288,9 +373,7 @@ void SettingsRecord::LoadSettings(const IniFile& ini) {
     if (YOffset < -100) {
         YOffset = 0;
     }
-    if (!(Magnification > 0.0)) {
-        Magnification = kDefaultMagnification;
-    }
+    return report;
 }
 
 void SettingsRecord::SaveSettings(IniFile& ini) const {
@@ -300,8 +383,8 @@ void SettingsRecord::SaveSettings(IniFile& ini) const {
     SaveFont(TextFont, ini);
 }
 
-void SettingsRecord::LoadSettings(const std::filesystem::path& iniPath) {
-    LoadSettings(IniFile::Load(iniPath));
+SettingsLoadReport SettingsRecord::LoadSettings(const std::filesystem::path& iniPath) {
+    return LoadSettings(IniFile::Load(iniPath));
 }
 
 WriteResult SettingsRecord::SaveSettings(const std::filesystem::path& iniPath) const {

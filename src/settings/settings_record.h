@@ -3,7 +3,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "settings/ini_file.h"
 
@@ -37,11 +41,23 @@ constexpr ColourRef MakeColour(unsigned red, unsigned green, unsigned blue) {
 
 // The bits of InfoWindowDisplayOptions and TimeFormat belong to the location texts
 // (timezones/location_text.h), which are what they shape.
-// The enum settings keep the numbers the settings file has always held. A value outside the named
-// ones is kept as it was read and written back unchanged; the accessors below say what it means.
+// The enum settings keep the numbers the settings file has always held; a number outside the named
+// ones is put back to the default when the file is read. The accessors below say what each means.
 enum class WindowLevel : std::int32_t { AlwaysOnTop = 0, AlwaysOnBottom = 1, Normal = 2 };
 enum class Projection : std::int32_t { Mercator = 0, Globe = 1 };
 enum class ViewFrom : std::int32_t { FixedPosition = 0, Sun = 1 };
+
+// What loading found: the keys whose values the program could not use (unreadable, or outside
+// what the key may hold), each now at its default, in the file's order. Saving writes the
+// defaults back, so a file is reported once.
+struct SettingsLoadReport {
+    std::vector<std::string> resetKeys;
+    bool AllUsable() const { return resetKeys.empty(); }
+};
+
+// The message telling the user which keys of the settings file were put back ('\n' are line
+// breaks); empty when every value was usable.
+std::string SettingsResetNotice(const SettingsLoadReport& report, std::string_view fileName);
 
 struct SettingsRecord {
     std::int32_t UseShading = 0;
@@ -92,14 +108,15 @@ struct SettingsRecord {
     // point), so that turning or nudging starts from where the user looks.
     void LeaveViewFromSun(double drawnLatitude, double drawnLongitude);
 
-    // Reads every field; a missing or unusable value gives the field its default.
-    void LoadSettings(const IniFile& ini);
+    // Reads every field; a missing, unreadable or out-of-range value gives the field its default,
+    // and the report names the keys whose values were there but could not be used.
+    SettingsLoadReport LoadSettings(const IniFile& ini);
     // Writes every field in the file's order; the font keys only when a font is chosen.
     void SaveSettings(IniFile& ini) const;
 
     // The same against the settings file itself. Saving keeps every other key of the file and
     // replaces the file whole; when it cannot, the file is untouched and the result says why.
-    void LoadSettings(const std::filesystem::path& iniPath);
+    SettingsLoadReport LoadSettings(const std::filesystem::path& iniPath);
     WriteResult SaveSettings(const std::filesystem::path& iniPath) const;
 
     // All fields at their defaults, as with an empty settings file.
@@ -107,5 +124,8 @@ struct SettingsRecord {
 };
 
 constexpr double kDefaultMagnification = 33.0;
+// The globe at most as large as the screen's smaller side: every frame then fits a bitmap.
+constexpr double kHighestMagnification = 100.0;
+constexpr double kLowestMagnification = std::numeric_limits<double>::min();  // any positive value
 
 }  // namespace zs

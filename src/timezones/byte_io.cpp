@@ -50,8 +50,9 @@ bool ReadTextLength(ByteSource& source, std::uint32_t& length, bool& wide) {
     return ReadU32(source, length);
 }
 
-// Reads exactly count bytes, in chunks, so memory follows the bytes present.
-bool ReadBytes(ByteSource& source, std::uint64_t count, std::vector<std::uint8_t>& bytes) {
+// Reads exactly count bytes, in chunks, keeping the first keep of them: memory follows what is kept,
+// never the count a file claims.
+bool ReadBytes(ByteSource& source, std::uint64_t count, std::vector<std::uint8_t>& bytes, std::uint64_t keep) {
     bytes.clear();
     std::array<std::uint8_t, kChunkBytes> chunk{};
     while (count > 0) {
@@ -59,7 +60,8 @@ bool ReadBytes(ByteSource& source, std::uint64_t count, std::vector<std::uint8_t
         if (!ReadExact(source, std::span(chunk).first(want))) {
             return false;
         }
-        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(want));
+        const std::size_t kept = static_cast<std::size_t>(std::min<std::uint64_t>(want, keep - bytes.size()));
+        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(kept));
         count -= want;
     }
     return true;
@@ -132,11 +134,12 @@ bool ReadCountedText(ByteSource& source, std::string& text) {
         return false;
     }
     std::vector<std::uint8_t> bytes;
-    if (!ReadBytes(source, wide ? 2ULL * length : length, bytes)) {
+    const std::uint64_t unitBytes = wide ? 2 : 1;
+    if (!ReadBytes(source, unitBytes * length, bytes, unitBytes * kMaxCountedTextLength)) {
         return false;
     }
     if (wide) {
-        std::u16string units(length, u'\0');
+        std::u16string units(bytes.size() / 2, u'\0');
         for (std::size_t i = 0; i < units.size(); ++i) {
             units[i] = static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
         }

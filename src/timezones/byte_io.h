@@ -59,7 +59,10 @@ bool ReadU32(ByteSource& source, std::uint32_t& value);
 
 // A counted text: length prefix 1, 3 or 7 bytes, then the bytes. Also accepts the UTF-16 form
 // (prefix FF FE FF, a second prefix counting 16-bit units) and converts it to Windows-1252.
-// Storage grows only as bytes actually arrive, so a huge length in a short file costs nothing.
+// Storage grows only as bytes actually arrive, so a huge length in a short file costs nothing, and
+// only the first kMaxCountedTextLength characters are kept (the rest are read past): the text only
+// names the file.
+inline constexpr std::size_t kMaxCountedTextLength = 255;
 bool ReadCountedText(ByteSource& source, std::string& text);
 // Record count: 16-bit, or FFFF and then 32-bit.
 bool ReadRecordCount(ByteSource& source, std::uint32_t& count);

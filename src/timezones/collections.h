@@ -12,6 +12,8 @@ namespace zs {
 struct CTimeZones {
     std::string DataFileId = "Time zone array empty";
     std::vector<TimeZoneRecord> Zones;
+    // The file read is whole and plausible but not the one this program was built with.
+    bool FromOtherRelease = false;
 };
 
 struct CLocations {
@@ -20,6 +22,12 @@ struct CLocations {
     // Set by LoadLocations when Location.usr exists but did not load; SaveLocations then keeps
     // that file as Location.usr.bak rather than writing over the user's only copy.
     bool UserFileRejected = false;
+    // Set by LoadLocations when Location.usr was not whole (a count beyond its records, a record
+    // cut short, bytes after the last): its whole records are the list, and the file as it was is
+    // kept under this name beside it (empty when no copy could be made: the save keeps it then).
+    bool UserFileNotWhole = false;
+    std::string KeptCopyName;
+    bool FromOtherRelease = false;  // as CTimeZones's, for Location.dat
 };
 
 // The zone a location names, or nullptr when its index lies outside the list (a damaged or

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,20 +15,40 @@ namespace zs {
 inline constexpr std::string_view kTimeZoneFileName = "TimeZone.dat";
 inline constexpr std::string_view kInstalledLocationFileName = "Location.dat";
 inline constexpr std::string_view kUserLocationFileName = "Location.usr";
-// Where an unreadable Location.usr is kept before a new one takes its place.
-inline constexpr std::string_view kRejectedUserLocationFileName = "Location.usr.bak";
+// Where a damaged Location.usr is kept: "Location.usr.<date>.bak", or with "-2", "-3" ... after the
+// date when that name is taken, so no later damage overwrites an earlier copy.
+std::filesystem::path KeptUserFileName(const std::filesystem::path& userDir);
 
 inline constexpr std::string_view kTimeZoneLoadFailedText = "Unable to Load Time Zone Data!";
 inline constexpr std::string_view kLocationLoadFailedText = "Unable to Load Location Data!";
 
-// Reads TimeZone.dat. On failure zones keeps whatever had been read before the failure.
-bool LoadTimeZones(const std::filesystem::path& dataDir, CTimeZones& zones);
+// What the installed data files (TimeZone.dat, Location.dat) were found to be. The program knows
+// the SHA-256 of the files it was built with; a file that differs is used only when it is whole
+// (its record count matches its size) and every record is plausible (data_file.h), as a file of
+// another release; otherwise it is damaged and not used at all.
+enum class InstalledCheck { NotRead, AsBuilt, OtherRelease, Damaged };
+
+// The message for a damaged installed file ('\n' are line breaks).
+std::string DamagedDataText(std::string_view fileName);
+// The message for a Location.usr that was not whole; empty when it was.
+std::string UserListNotWholeText(const CLocations& locations);
+
+// The SHA-256 (lower-case hex) of the installed files this program was built with.
+std::string_view BuiltDigest(std::string_view fileName);
+
+// Reads TimeZone.dat with the checks above. On failure zones keeps whatever had been read before
+// the failure; a damaged file leaves zones empty.
+bool LoadTimeZones(const std::filesystem::path& dataDir, CTimeZones& zones, InstalledCheck* check = nullptr);
 
 // Reads Location.usr when it exists, else Location.dat. A Location.usr that exists but does not
 // read is a failure; there is no fall-back then, so the user's list is never silently swapped,
 // and locations.UserFileRejected records it for SaveLocations.
 // Location.usr is looked for in userDir, Location.dat in dataDir.
-bool LoadLocations(const std::filesystem::path& userDir, const std::filesystem::path& dataDir, CLocations& locations);
+// Location.dat goes through the installed files' checks (installedCheck says what they found;
+// NotRead when Location.usr was used). A Location.usr that is not whole gives its whole records,
+// and a copy of it as it was is kept (locations.KeptCopyName).
+bool LoadLocations(const std::filesystem::path& userDir, const std::filesystem::path& dataDir, CLocations& locations,
+                   InstalledCheck* installedCheck = nullptr);
 inline bool LoadLocations(const std::filesystem::path& dataDir, CLocations& locations) {
     return LoadLocations(dataDir, dataDir, locations);
 }
@@ -35,10 +56,10 @@ inline bool LoadLocations(const std::filesystem::path& dataDir, CLocations& loca
 // Writes Location.usr when the list differs from Location.dat's, and removes it when it is the
 // same, so a list the user never changed follows the installed data of each new release. The new
 // bytes go to a file beside Location.usr which then replaces it, so a crash or a full disk leaves
-// the previous list intact. A Location.usr that failed to load at start, or
-// does not read now, is first kept as Location.usr.bak (saving twice keeps it only once). Returns
-// why a step failed; Location.usr is then as it was, or kept as Location.usr.bak.
-// Location.usr (and Location.usr.bak) go to userDir; Location.dat is read from dataDir.
+// the previous list intact. A Location.usr that failed to load at start, or does not read now, is
+// first kept under KeptUserFileName (saving twice keeps it only once). Blank records are never
+// written. Returns why a step failed; Location.usr is then as it was, or kept.
+// Location.usr (and its kept copy) go to userDir; Location.dat is read from dataDir.
 WriteResult SaveLocations(const std::filesystem::path& userDir, const std::filesystem::path& dataDir,
                           const CLocations& locations);
 inline WriteResult SaveLocations(const std::filesystem::path& dataDir, const CLocations& locations) {

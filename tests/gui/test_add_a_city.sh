@@ -3,7 +3,8 @@
 # Tartu, Estonia first, selected, and Enter adds it to the user's list, written to Location.usr at
 # once while the program runs on. The CLI then gives Tartu the local time of Tallinn (one zone).
 # Taking the same place again ticks it rather than adding it twice. The rows tell the local time
-# of the moment the globe shows: three hours on, Tartu's row reads Tallinn's time then.
+# of the moment the globe shows: three hours on, Tartu's row reads Tallinn's time then. The
+# program folder is the one scripts/run and the installer make, from their one list of files.
 source "$(dirname "$0")/lib.sh"
 
 [[ -n ${ZS_CLI_EXE:-} && -f $ZS_CLI_EXE ]] || zs_skip "no Windows zonescape-cli in this build"
@@ -42,6 +43,9 @@ zs_add_city() {
 
 zs_tartu_saved() { grep -qa "Tartu" "$ZS_PROGRAM_DIR/Location.usr" 2>/dev/null; }
 
+zs_require_app
+"$(dirname "$0")/../../scripts/program-folder" "$ZS_BUILD_DIR" "$ZS_PROGRAM_DIR" ||
+  zs_fail "scripts/program-folder could not fill the program folder"
 zs_start_app
 zs_add_city "Tartu" 0
 zs_wait_until 30 "Location.usr holding Tartu" zs_tartu_saved

@@ -67,5 +67,25 @@ TEST(HoverText, TheWindowsTextHoldsItsLinesOnePerLine) {
     EXPECT_EQ(JoinLines({}), "");
 }
 
+TEST(HoverText, EachShownLineIsCutToSeventyCharacters) {
+    const std::string seventy(kMaxShownCharacters, 'a');
+    const std::string longer = seventy + "bcd";
+    struct Case {
+        std::string text;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"short", "short"},
+        {seventy, seventy},
+        {longer, seventy},
+        {longer + "\r\n" + "two\r\n" + longer, seventy + "\r\ntwo\r\n" + seventy},
+        {"a\r\n", "a\r\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CutShownLines(c.text), c.shown) << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace zs

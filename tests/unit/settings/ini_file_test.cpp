@@ -78,6 +78,70 @@ TEST(IniFile, WritesIntoPlaceAndKeepsEverythingElse) {
               "LandColour=00C800\r\n");
 }
 
+std::string Utf16Le(std::string_view ascii) {
+    std::string out = "\xFF\xFE";
+    for (const char c : ascii) {
+        out += c;
+        out += '\0';
+    }
+    return out;
+}
+
+std::string Utf16Be(std::string_view ascii) {
+    std::string out = "\xFE\xFF";
+    for (const char c : ascii) {
+        out += '\0';
+        out += c;
+    }
+    return out;
+}
+
+// Each form a settings file may come in is read, and written back in the same form.
+TEST(IniFile, EncodingsAndLineEndsAreReadAndKept) {
+    struct Case {
+        const char* what;
+        std::string file;
+        std::string saved;  // after Latitude is set to 2 and a key added
+        IniFile::Encoding encoding;
+    };
+    const Case cases[] = {
+        {"plain, CR LF", "[View]\r\nLatitude=1\r\n[Colour]\r\nX=1\r\n",
+         "[View]\r\nLatitude=2\r\nNew=\xE9\r\n[Colour]\r\nX=1\r\n", IniFile::Encoding::Windows1252},
+        {"plain, LF", "[View]\nLatitude=1\n[Colour]\nX=1\n", "[View]\nLatitude=2\nNew=\xE9\n[Colour]\nX=1\n",
+         IniFile::Encoding::Windows1252},
+        {"plain, CR", "[View]\rLatitude=1\r[Colour]\rX=1\r", "[View]\rLatitude=2\rNew=\xE9\r[Colour]\rX=1\r",
+         IniFile::Encoding::Windows1252},
+        {"UTF-8 with a mark", "\xEF\xBB\xBF[View]\r\nLatitude=1\r\n[Colour]\r\nX=1\r\n",
+         "\xEF\xBB\xBF[View]\r\nLatitude=2\r\nNew=\xC3\xA9\r\n[Colour]\r\nX=1\r\n", IniFile::Encoding::Utf8WithBom},
+        {"UTF-16 little-endian", Utf16Le("[View]\r\nLatitude=1\r\n[Colour]\r\nX=1\r\n"),
+         Utf16Le("[View]\r\nLatitude=2\r\nNew=\xE9\r\n[Colour]\r\nX=1\r\n"), IniFile::Encoding::Utf16LittleEndian},
+        {"UTF-16 big-endian", Utf16Be("[View]\nLatitude=1\n[Colour]\nX=1\n"),
+         Utf16Be("[View]\nLatitude=2\nNew=\xE9\n[Colour]\nX=1\n"), IniFile::Encoding::Utf16BigEndian},
+    };
+    for (const Case& c : cases) {
+        IniFile ini = IniFile::Parse(c.file);
+        EXPECT_EQ(ini.TextEncoding(), c.encoding) << c.what;
+        EXPECT_EQ(ini.Value("View", "Latitude"), "1") << c.what;
+        EXPECT_EQ(ini.Value("Colour", "X"), "1") << c.what;
+        ini.WriteString("View", "Latitude", "2");
+        ini.WriteString("View", "New", "\xE9");  // e acute in Windows-1252
+        EXPECT_EQ(ini.Serialize(), c.saved) << c.what;
+        EXPECT_EQ(IniFile::Parse(ini.Serialize()).Value("View", "New"), "\xE9") << c.what;
+    }
+}
+
+// Text beyond Windows-1252 in a Unicode file survives a save; the caller sees it by the record rule.
+TEST(IniFile, UnicodeTextOutsideWindows1252IsKeptWhole) {
+    const std::string file = "\xEF\xBB\xBF; \xE6\x97\xA5\xE6\x9C\xAC\n[TextFont]\nFaceName=\xC5\x81" "ato\n";
+    IniFile ini = IniFile::Parse(file);
+    EXPECT_EQ(ini.Value("TextFont", "FaceName"), "Lato");
+    EXPECT_EQ(ini.Serialize(), file);
+    // Odd bytes and a lone surrogate in UTF-16 do not stop the reading.
+    std::string broken = Utf16Le("[A]\nk=v\n");
+    broken += "\x00\xD8\x41";
+    EXPECT_EQ(IniFile::Parse(broken).Value("A", "k"), "v");
+}
+
 class IniFileOnDisk : public ::testing::Test {
 protected:
     void SetUp() override {

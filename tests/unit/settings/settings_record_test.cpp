@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace zs {
 namespace {
@@ -94,8 +95,8 @@ TEST(SettingsRecord, LoadChecks) {
          [](const SettingsRecord& r) { return r.Magnification == 33.0; }},
         {"[Orientation]\nMagnification=1e999", "overflowing magnification",
          [](const SettingsRecord& r) { return r.Magnification == 33.0; }},
-        {"[Orientation]\nMagnification= 150.5xyz", "leading number is taken",
-         [](const SettingsRecord& r) { return r.Magnification == 150.5; }},
+        {"[Orientation]\nMagnification= 50.5xyz", "leading number is taken",
+         [](const SettingsRecord& r) { return r.Magnification == 50.5; }},
         {"[View]\nUseShading=7\nDisplayEquator=0", "bools are 0 or 1",
          [](const SettingsRecord& r) { return r.UseShading == 1 && r.DisplayEquator == 0; }},
         {"[View]\nLatitude=nan\nLongitude=-inf", "non-finite view keeps the default",
@@ -109,11 +110,11 @@ TEST(SettingsRecord, LoadChecks) {
         {"[Colour]\nWaterColour=zz", "unparseable colour keeps the default",
          [](const SettingsRecord& r) { return r.WaterColour == 0xFF0000u; }},
         {"[General]\nTimeAnywhere=0\nDifferenceFromHere=2\nSunriseSunset=no", "the hover's switches are 0 or 1",
-         [](const SettingsRecord& r) { return r.TimeAnywhere == 0 && r.DifferenceFromHere == 1 && r.SunriseSunset == 0; }},
+         [](const SettingsRecord& r) { return r.TimeAnywhere == 0 && r.DifferenceFromHere == 1 && r.SunriseSunset == 1; }},
         {"[General]\nTimeFormat=11", "the hover's switches are on when missing",
          [](const SettingsRecord& r) { return r.TimeAnywhere == 1 && r.DifferenceFromHere == 1 && r.SunriseSunset == 1; }},
-        {"[General]\nTimeFormat=11\nWindowLevel=hello", "ints are stored as read",
-         [](const SettingsRecord& r) { return r.TimeFormat == 11 && r.WindowLevel == WindowLevel::AlwaysOnTop; }},
+        {"[General]\nTimeFormat=11\nWindowLevel=hello", "ints in range are stored as read, text is not an int",
+         [](const SettingsRecord& r) { return r.TimeFormat == 11 && r.WindowLevel == WindowLevel::Normal; }},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(c.holds(LoadFrom(c.file))) << c.what;
@@ -142,8 +143,7 @@ TEST(SettingsRecord, ValuesRoundTripThroughTheFile) {
     EXPECT_EQ(loaded.Projection, Projection::Mercator);
 }
 
-// The enum settings keep whatever number the file holds; what a number means is the record's to say.
-TEST(SettingsRecord, EnumSettingsKeepTheirNumbersAndTheRecordSaysWhatTheyMean) {
+TEST(SettingsRecord, TheRecordSaysWhatTheEnumSettingsMean) {
     struct Case {
         const char* orientation;
         bool globe;
@@ -152,20 +152,72 @@ TEST(SettingsRecord, EnumSettingsKeepTheirNumbersAndTheRecordSaysWhatTheyMean) {
     const Case cases[] = {
         {"Projection=1\nViewFrom=1", true, true},
         {"Projection=0\nViewFrom=0", false, false},
-        {"Projection=5\nViewFrom=2", true, false},
-        {"Projection=-1\nViewFrom=-1", true, false},
+        {"Projection=0\nViewFrom=1", false, true},
     };
     for (const Case& c : cases) {
-        const std::string file = std::string("[Orientation]\n") + c.orientation + "\n[General]\nWindowLevel=7\n";
+        const std::string file = std::string("[Orientation]\n") + c.orientation + "\n";
         const SettingsRecord record = LoadFrom(file);
         EXPECT_EQ(record.IsGlobe(), c.globe) << c.orientation;
         EXPECT_EQ(record.ViewsFromSun(), c.sun) << c.orientation;
-        IniFile ini = IniFile::Parse(file);
-        record.SaveSettings(ini);
-        const IniFile original = IniFile::Parse(file);
-        EXPECT_EQ(ini.Value("Orientation", "Projection"), original.Value("Orientation", "Projection")) << c.orientation;
-        EXPECT_EQ(ini.Value("Orientation", "ViewFrom"), original.Value("Orientation", "ViewFrom")) << c.orientation;
-        EXPECT_EQ(ini.Value("General", "WindowLevel"), "7");
+    }
+}
+
+// Every value a user can write that the program cannot use goes back to its default, the report
+// names its key, and the file saved then loads without a word.
+TEST(SettingsRecord, BadValuesGoBackToTheirDefaultsAndAreNamedOnce) {
+    struct Case {
+        const char* file;
+        std::vector<std::string> reset;
+        bool (*holds)(const SettingsRecord&);
+    };
+    static const SettingsRecord kDefaults = SettingsRecord::Defaults();
+    const Case cases[] = {
+        {"[View]\nNightShadePercentage=-5\nDayShadePercentage=100.5", {"DayShadePercentage", "NightShadePercentage"},
+         [](const SettingsRecord& r) { return r.NightShadePercentage == 15.0 && r.DayShadePercentage == 85.0; }},
+        {"[View]\nDayShadePercentage=1e308\nNightShadePercentage=-1e308", {"DayShadePercentage", "NightShadePercentage"},
+         [](const SettingsRecord& r) { return r.NightShadePercentage == 15.0 && r.DayShadePercentage == 85.0; }},
+        {"[View]\nDayShadePercentage=0\nNightShadePercentage=100", {},
+         [](const SettingsRecord& r) { return r.NightShadePercentage == 100.0 && r.DayShadePercentage == 0.0; }},
+        {"[Orientation]\nMagnification=1e308", {"Magnification"},
+         [](const SettingsRecord& r) { return r.Magnification == kDefaultMagnification; }},
+        {"[Orientation]\nMagnification=100.0001", {"Magnification"},
+         [](const SettingsRecord& r) { return r.Magnification == kDefaultMagnification; }},
+        {"[Orientation]\nMagnification=100", {}, [](const SettingsRecord& r) { return r.Magnification == 100.0; }},
+        {"[Orientation]\nMagnification=0", {"Magnification"},
+         [](const SettingsRecord& r) { return r.Magnification == kDefaultMagnification; }},
+        {"[View]\nLatitude=1000\nLongitude=-180.5", {"Latitude", "Longitude"},
+         [](const SettingsRecord& r) { return r.Latitude == kDefaults.Latitude && r.Longitude == kDefaults.Longitude; }},
+        {"[View]\nLatitude=-90\nLongitude=180", {},
+         [](const SettingsRecord& r) { return r.Latitude == -90.0 && r.Longitude == 180.0; }},
+        {"[Colour]\nWaterColour=FFFFFFFFFF\nLandColour=zz\nTextColour=1000000FF\nEquatorColour=-1", 
+         {"WaterColour", "LandColour", "TextColour", "EquatorColour"},
+         [](const SettingsRecord& r) {
+             return r.WaterColour == kDefaults.WaterColour && r.LandColour == kDefaults.LandColour &&
+                    r.TextColour == kDefaults.TextColour && r.EquatorColour == kDefaults.EquatorColour;
+         }},
+        {"[Colour]\nWaterColour=00FFFFFF\nLandColour=0x000001", {},
+         [](const SettingsRecord& r) { return r.WaterColour == 0xFFFFFFu && r.LandColour == 1u; }},
+        {"[Orientation]\nProjection=7\nViewFrom=-3\n[General]\nWindowLevel=99", {"Projection", "ViewFrom", "WindowLevel"},
+         [](const SettingsRecord& r) {
+             return r.Projection == Projection::Globe && r.ViewFrom == ViewFrom::Sun && r.WindowLevel == WindowLevel::Normal;
+         }},
+        {"[General]\nInfoWindowDisplayOptions=-1\nTimeFormat=256\nActivePage=9", {"InfoWindowDisplayOptions", "TimeFormat", "ActivePage"},
+         [](const SettingsRecord& r) { return r.InfoWindowDisplayOptions == 255 && r.TimeFormat == 1 && r.ActivePage == 0; }},
+        {"[TextFont]\nHeight=-2147483648\nFaceName=Arial", {"TextFont"},
+         [](const SettingsRecord& r) { return r.TextFont.lfHeight == 0 && r.TextFont.lfFaceName[0] == '\0'; }},
+        {"[TextFont]\nHeight=2147483647", {"TextFont"}, [](const SettingsRecord& r) { return r.TextFont.lfHeight == 0; }},
+        {"[TextFont]\nHeight=-12\nWeight=-400", {"TextFont"}, [](const SettingsRecord& r) { return r.TextFont.lfHeight == 0; }},
+        {"[TextFont]\nHeight=-1000\nWeight=1000", {}, [](const SettingsRecord& r) { return r.TextFont.lfHeight == -1000; }},
+    };
+    for (const Case& c : cases) {
+        SettingsRecord record;
+        const SettingsLoadReport report = record.LoadSettings(IniFile::Parse(c.file));
+        EXPECT_EQ(report.resetKeys, c.reset) << c.file;
+        EXPECT_TRUE(c.holds(record)) << c.file;
+        IniFile saved = IniFile::Parse(c.file);
+        record.SaveSettings(saved);
+        SettingsRecord again;
+        EXPECT_TRUE(again.LoadSettings(saved).AllUsable()) << c.file << "\nsaved as\n" << saved.Serialize();
     }
 }
 
@@ -175,7 +227,7 @@ TEST(SettingsRecord, TheActivePageIsKeptAsReadAndWrittenOnlyWhenKnown) {
     EXPECT_FALSE(LoadFrom("[General]\nWindowLevel=2\n").ActivePage.has_value());
     EXPECT_FALSE(LoadFrom("[General]\nActivePage=\n").ActivePage.has_value());
     EXPECT_EQ(LoadFrom("[General]\nActivePage=3\n").ActivePage, 3);
-    EXPECT_EQ(LoadFrom("[General]\nActivePage=x\n").ActivePage, 0);
+    EXPECT_EQ(LoadFrom("[General]\nActivePage=x\n").ActivePage, 0);  // unreadable: the default page
 
     IniFile unknown;
     SettingsRecord::Defaults().SaveSettings(unknown);

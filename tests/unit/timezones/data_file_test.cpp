@@ -120,7 +120,7 @@ TEST(DataFile, CountedTextPrefixes) {
         CTimeZones back;
         MemorySource source(bytes);
         ASSERT_TRUE(ReadTimeZones(source, back)) << c.length;
-        EXPECT_EQ(back.DataFileId, zones.DataFileId) << c.length;
+        EXPECT_EQ(back.DataFileId, zones.DataFileId.substr(0, kMaxCountedTextLength)) << c.length;
     }
 }
 
@@ -133,8 +133,12 @@ TEST(DataFile, RecordCountForms) {
     EXPECT_EQ(large, (Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00}));
 
     CLocations locations;
-    ASSERT_TRUE(Read(Concat({{0x00}, large}), locations));
-    EXPECT_EQ(locations.Locations.size(), 65535U);
+    FileShape shape = FileShape::Whole;
+    const Bytes file = Concat({{0x00}, large});
+    MemorySource source(file);
+    ASSERT_TRUE(ReadLocations(source, locations, kMaxRecordCount, &shape));
+    EXPECT_TRUE(locations.Locations.empty()) << "no records present, none made up";
+    EXPECT_EQ(shape, FileShape::NotWhole);
 }
 
 TEST(DataFile, Utf16IdentificationTextIsConverted) {
@@ -155,29 +159,69 @@ TEST(DataFile, Utf16IdentificationTextIsConverted) {
     }
 }
 
-TEST(DataFile, CountAboveTheRecordsPresentLeavesTheRestZero) {
+// A file that is not exactly what its header says gives its whole records only, and says so.
+TEST(DataFile, OnlyWholeRecordsAreReadAndTheShapeIsReported) {
     const LocationRecord a = Location("Adelaide", "Australia", 0);
     const LocationRecord b = Location("Darwin", "Australia", 0);
-    const Bytes two = Concat({{0x03, 'a', 'b', 'c', 0x03, 0x00}, Encoded(a), Encoded(b)});
-    CLocations locations;
-    ASSERT_TRUE(Read(two, locations));
-    ASSERT_EQ(locations.Locations.size(), 3U);
-    EXPECT_EQ(locations.Locations[1], b);
-    EXPECT_EQ(locations.Locations[2], LocationRecord{});
-
-    // Half a record: its bytes present are read, the missing ones are zero.
     const Bytes bBytes = Encoded(b);
-    Bytes half = Concat({{0x00, 0x02, 0x00}, Encoded(a), Bytes(bBytes.begin(), bBytes.begin() + 40)});
-    ASSERT_TRUE(Read(half, locations));
-    ASSERT_EQ(locations.Locations.size(), 2U);
-    EXPECT_EQ(TextOf(locations.Locations[1].Country), "Australia");
-    EXPECT_EQ(TextOf(locations.Locations[1].Name), "Darwin");
-    EXPECT_EQ(locations.Locations[1].Latitude, 0.0);
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        std::vector<LocationRecord> records;
+        FileShape shape;
+    };
+    const Case cases[] = {
+        {"exactly whole", Concat({{0x00, 0x02, 0x00}, Encoded(a), Encoded(b)}), {a, b}, FileShape::Whole},
+        {"a count above the records", Concat({{0x00, 0x03, 0x00}, Encoded(a), Encoded(b)}), {a, b}, FileShape::NotWhole},
+        {"half a record", Concat({{0x00, 0x02, 0x00}, Encoded(a), Bytes(bBytes.begin(), bBytes.begin() + 40)}), {a},
+         FileShape::NotWhole},
+        {"bytes after the last record", Concat({{0x00, 0x01, 0x00}, Encoded(a), Bytes(1000, 0xEE)}), {a},
+         FileShape::NotWhole},
+    };
+    for (const Case& c : cases) {
+        CLocations locations;
+        FileShape shape{};
+        MemorySource source(c.bytes);
+        ASSERT_TRUE(ReadLocations(source, locations, kMaxRecordCount, &shape)) << c.what;
+        EXPECT_EQ(locations.Locations, c.records) << c.what;
+        EXPECT_EQ(shape, c.shape) << c.what;
+    }
+}
 
-    // Bytes after the last record are not read.
-    Bytes trailing = Concat({{0x00, 0x01, 0x00}, Encoded(a), Bytes(1000, 0xEE)});
-    ASSERT_TRUE(Read(trailing, locations));
-    EXPECT_EQ(locations.Locations, std::vector<LocationRecord>{a});
+TEST(DataFile, AnIdentificationTextIsKeptTo255Characters) {
+    const Bytes longText = Concat({{0xFF, 0x00, 0x10}, Bytes(0x1000, 'x'), {0x00, 0x00}});
+    const Bytes longWide = Concat({{0xFF, 0xFE, 0xFF, 0xFF, 0x00, 0x04}, Bytes(0x800, 'y'), {0x00, 0x00}});
+    for (const Bytes& bytes : {longText, longWide}) {
+        CLocations locations;
+        ASSERT_TRUE(Read(bytes, locations));
+        EXPECT_EQ(locations.DataFileId.size(), 255U);
+        EXPECT_TRUE(locations.Locations.empty()) << "the count after the text is found";
+    }
+}
+
+TEST(DataFile, PlausibleRecords) {
+    TimeZoneRecord zone;
+    EXPECT_TRUE(IsPlausible(zone)) << "an empty slot";
+    SetText(zone.Name, "Tokyo Standard Time");
+    zone.Bias = -540;
+    EXPECT_TRUE(IsPlausible(zone));
+    zone.DaylightDate = TransitionRule{0, 3, 0, 5, 2, 0, 0, 0};
+    EXPECT_TRUE(IsPlausible(zone));
+    for (auto change : {+[](TimeZoneRecord& z) { z.Bias = 100000; }, +[](TimeZoneRecord& z) { z.DaylightDate.wMonth = 13; },
+                        +[](TimeZoneRecord& z) { z.DaylightDate.wDay = 6; }, +[](TimeZoneRecord& z) { z.Name[0] = '\0'; },
+                        +[](TimeZoneRecord& z) { z.DaylightDate.wMinute = 60; }}) {
+        TimeZoneRecord bad = zone;
+        change(bad);
+        EXPECT_FALSE(IsPlausible(bad));
+    }
+    LocationRecord city = Location("Adelaide", "Australia", 3);
+    EXPECT_TRUE(IsPlausible(city));
+    for (auto change : {+[](LocationRecord& l) { l.Latitude = 91.0; }, +[](LocationRecord& l) { l.Longitude = -1e300; },
+                        +[](LocationRecord& l) { l.TimeZoneIndex = -1; }, +[](LocationRecord& l) { l.Name[0] = '\0'; }}) {
+        LocationRecord bad = city;
+        change(bad);
+        EXPECT_FALSE(IsPlausible(bad));
+    }
 }
 
 TEST(DataFile, TruncatedOrOversizedHeadersFail) {

@@ -48,6 +48,8 @@ protected:
 
     test::TempFolder folder{"zs_timezones_"};
     const fs::path& dir = folder.Path();
+    // Where the first damaged Location.usr of the day is kept.
+    const fs::path firstKept = KeptUserFileName(dir);
 };
 
 TEST_F(DataFolderTest, LocationsComeFromTheUserFileWhenItExists) {
@@ -64,7 +66,7 @@ TEST_F(DataFolderTest, LocationsComeFromTheUserFileWhenItExists) {
     EXPECT_EQ(next.DataFileId, "installed");  // the user's file carries the id it was loaded with
     EXPECT_EQ(next.Locations, locations.Locations);
     EXPECT_FALSE(fs::exists(dir / "Location.usr.new"));
-    EXPECT_FALSE(fs::exists(dir / kRejectedUserLocationFileName));
+    EXPECT_FALSE(fs::exists(firstKept));
 }
 
 TEST_F(DataFolderTest, UserFileOnlyWhileTheListDiffersFromTheInstalledOne) {
@@ -140,8 +142,8 @@ TEST_F(DataFolderTest, EmptyUserFileFailsWithoutFallingBackAndIsKeptOnSave) {
 
     ASSERT_TRUE(SaveLocations(dir, locations));
     EXPECT_EQ(ReadBytes(kUserLocationFileName), ListBytes("Location array empty", {}));
-    ASSERT_TRUE(fs::exists(dir / kRejectedUserLocationFileName));
-    EXPECT_EQ(fs::file_size(dir / kRejectedUserLocationFileName), 0U);
+    ASSERT_TRUE(fs::exists(firstKept));
+    EXPECT_EQ(fs::file_size(firstKept), 0U);
 }
 
 TEST_F(DataFolderTest, UserFileThatFailedAtStartIsKeptOnceEvenIfItReadsLater) {
@@ -155,12 +157,12 @@ TEST_F(DataFolderTest, UserFileThatFailedAtStartIsKeptOnceEvenIfItReadsLater) {
     WriteBytes(kUserLocationFileName, users);
     locations.Locations = List("", {"Perth"}).Locations;
     ASSERT_TRUE(SaveLocations(dir, locations));
-    EXPECT_EQ(ReadBytes(kRejectedUserLocationFileName), users);
+    EXPECT_EQ(ReadBytes(firstKept.filename().string()), users);
     const Bytes ours = ReadBytes(kUserLocationFileName);
 
     // The program saves again at session end: the kept copy stays.
     ASSERT_TRUE(SaveLocations(dir, locations));
-    EXPECT_EQ(ReadBytes(kRejectedUserLocationFileName), users);
+    EXPECT_EQ(ReadBytes(firstKept.filename().string()), users);
     EXPECT_EQ(ReadBytes(kUserLocationFileName), ours);
 
     CLocations next;
@@ -182,7 +184,7 @@ TEST_F(DataFolderTest, DamagedUserFileIsKeptBesideTheNewOne) {
     const Bytes damaged{0x05, 'a', 'b'};
     WriteBytes(kUserLocationFileName, damaged);
     ASSERT_TRUE(SaveLocations(dir, List("new", {"Perth"})));
-    EXPECT_EQ(ReadBytes(kRejectedUserLocationFileName), damaged);
+    EXPECT_EQ(ReadBytes(firstKept.filename().string()), damaged);
     EXPECT_EQ(ReadBytes(kUserLocationFileName), ListBytes("new", {"Perth"}));
 }
 
@@ -195,7 +197,7 @@ TEST_F(DataFolderTest, FailedSaveLeavesThePreviousListIntact) {
 
     fs::remove(dir / "Location.usr.new");
     CLocations tooMany;
-    tooMany.Locations.resize(kMaxRecordCount + 1);
+    tooMany.Locations.resize(kMaxRecordCount + 1, List("", {"Perth"}).Locations.front());
     EXPECT_FALSE(SaveLocations(dir, tooMany));
     EXPECT_EQ(ReadBytes(kUserLocationFileName), before);
 
@@ -225,6 +227,112 @@ TEST_F(DataFolderTest, RevertResults) {
     EXPECT_EQ(TextOf(working[0].Name), "Adelaide");
     EXPECT_EQ(TextOf(working[1].Name), "Darwin");
     EXPECT_TRUE(fs::exists(dir / kUserLocationFileName));  // nothing is deleted
+}
+
+// The installed files: as built, another release that passes the checks, or damaged.
+TEST_F(DataFolderTest, InstalledFilesAreCheckedAgainstTheBuildAndForPlausibility) {
+    const fs::path shipped = ZS_TEST_DATA_DIR;
+    fs::copy_file(shipped / kTimeZoneFileName, dir / kTimeZoneFileName);
+    const Bytes zoneBytes = ReadBytes(kTimeZoneFileName);
+    CTimeZones zones;
+    InstalledCheck check{};
+    ASSERT_TRUE(LoadTimeZones(dir, zones, &check));
+    EXPECT_EQ(check, InstalledCheck::AsBuilt);
+    EXPECT_FALSE(zones.FromOtherRelease);
+    const std::size_t zoneCount = zones.Zones.size();
+
+    // Another release: whole and plausible, but not the build's bytes.
+    CTimeZones other = zones;
+    other.DataFileId = "another release";
+    Bytes otherBytes;
+    ASSERT_TRUE(WriteTimeZones(other, otherBytes));
+    WriteBytes(kTimeZoneFileName, otherBytes);
+    ASSERT_TRUE(LoadTimeZones(dir, zones, &check));
+    EXPECT_EQ(check, InstalledCheck::OtherRelease);
+    EXPECT_TRUE(zones.FromOtherRelease);
+    EXPECT_EQ(zones.DataFileId, "another release");
+    EXPECT_EQ(zones.Zones.size(), zoneCount);
+
+    std::mt19937 random(7);
+    Bytes noise(zoneBytes.size());
+    for (std::uint8_t& b : noise) {
+        b = static_cast<std::uint8_t>(random());
+    }
+    Bytes oneBadOffset = otherBytes;
+    oneBadOffset[otherBytes.size() - 76 + 32 + 3] = 0x40;  // the last zone's offset: years, not hours
+    struct Case {
+        const char* what;
+        Bytes bytes;
+    };
+    const Case damaged[] = {
+        {"cut in half", Bytes(zoneBytes.begin(), zoneBytes.begin() + static_cast<std::ptrdiff_t>(zoneBytes.size() / 2))},
+        {"random bytes", noise},
+        {"a byte more", [&] { Bytes b = zoneBytes; b.push_back(0); return b; }()},
+        {"a field out of range", oneBadOffset},
+    };
+    for (const Case& c : damaged) {
+        WriteBytes(kTimeZoneFileName, c.bytes);
+        CTimeZones read;
+        EXPECT_FALSE(LoadTimeZones(dir, read, &check)) << c.what;
+        EXPECT_EQ(check, InstalledCheck::Damaged) << c.what;
+        EXPECT_TRUE(read.Zones.empty()) << c.what;
+    }
+
+    // Location.dat the same way, when there is no Location.usr.
+    Bytes cities(1000);
+    for (std::uint8_t& b : cities) {
+        b = static_cast<std::uint8_t>(random());
+    }
+    WriteBytes(kInstalledLocationFileName, cities);
+    CLocations locations;
+    EXPECT_FALSE(LoadLocations(dir, dir, locations, &check));
+    EXPECT_EQ(check, InstalledCheck::Damaged);
+    EXPECT_TRUE(locations.Locations.empty());
+    fs::copy_file(shipped / kInstalledLocationFileName, dir / kInstalledLocationFileName,
+                  fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(LoadLocations(dir, dir, locations, &check));
+    EXPECT_EQ(check, InstalledCheck::AsBuilt);
+    EXPECT_FALSE(DamagedDataText(kTimeZoneFileName).empty());
+}
+
+// A user's list cut short is used for its whole records, kept as it was under a name of its own,
+// and never written back with blank records; a second damaged file does not overwrite the first copy.
+TEST_F(DataFolderTest, AUserListNotWholeIsUsedForItsWholeRecordsAndKept) {
+    WriteList(kInstalledLocationFileName, "installed", {"Adelaide"});
+    const Bytes whole = ListBytes("mine", {"Perth", "Hobart", "Darwin", "Cairns"});
+    const Bytes half(whole.begin(), whole.end() - 130);  // two and a half records of four
+    WriteBytes(kUserLocationFileName, half);
+    CLocations locations;
+    ASSERT_TRUE(LoadLocations(dir, locations));
+    EXPECT_EQ(locations.Locations, List("", {"Perth", "Hobart"}).Locations);
+    EXPECT_TRUE(locations.UserFileNotWhole);
+    EXPECT_EQ(locations.KeptCopyName, firstKept.filename().string());
+    EXPECT_EQ(ReadBytes(locations.KeptCopyName), half);
+    EXPECT_NE(UserListNotWholeText(locations).find(locations.KeptCopyName), std::string::npos);
+
+    ASSERT_TRUE(SaveLocations(dir, locations));
+    EXPECT_EQ(ReadBytes(kUserLocationFileName), ListBytes("mine", {"Perth", "Hobart"}));
+    CLocations again;
+    ASSERT_TRUE(LoadLocations(dir, again));
+    EXPECT_FALSE(again.UserFileNotWhole) << "told once: the saved list is whole";
+
+    // Damaged again the same day: a new copy, the first one untouched.
+    Bytes longCount = ListBytes("mine", {"Perth"});
+    longCount[5] = 0xA0;  // a count of 160 over one record
+    WriteBytes(kUserLocationFileName, longCount);
+    CLocations second;
+    ASSERT_TRUE(LoadLocations(dir, second));
+    EXPECT_EQ(second.Locations.size(), 1U);
+    EXPECT_NE(second.KeptCopyName, firstKept.filename().string());
+    EXPECT_EQ(ReadBytes(firstKept.filename().string()), half);
+    EXPECT_EQ(ReadBytes(second.KeptCopyName), longCount);
+
+    // Blank records in the list are never written.
+    second.Locations.resize(5);
+    ASSERT_TRUE(SaveLocations(dir, second));
+    CLocations saved;
+    ASSERT_TRUE(LoadLocations(dir, saved));
+    EXPECT_EQ(saved.Locations.size(), 1U);
 }
 
 }  // namespace
