@@ -8,7 +8,8 @@
 // a screen of that DPI (96 by default). --threads shares the frame's row stages among N threads
 // (default: one per core, at most 8; the pixels are the same with any number); --repeat draws the
 // frame K times and prints the median and least time of one frame on standard error, to time the
-// frame with the real data.
+// frame with the real data. The data, the settings and the output file are all checked before the
+// frame is drawn; --out - writes the PNG to standard output instead of a file.
 #include <algorithm>
 #include <array>
 #include <charconv>

@@ -19,6 +19,18 @@ std::string WriteFailureReasonOf(const std::ostream& out) {
     return "the write failed";
 }
 
+std::size_t CompleteUtf8Length(std::string_view bytes) {
+    // Only the last three bytes can belong to a sequence that has not ended yet.
+    for (std::size_t back = 1; back <= 3 && back <= bytes.size(); ++back) {
+        const auto byte = static_cast<unsigned char>(bytes[bytes.size() - back]);
+        if ((byte & 0xC0) != 0x80) {
+            const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+            return length > back ? bytes.size() - back : bytes.size();
+        }
+    }
+    return bytes.size();
+}
+
 StandardStreamBuf::StandardStreamBuf(StandardHandle handle) : handle_(handle) {
     setp(buffer_.data(), buffer_.data() + buffer_.size());
 }

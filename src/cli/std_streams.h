@@ -8,6 +8,7 @@
 #include <ostream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zs::cli {
@@ -49,6 +50,10 @@ private:
     std::string reason_;
     std::string incomplete_;  // a console's UTF-8 sequence cut by the buffer's end, for the next write
 };
+
+// The length of bytes without a UTF-8 sequence cut off at their end: what a console can be given
+// now, the rest waiting for the next write.
+std::size_t CompleteUtf8Length(std::string_view bytes);
 
 // The arguments after the program's name as UTF-8: on Windows read from the UTF-16 command line,
 // whatever the console's code page; elsewhere as given.

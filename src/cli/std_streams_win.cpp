@@ -40,22 +40,6 @@ std::string SystemMessage(DWORD code) {
     return message;
 }
 
-// The length of bytes without a UTF-8 sequence cut off at its end.
-std::size_t CompleteUtf8Length(const std::string& bytes) {
-    std::size_t end = bytes.size();
-    for (std::size_t back = 1; back <= 3 && back <= bytes.size(); ++back) {
-        const auto byte = static_cast<unsigned char>(bytes[bytes.size() - back]);
-        if ((byte & 0xC0) != 0x80) {
-            const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
-            if (length > back) {
-                end = bytes.size() - back;
-            }
-            break;
-        }
-    }
-    return end;
-}
-
 }  // namespace
 
 bool StandardStreamBuf::WriteAll(const char* bytes, std::size_t count) {

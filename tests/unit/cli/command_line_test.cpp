@@ -237,5 +237,27 @@ TEST_F(CommandLine, OutputThatCannotBeWrittenIsAFailureWithItsReason) {
     }
 }
 
+// A console is given whole characters only: a sequence cut by the end of a buffer waits.
+TEST(ConsoleText, ASequenceCutAtTheEndWaitsForTheRest) {
+    struct Cut {
+        std::string_view bytes;
+        std::size_t complete;
+    };
+    const Cut cases[] = {
+        {"", 0},
+        {"abc", 3},
+        {"Z\xC3\xBCrich", 7},
+        {"Z\xC3", 1},                 // the first byte of "ü"
+        {"\xE2\x82", 0},              // two of the euro sign's three bytes
+        {"a\xE2\x82\xAC", 4},         // the whole euro sign
+        {"\xF0\x9F\x8C", 0},          // three of four
+        {"\xF0\x9F\x8C\x8D", 4},
+        {"\x80\x80\x80\x80", 4},      // not UTF-8 at all: passed on as it is
+    };
+    for (const Cut& c : cases) {
+        EXPECT_EQ(CompleteUtf8Length(c.bytes), c.complete) << c.bytes.size();
+    }
+}
+
 }  // namespace
 }  // namespace zs::cli
