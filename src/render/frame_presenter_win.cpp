@@ -10,6 +10,7 @@
 
 #include "geo/error.h"
 #include "render/palette.h"
+#include "scene/scene_builder.h"
 #include "winui/dpi.h"
 #include "winui/text.h"
 
@@ -41,8 +42,8 @@ int FrameThreads() {
     return threads >= 1 && threads <= WorkerPool::kMaxThreads ? threads : WorkerPool::ThreadsForThisMachine();
 }
 
-std::unique_ptr<CFrameRenderer> MakeRenderer(const SettingsRecord& settings, const RenderEnvironment& environment) {
-    return std::make_unique<CFrameRenderer>(settings, environment);
+std::unique_ptr<CFrameRenderer> MakeRenderer(const FrameScene& scene, const RenderEnvironment& environment) {
+    return std::make_unique<CFrameRenderer>(scene, environment);
 }
 
 }  // namespace
@@ -150,18 +151,17 @@ bool CFramePresenter::RecreateRenderer() {
     lastFrameStart_ = start;
     const PartsInUse parts(&*workers_, quickSuccession ? workers_->Threads() : 1);
     RenderEnvironment environment{::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN),
-                                  LayeredWindowsAvailable(), locations_.Locations, &zones_, &surfaces_,
-                                  stageTimes_ ? &*stageTimes_ : nullptr};
+                                  LayeredWindowsAvailable(), &surfaces_, stageTimes_ ? &*stageTimes_ : nullptr};
     environment.workers = &*workers_;
     environment.dpi = winui::WindowDpi(window_);
     environment.systemDpi = winui::SystemDpi();
     environment.previousLabels = previousLabels;
+    const UtcSeconds now = CurrentUtc();
     if (moment_ != nullptr) {
-        const UtcSeconds now = CurrentUtc();
-        environment.time = moment_->At(now);
         environment.momentSign = moment_->SignText(now);
     }
-    renderer_ = rendererFactory_(settings_, environment);
+    const UtcSeconds shown = moment_ != nullptr ? moment_->At(now) : now;
+    renderer_ = rendererFactory_(BuildScene(settings_, locations_.Locations, &zones_, shown), environment);
     return Frame() != nullptr;
 }
 

@@ -26,7 +26,7 @@ namespace zs {
 class CFramePresenter {
 public:
     using RendererFactory =
-        std::function<std::unique_ptr<CFrameRenderer>(const SettingsRecord&, const RenderEnvironment&)>;
+        std::function<std::unique_ptr<CFrameRenderer>(const FrameScene&, const RenderEnvironment&)>;
 
     // The presenter reads the window's settings, records the window's place in them (it is the one
     // owner of XOffset and YOffset) and draws the given locations.
