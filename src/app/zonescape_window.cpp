@@ -375,10 +375,13 @@ void CZonescapeWindow::SaveState(CUserDataSaver::Tell tell) {
 }
 
 void CZonescapeWindow::SaveUserData(bool locationsChanged) {
-    if (locationsChanged) {
-        // The list is the user's own now, even where the one at start-up never loaded.
-        locationsLoaded_ = true;
+    if (!locationsChanged) {
+        // The list on disk is the one shown: only the settings are written (a long list costs time).
+        saver_.Save(Handle(), settings_, nullptr, CUserDataSaver::Tell::User);
+        return;
     }
+    // The list is the user's own now, even where the one at start-up never loaded.
+    locationsLoaded_ = true;
     SaveState(CUserDataSaver::Tell::User);
 }
 

@@ -70,10 +70,11 @@ void CLocationPage::FillFilter() {
 
 void CLocationPage::FillList() {
     ::SendMessageW(list_.Handle(), WM_SETREDRAW, FALSE, 0);
-    list_.Clear();
+    std::vector<winui::CheckListItem> items;
     for (const dialogs::LocationListItem& item : editor_->ListItems(FilterText())) {
-        list_.Add(winui::WideFromCp1252(item.text), static_cast<std::int32_t>(item.record), item.ticked);
+        items.push_back({winui::WideFromCp1252(item.text), static_cast<std::int32_t>(item.record), item.ticked});
     }
+    list_.Fill(std::move(items));
     ::SendMessageW(list_.Handle(), WM_SETREDRAW, TRUE, 0);
     ::InvalidateRect(list_.Handle(), nullptr, TRUE);
 }

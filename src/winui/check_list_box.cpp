@@ -146,6 +146,33 @@ int CheckListBox::Add(std::wstring_view text, std::int32_t value, bool checked) 
     return position;
 }
 
+void CheckListBox::Fill(std::vector<CheckListItem> items) {
+    Clear();
+    const auto style = static_cast<DWORD>(::GetWindowLongPtrW(list_, GWL_STYLE));
+    if ((style & LBS_SORT) != 0) {
+        const auto locale = static_cast<LCID>(::SendMessageW(list_, LB_GETLOCALE, 0, 0));
+        std::stable_sort(items.begin(), items.end(), [locale](const CheckListItem& a, const CheckListItem& b) {
+            return ::CompareStringW(locale, NORM_IGNORECASE, a.text.c_str(), static_cast<int>(a.text.size()),
+                                    b.text.c_str(), static_cast<int>(b.text.size())) == CSTR_LESS_THAN;
+        });
+    }
+    std::size_t characters = 0;
+    for (const CheckListItem& item : items) {
+        characters += item.text.size() + 1;
+    }
+    ::SendMessageW(list_, LB_INITSTORAGE, static_cast<WPARAM>(items.size()),
+                   static_cast<LPARAM>(characters * sizeof(wchar_t)));
+    for (const CheckListItem& item : items) {
+        // Inserting never sorts: the items are in the list's order already.
+        const auto position = static_cast<int>(
+            ::SendMessageW(list_, LB_INSERTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(item.text.c_str())));
+        if (position < 0) {
+            return;
+        }
+        ::SendMessageW(list_, LB_SETITEMDATA, static_cast<WPARAM>(position), PackCheckItemData(item.value, item.checked));
+    }
+}
+
 void CheckListBox::Clear() { ::SendMessageW(list_, LB_RESETCONTENT, 0, 0); }
 
 void CheckListBox::Delete(int position) { ::SendMessageW(list_, LB_DELETESTRING, static_cast<WPARAM>(position), 0); }
