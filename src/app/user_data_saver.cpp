@@ -97,6 +97,13 @@ bool CUserDataSaver::Save(HWND owner, const SettingsRecord& settings, const CLoc
         std::filesystem::create_directories(moved.userDirectory, ignored);
         const std::vector<FileSave> again = SaveAt(moved, settings, locations);
         if (const FileSave* stillFailed = FirstFailure(again); stillFailed == nullptr) {
+            if (locations == nullptr) {
+                // The list was not to be saved (unchanged), but it goes where the settings went.
+                std::error_code copyFailed;
+                std::filesystem::copy_file(paths_.userDirectory / kUserLocationFileName,
+                                           moved.userDirectory / kUserLocationFileName,
+                                           std::filesystem::copy_options::overwrite_existing, copyFailed);
+            }
             const std::filesystem::path from = paths_.userDirectory;
             paths_.MoveToFallback();
             if (tell == Tell::User) {
