@@ -5,7 +5,8 @@
 # Settings as for the other measurements (measure_lib.sh). The markers and their labels are off, so
 # the figures are the sheet's own, not the main window's drawing of the list. Prints open_ms and
 # close_ms per repeat: from the Settings command to the sheet standing with its list filled, and from
-# OK to the sheet gone (the settings saved; the unchanged list is not rewritten).
+# OK to the sheet gone (the settings saved; the unchanged list is not rewritten). Each figure holds
+# the start of two or three probe processes under Wine: the run with a list of 10 gives that part.
 set -euo pipefail
 count="${1:-100000}"
 repeats="${2:-3}"
@@ -38,8 +39,10 @@ for repeat in $(seq 1 "$repeats"); do
   start=$(now_ms)
   wine "$probe" post Zonescape 273 "$(awk '/define ID_SETTINGS /{print $3}' "$root/src/resources/resource.h")" 0 \
     </dev/null >/dev/null 2>&1
-  # The sheet stands once its first page is made: the list is filled in that page's start.
-  wine "$probe" until "$sheet" 120 page=1 </dev/null >/dev/null 2>&1
+  # The sheet stands, and a message sent to it returns once its first page (the list filled in
+  # that page's start) is made and it waits for input.
+  wine "$probe" until "$sheet" 120 exists=1 </dev/null >/dev/null 2>&1
+  wine "$probe" send "$sheet" 0 0 0 </dev/null >/dev/null 2>&1
   opened=$(now_ms)
   wine "$probe" click "$sheet" 1 </dev/null >/dev/null 2>&1
   wine "$probe" until "$sheet" 120 exists=0 </dev/null >/dev/null 2>&1

@@ -36,8 +36,10 @@ void AdoptSharedFallback(const fs::path& root, const fs::path& own, const fs::pa
 }  // namespace
 
 bool ProgramPaths::CanWriteIn(const fs::path& folder) {
+    // As large as a settings file gets, so a full disk counts as a folder that cannot be written.
+    const std::string bytes(16 * 1024, '\0');
     const fs::path probe = folder / "Zonescape write test.tmp";
-    if (!WriteFlushedFile(probe, "")) {
+    if (!WriteFlushedFile(probe, bytes)) {
         return false;
     }
     return static_cast<bool>(RemoveFile(probe));

@@ -34,7 +34,7 @@ struct ProgramPaths {
     // The user's files go to the fall-back folder from now on.
     void MoveToFallback();
 
-    // Whether a file can be made in folder.
+    // Whether a file the size of a settings file can be written in folder (not on a full disk).
     static bool CanWriteIn(const std::filesystem::path& folder);
 };
 
