@@ -154,9 +154,8 @@ std::vector<std::int64_t> CLocationPage::SelectedRecords() const {
 
 std::vector<dialogs::ItemCheck> CLocationPage::ItemChecks() const {
     std::vector<dialogs::ItemCheck> checks;
-    const int count = list_.Count();
-    for (int position = 0; position < count; ++position) {
-        checks.push_back({list_.Value(position), list_.IsChecked(position)});
+    for (const auto& item : list_.ValuesAndMarks()) {
+        checks.push_back({item.value, item.checked});
     }
     return checks;
 }

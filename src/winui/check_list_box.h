@@ -62,6 +62,12 @@ public:
     // case ignored, as the list box compares) and appended, with the storage made first, so no item
     // is searched for or moved. A list of 100,000 fills in a fraction of a second.
     void Fill(std::vector<CheckListItem> items);
+    // Every item's value and mark, in list order, read at once.
+    struct ValueAndMark {
+        std::int32_t value;
+        bool checked;
+    };
+    std::vector<ValueAndMark> ValuesAndMarks() const;
     void Clear();
     void Delete(int position);
     int Count() const;
@@ -93,6 +99,10 @@ private:
     void InvalidateItem(int position) const;
     void Detach();
     int BoxSize() const;
+    // The list box's own procedure, past the subclass: filling or reading a long list sends a few
+    // messages per item, and through the subclass each one costs a look-up of the window's
+    // properties (a server round trip under Wine). Only for messages the subclass leaves alone.
+    WNDPROC OwnProcedure() const;
 
     HWND list_ = nullptr;
     ErrorReporter errorReporter_ = ShowErrorBox;
