@@ -261,17 +261,15 @@ void Sizes(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond);
 }
 
-// {globe (1) or Mercator (0), D, threads}: one thread and every core, at a full-HD and a 4K screen.
+// {globe (1) or Mercator (0), D, threads}: one thread up to every core (at most eight), at a
+// full-HD and a 4K screen.
 void ThreadSizes(benchmark::internal::Benchmark* b) {
     b->ArgNames({"globe", "D", "threads"});
     const int all = zs::WorkerPool::ThreadsForThisMachine();
     for (const int globe : {1, 0}) {
         for (const int d : {1080, 2160}) {
-            for (const int threads : {1, all}) {
+            for (int threads = 1; threads <= all; ++threads) {
                 b->Args({globe, d, threads});
-                if (all == 1) {
-                    break;
-                }
             }
         }
     }

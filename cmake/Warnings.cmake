@@ -21,6 +21,13 @@ if(ZS_SANITIZE AND NOT WIN32)
     -fno-sanitize-recover=undefined)
   target_link_options(zs_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(ZS_TSAN AND NOT WIN32)
+  if(ZS_SANITIZE)
+    message(FATAL_ERROR "ZS_TSAN and ZS_SANITIZE cannot be combined")
+  endif()
+  target_compile_options(zs_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(zs_options INTERFACE -fsanitize=thread)
+endif()
 
 # zs_core_library(name SOURCES...): a portable library of the core.
 function(zs_core_library name)

@@ -9,12 +9,22 @@ length so that every offset into the table stays valid. The table lies in the co
 which we cannot rewrite; the corrected copy is appended to the file's uncompressed section and the
 directory entry of "/#STRINGS" is pointed at it.
 
+A page may hold <!--usage NAME--><!--/usage--> blocks: each is filled with zonescape-cli's own usage
+text of subcommand NAME (or, for "conventions", the text every usage ends with), read from the
+CLI's sources, so the command-line page can never describe options the program does not have; the
+build fails when a subcommand has no block or a block names none.
+
+Named and numbered character references in the pages' text are written as the Windows-1252
+characters they stand for, so that the full-text index, which chmcmd builds from the raw text, holds
+"Zürich" as one word and never "uuml" or "nbsp"; the three that are markup (&lt; &gt; &amp;) stay,
+and so do the few characters Windows-1252 lacks.
+
 Pages may hold one block between <!--contact--> and <!--/contact-->: its {{contact}} becomes links
 to the e-mail address and the home page given, and without either the block is left out, so no
 page shows an address that reaches nobody.
 
     build_help.py --source DIR --staging DIR --output FILE [--image NAME=PATH ...]
-                  [--contact-email ADDRESS] [--home-page URL]
+                  [--contact-email ADDRESS] [--home-page URL] [--cli-source DIR]
 """
 
 import argparse
@@ -29,6 +39,11 @@ import tempfile
 
 PROJECT = "Zonescape.hhp"
 CONTACT_BLOCK = re.compile(r"<!--contact-->\n?(.*?)<!--/contact-->\n?", re.S)
+USAGE_BLOCK = re.compile(r"<!--usage ([a-z]+)-->.*?<!--/usage-->", re.S)
+CONVENTIONS = "conventions"
+# Character references that are markup and must stay written as references.
+MARKUP_REFERENCES = {"lt", "gt", "amp"}
+CHARACTER_REFERENCE = re.compile(r"&(#[0-9]+|#x[0-9a-fA-F]+|[A-Za-z][A-Za-z0-9]*);")
 # chmcmd's own remarks about a successful index; anything else it says is a fault.
 CHMCMD_NOTES = ("Note: Index items:", "Note: CHM has binary index")
 STRINGS = "/#STRINGS"
@@ -206,13 +221,90 @@ def fill_contact(page, links):
     return CONTACT_BLOCK.sub(lambda block: block.group(1).replace("{{contact}}", links), page)
 
 
-def stage(source, staging, images, links):
+def c_string_literals(text):
+    """The value of consecutive C string literals ("a\\n" "b"), escapes decoded."""
+    pieces = re.findall(r'"((?:[^"\\]|\\.)*)"', text)
+    return "".join(piece.encode("ascii").decode("unicode_escape") for piece in pieces)
+
+
+def cli_usage_texts(cli_source):
+    """{subcommand: usage text} in the order of the CLI's table, and the conventions text, read
+    from subcommands.cpp and subcommand.h."""
+    with open(os.path.join(cli_source, "subcommands.cpp"), encoding="utf-8") as stream:
+        table = stream.read()
+    with open(os.path.join(cli_source, "subcommand.h"), encoding="utf-8") as stream:
+        header = stream.read()
+    constants = {name: c_string_literals(body) for name, body in
+                 re.findall(r'constexpr std::string_view (k\w+Usage) =\s*((?:"(?:[^"\\]|\\.)*"\s*)+);', table)}
+    rows = re.findall(r'Subcommand\{"([a-z]+)",\s*"(?:[^"\\]|\\.)*",\s*(k\w+Usage)', table)
+    if not rows:
+        raise ChmError("no subcommands found in subcommands.cpp")
+    usages = {}
+    for name, constant in rows:
+        if constant not in constants:
+            raise ChmError(f"subcommands.cpp: the usage {constant} of {name} is not a string constant")
+        usages[name] = constants[constant]
+    found = re.search(r'kConventionsText =\s*((?:"(?:[^"\\]|\\.)*"\s*)+);', header)
+    if not found:
+        raise ChmError("subcommand.h has no kConventionsText")
+    return usages, c_string_literals(found.group(1))
+
+
+def fill_usage(name, page, usages, conventions):
+    """The page with each usage block holding the CLI's own text; every subcommand must have one
+    on the page that has any."""
+    shown = set()
+
+    def block(match):
+        subcommand = match.group(1)
+        if subcommand == CONVENTIONS:
+            text = conventions
+        elif subcommand in usages:
+            text = usages[subcommand]
+            shown.add(subcommand)
+        else:
+            raise ChmError(f"{name}: a usage block names '{subcommand}', which zonescape-cli does not have")
+        return f"<!--usage {subcommand}--><pre class=\"usage\">{html.escape(text.rstrip(), quote=False)}</pre><!--/usage-->"
+
+    filled = USAGE_BLOCK.sub(block, page)
+    if USAGE_BLOCK.search(page):
+        missing = [s for s in usages if s not in shown]
+        if missing:
+            raise ChmError(f"{name} has no usage block for: {', '.join(missing)}")
+    return filled
+
+
+def decode_references(name, page):
+    """Character references in text as the Windows-1252 characters they stand for (see above)."""
+    def character(match):
+        reference = match.group(1)
+        if reference in MARKUP_REFERENCES:
+            return match.group(0)
+        decoded = html.unescape(match.group(0))
+        if decoded == match.group(0):
+            raise ChmError(f"{name}: unknown character reference {match.group(0)}")
+        try:
+            decoded.encode("cp1252")
+        except UnicodeEncodeError:
+            # The pages are Windows-1252: a character beyond it can only stay a reference.
+            return match.group(0)
+        return decoded
+
+    # Only text between tags: attribute values keep their references.
+    return re.sub(r">[^<]*", lambda text: CHARACTER_REFERENCE.sub(character, text.group(0)), page)
+
+
+def stage(source, staging, images, links, cli_source=None):
     shutil.rmtree(staging, ignore_errors=True)
     os.makedirs(os.path.join(staging, "images"))
+    usages, conventions = cli_usage_texts(cli_source) if cli_source else ({}, "")
     for name in os.listdir(source):
         if name.endswith(".htm"):
             with open(os.path.join(source, name), encoding="cp1252") as stream:
                 page = fill_contact(stream.read(), links)
+            if cli_source:
+                page = fill_usage(name, page, usages, conventions)
+            page = decode_references(name, page)
             with open(os.path.join(staging, name), "w", encoding="cp1252") as stream:
                 stream.write(page)
         elif name.endswith((".hhp", ".hhc", ".hhk", ".css")):
@@ -232,10 +324,11 @@ def main():
     parser.add_argument("--chmls", default="chmls")
     parser.add_argument("--contact-email", default="")
     parser.add_argument("--home-page", default="")
+    parser.add_argument("--cli-source", help="the CLI's source folder, for the usage blocks")
     args = parser.parse_args()
     staging = os.path.abspath(args.staging)
     try:
-        stage(args.source, staging, args.image, contact_links(args.contact_email, args.home_page))
+        stage(args.source, staging, args.image, contact_links(args.contact_email, args.home_page), args.cli_source)
         compiled = compile_project(staging, args.chmcmd)
         with tempfile.TemporaryDirectory() as folder:
             strings = extract(compiled, STRINGS, args.chmls, folder)

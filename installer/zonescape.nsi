@@ -2,10 +2,9 @@
 ; folder, where the program can write its settings and the user's locations beside itself.
 ;
 ; makensis /DARCH=x64|x86 /DVERSION=1.0.0 /DPROGRAM=Zonescape.exe /DSETUPAID=setupaid.dll
-;          /DHELPFILE=Zonescape.chm /DDATA=data-folder
-;          /DDOCS=folder-with-LICENSE.txt-NOTICE.txt-and-the-licence-page-text-LICENSE-page.txt
+;          /DDOCS=folder-with-the-licence-page-text-LICENSE-page.txt
 ;          /DCONTACT_EMAIL=address-or-empty /DHOME_PAGE=address-or-empty
-;          /DPROGRAM_ICON=zonescape.ico /DOUTFILE=setup.exe zonescape.nsi
+;          /DPROGRAM_ICON=zonescape.ico /DPROGRAM_FILES=program_files.nsh /DOUTFILE=setup.exe zonescape.nsi
 ;
 ; Options of the installer besides NSIS's own (/S, /D=): /STARTUP=yes|no ticks or clears "Start
 ; with Windows" (by default it is ticked when the Startup shortcut is there already).
@@ -28,6 +27,9 @@ Unicode true
 
 !include "MUI2.nsh"
 !include "LogicLib.nsh"
+; ZS_INSTALL_PROGRAM_FILES and ZS_DELETE_PROGRAM_FILES: the program folder's files, made from
+; installer/program_files.txt.
+!include "${PROGRAM_FILES}"
 !include "WinMessages.nsh"
 !include "FileFunc.nsh"
 !include "Sections.nsh"
@@ -119,13 +121,7 @@ Section "Zonescape" SectionProgram
   Call CloseRunningProgram
   SetOutPath "$INSTDIR"
   ; Zonescape.ini and Location.usr are the user's: an upgrade never touches them.
-  File "/oname=Zonescape.exe" "${PROGRAM}"
-  File "/oname=TimeZone.dat" "${DATA}\TimeZone.dat"
-  File "/oname=Location.dat" "${DATA}\Location.dat"
-  File "/oname=Gazetteer.dat" "${DATA}\Gazetteer.dat"
-  File "/oname=Zonescape.chm" "${HELPFILE}"
-  File "/oname=LICENSE.txt" "${DOCS}\LICENSE.txt"
-  File "/oname=NOTICE.txt" "${DOCS}\NOTICE.txt"
+  !insertmacro ZS_INSTALL_PROGRAM_FILES
   WriteUninstaller "$INSTDIR\Uninstall.exe"
   CreateShortcut "$SMPROGRAMS\Zonescape.lnk" "$INSTDIR\Zonescape.exe"
   ; The Startup section puts it back when it is ticked; unticked, an earlier one must go.
@@ -189,13 +185,7 @@ FunctionEnd
 Section "Uninstall"
   Push 1
   Call un.CloseRunningProgram
-  Delete "$INSTDIR\Zonescape.exe"
-  Delete "$INSTDIR\TimeZone.dat"
-  Delete "$INSTDIR\Location.dat"
-  Delete "$INSTDIR\Gazetteer.dat"
-  Delete "$INSTDIR\Zonescape.chm"
-  Delete "$INSTDIR\LICENSE.txt"
-  Delete "$INSTDIR\NOTICE.txt"
+  !insertmacro ZS_DELETE_PROGRAM_FILES
   Delete "$SMPROGRAMS\Zonescape.lnk"
   Delete "$SMSTARTUP\Zonescape.lnk"
   ; What a save ended halfway may leave: new files never finished go; an old file set aside is

@@ -1,5 +1,7 @@
 #include "app/help.h"
 
+#include "winui/system_library.h"
+
 namespace zs {
 namespace {
 
@@ -10,11 +12,8 @@ using HtmlHelpFunction = HWND(WINAPI*)(HWND, const wchar_t*, UINT, DWORD_PTR);
 
 HtmlHelpFunction LoadHtmlHelp() {
     // Loaded on first use and kept for the rest of the run, as the help window lives in it.
-    static const HMODULE module = ::LoadLibraryW(L"hhctrl.ocx");
-    if (module == nullptr) {
-        return nullptr;
-    }
-    return reinterpret_cast<HtmlHelpFunction>(reinterpret_cast<void*>(::GetProcAddress(module, "HtmlHelpW")));
+    static const auto htmlHelp = winui::SystemFunction<HtmlHelpFunction>(L"hhctrl.ocx", "HtmlHelpW");
+    return htmlHelp;
 }
 
 }  // namespace

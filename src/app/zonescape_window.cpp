@@ -328,7 +328,7 @@ void CZonescapeWindow::KeepReachable() {
         ::GetWindowRect(Handle(), &window);
         grab = RECT{0, 0, window.right - window.left, window.bottom - window.top};
     }
-    const int part = ::MulDiv(kUsablePart, winui::WindowDpi(Handle()), winui::kStandardDpi);
+    const int part = ScaleToDpi(kUsablePart, winui::WindowDpi(Handle()));
     if (KeepWindowReachable(Handle(), grab, part)) {
         presenter_.RecordWindowPlace();
     }

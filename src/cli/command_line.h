@@ -1,34 +1,31 @@
-// What the find and zone subcommands share: words before the options, the moment.
+// What the subcommands share beyond the option syntax: the moment, the settings file, paths from
+// the command line.
 #pragma once
 
-#include <cstddef>
+#include <filesystem>
 #include <optional>
+#include <string>
 #include <ostream>
-#include <span>
 #include <string_view>
-#include <vector>
 
 #include "cli/options.h"
 #include "clock/civil_time.h"
+#include "geo/sun.h"
+#include "settings/settings_record.h"
 
 namespace zs::cli {
 
-// The leading words that are not options ("--name"); a negative number is a word.
-std::vector<std::string_view> LeadingWords(std::span<const std::string_view> args);
+// A path as typed: the command line's text is UTF-8 on every system (see main.cpp).
+std::filesystem::path PathFromArgument(std::string_view text);
+// A path in a message, in UTF-8.
+std::string PathText(const std::filesystem::path& path);
 
-// The --at value, or the present without one; nothing for a malformed value.
-std::optional<UtcSeconds> MomentOption(std::optional<std::string_view> at);
+// The --at value, or the present without one. A malformed value or a time before 1583 is written
+// to err after command ("zonescape-cli NAME: ") and gives nothing: a usage error.
+std::optional<UtcSeconds> MomentOption(const Options& options, std::string_view command, std::ostream& err);
 
-// The options after the leading words, and the moment they name.
-struct OptionsAndMoment {
-    Options options;
-    UtcSeconds now = 0;
-};
-
-// Parses args (the options only) against known; on a bad option or time, writes the message after
-// command ("zonescape-cli NAME: ") to err and returns nothing.
-std::optional<OptionsAndMoment> ParseOptionsAndMoment(std::span<const std::string_view> args,
-                                                      std::span<const std::string_view> known,
-                                                      std::string_view command, std::ostream& err);
+// The settings of --ini laid over record (all defaults without the option). A file that is missing
+// or does not read is written to err after command and gives false: a data problem.
+bool LoadSettingsOption(const Options& options, SettingsRecord& record, std::string_view command, std::ostream& err);
 
 }  // namespace zs::cli

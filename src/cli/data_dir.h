@@ -1,4 +1,5 @@
-// Where zonescape-cli reads TimeZone.dat and Location.dat when --data does not say.
+// Where zonescape-cli reads its data files when --data does not say, and loading them with a
+// message that names the file.
 #pragma once
 
 #include <filesystem>
@@ -6,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "cli/options.h"
 #include "timezones/collections.h"
 
 namespace zs::cli {
@@ -13,14 +15,25 @@ namespace zs::cli {
 // Natively the source tree's data folder; on Windows the folder of the program, as installed.
 std::filesystem::path DefaultDataDir();
 
-// The two data files of a folder (the --data value, or the default one), loaded as the program
-// does at start-up: a file that does not load is reported on err with the program's message and
-// the rest goes on. complete is false when either failed.
+// The --data folder, or the default one.
+std::filesystem::path DataDirOption(const Options& options);
+
+// TimeZone.dat of dir. On failure the message, after command ("zonescape-cli NAME: "), says
+// whether the file is missing or does not read, and names it.
+std::optional<CTimeZones> LoadTimeZoneFile(const std::filesystem::path& dir, std::string_view command,
+                                           std::ostream& err);
+
+// TimeZone.dat and the location list of the --data folder (Location.usr when it is there, else
+// Location.dat), loaded as the program does at start-up; nothing when either fails, each failure
+// reported as above. The command line uses the data only when all of it loads.
 struct DataFiles {
     CTimeZones zones;
     CLocations locations;
-    bool complete = true;
 };
-DataFiles LoadDataFiles(std::optional<std::string_view> dataOption, std::ostream& err);
+std::optional<DataFiles> LoadDataFiles(const Options& options, std::string_view command, std::ostream& err);
+
+// "missing" or "cannot be read" for a data file that did not load, with its path.
+void ReportDataFile(const std::filesystem::path& file, std::string_view what, std::string_view command,
+                    std::ostream& err);
 
 }  // namespace zs::cli

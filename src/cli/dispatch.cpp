@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <exception>
 #include <iomanip>
 #include <ostream>
 
+#include "cli/std_streams.h"
 #include "cli/subcommand.h"
 
 #ifndef ZS_VERSION_STRING
@@ -21,6 +23,11 @@ void PrintUsage(std::ostream& out) {
     for (const Subcommand& command : Subcommands()) {
         out << "  " << std::left << std::setw(10) << command.name << command.summary << '\n';
     }
+    out << '\n' << kConventionsText;
+}
+
+void PrintSubcommandUsage(const Subcommand& command, std::ostream& out) {
+    out << command.usage << '\n' << kConventionsText;
 }
 
 const Subcommand* FindSubcommand(std::string_view name) {
@@ -28,6 +35,18 @@ const Subcommand* FindSubcommand(std::string_view name) {
     const auto it = std::find_if(commands.begin(), commands.end(),
                                  [name](const Subcommand& command) { return command.name == name; });
     return it == commands.end() ? nullptr : &*it;
+}
+
+// A result that could not be written (a full disk, a closed pipe) is a failure, whatever the
+// subcommand made of it.
+int FlushOutput(std::string_view name, std::ostream& out, std::ostream& err, int status) {
+    out.flush();
+    if (out.fail()) {
+        err << kProgram << (name.empty() ? "" : " ") << name << ": cannot write to standard output: "
+            << WriteFailureReasonOf(out) << '\n';
+        return kExitFailure;
+    }
+    return status;
 }
 
 bool IsHelpOption(std::string_view arg) { return arg == "--help" || arg == "-h"; }
@@ -53,27 +72,28 @@ int RunHelp(std::span<const std::string_view> args, std::ostream& out, std::ostr
     if (command == nullptr) {
         return UnknownSubcommand(args.front(), err);
     }
-    out << command->usage;
+    PrintSubcommandUsage(*command, out);
     return kExitOk;
 }
 
 int RunSubcommand(const Subcommand& command, std::span<const std::string_view> args, std::ostream& out,
                   std::ostream& err) {
-    // Asking for help anywhere on a subcommand's line shows its usage and runs nothing.
-    if (std::any_of(args.begin(), args.end(), IsHelpOption)) {
-        out << command.usage;
+    // Asking for help anywhere among a subcommand's options shows its usage and runs nothing;
+    // after "--" it is an argument like any other.
+    const auto options = args.subspan(0, static_cast<std::size_t>(
+                                             std::find(args.begin(), args.end(), "--") - args.begin()));
+    if (std::any_of(options.begin(), options.end(), IsHelpOption)) {
+        PrintSubcommandUsage(command, out);
         return kExitOk;
     }
     const int status = command.run(args, out, err);
     if (status == kExitUsage) {
-        err << command.usage;
+        PrintSubcommandUsage(command, err);
     }
     return status;
 }
 
-}  // namespace
-
-int RunCli(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+int RunTopLevel(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
     if (args.empty()) {
         PrintUsage(err);
         return kExitUsage;
@@ -101,6 +121,21 @@ int RunCli(std::span<const std::string_view> args, std::ostream& out, std::ostre
         return UnknownSubcommand(first, err);
     }
     return RunSubcommand(*command, rest, out, err);
+}
+
+}  // namespace
+
+int RunCli(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+    const Subcommand* command = args.empty() ? nullptr : FindSubcommand(args.front());
+    const std::string_view name = command != nullptr ? command->name : "";
+    int status = kExitFailure;
+    // No exception may end the program unexplained: it is a failure of the work, under its name.
+    try {
+        status = RunTopLevel(args, out, err);
+    } catch (const std::exception& error) {
+        err << kProgram << (name.empty() ? "" : " ") << name << ": " << error.what() << '\n';
+    }
+    return FlushOutput(name, out, err, status);
 }
 
 }  // namespace zs::cli

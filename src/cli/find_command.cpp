@@ -22,7 +22,7 @@
 #include "places/place_search.h"
 #include "text/windows1252.h"
 #include "timezones/data_files.h"
-#include "timezones/zone_time.h"
+#include "timezones/zone_clock.h"
 
 namespace zs::cli {
 namespace {
@@ -54,32 +54,35 @@ void PrintPlace(std::ostream& out, const Gazetteer& gazetteer, const Place& plac
     out << Windows1252ToUtf8(place.name) << '\t' << Windows1252ToUtf8(gazetteer.RegionOf(place)) << '\t'
         << Windows1252ToUtf8(gazetteer.CountryOf(place)) << '\t' << Coordinate(place.latitude) << '\t'
         << Coordinate(place.longitude) << '\t';
-    if (place.zoneIndex >= zones.Zones.size()) {
+    const std::optional<ZoneClock> clock = ClockOfZoneIndex(place.zoneIndex, zones, true);
+    if (!clock) {
         out << "-\t-\t-\n";
         return;
     }
-    const TimeZoneRecord& zone = zones.Zones[place.zoneIndex];
-    const ZoneTime time = ZoneLocalTime(now, zone, true);
-    out << Windows1252ToUtf8(TextOf(zone.Name)) << '\t' << -time.offset.minutes << '\t' << FormatLocalTime(time.local)
+    const ZoneTime time = clock->LocalAt(now);
+    out << Windows1252ToUtf8(TextOf(clock->zone->Name)) << '\t' << -time.offset.minutes << '\t' << FormatLocalTime(time.local)
         << '\n';
 }
 
 }  // namespace
 
 int RunFindCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
-    const std::vector<std::string_view> words = LeadingWords(args);
-    if (words.size() != 1) {
-        err << kCommand << (words.empty() ? "TEXT to find is required" : "give the TEXT as one argument (quote it)")
-            << '\n';
+    constexpr std::array<OptionSpec, 3> kKnown{{{"at"}, {"limit"}, {"data"}}};
+    Options options = Options::Parse(args, kKnown);
+    if (options.ok() && options.arguments().size() > 1) {
+        err << kCommand << "give the TEXT as one argument (quote it)\n";
         return kExitUsage;
     }
-    constexpr std::array<std::string_view, 3> kKnown{"at", "limit", "data"};
-    const std::optional<OptionsAndMoment> parsed = ParseOptionsAndMoment(args.subspan(1), kKnown, kCommand, err);
-    if (!parsed) {
+    if (!options.ExpectArguments(1, "TEXT to find is required")) {
+        err << kCommand << options.error() << '\n';
         return kExitUsage;
     }
-    const Options& options = parsed->options;
-    const UtcSeconds now = parsed->now;
+    const std::string_view text = options.arguments().front();
+    const std::optional<UtcSeconds> moment = MomentOption(options, kCommand, err);
+    if (!moment) {
+        return kExitUsage;
+    }
+    const UtcSeconds now = *moment;
     const std::optional<std::size_t> limit = ReadLimit(options.Get("limit"));
     if (!limit) {
         err << kCommand << "invalid limit '" << *options.Get("limit") << "', expected a whole number from 1 to "
@@ -87,22 +90,22 @@ int RunFindCommand(std::span<const std::string_view> args, std::ostream& out, st
         return kExitUsage;
     }
 
-    const std::optional<std::string_view> dataOption = options.Get("data");
-    const std::filesystem::path dir = dataOption ? std::filesystem::path(std::string(*dataOption)) : DefaultDataDir();
-    const GazetteerLoad load = LoadGazetteerFile(dir / "Gazetteer.dat");
+    const std::filesystem::path dir = DataDirOption(options);
+    const std::filesystem::path gazetteerFile = dir / "Gazetteer.dat";
+    const GazetteerLoad load = LoadGazetteerFile(gazetteerFile);
     if (load.status != GazetteerStatus::Ok) {
-        err << kCommand << GazetteerStatusText(load.status) << '\n';
+        err << kCommand << GazetteerStatusText(load.status) << ": '" << PathText(gazetteerFile) << "'\n";
         return kExitFailure;
     }
-    CTimeZones zones;
-    if (!LoadTimeZones(dir, zones)) {
-        err << "Unable to Load Time Zone Data!\n";
+    const std::optional<CTimeZones> loaded = LoadTimeZoneFile(dir, kCommand, err);
+    if (!loaded) {
         return kExitFailure;
     }
+    const CTimeZones& zones = *loaded;
     const PlaceIndex index(load.gazetteer);
-    const std::vector<PlaceMatch> matches = index.Search(CommandLineToWindows1252(words.front()), *limit);
+    const std::vector<PlaceMatch> matches = index.Search(CommandLineToWindows1252(text), *limit);
     if (matches.empty()) {
-        err << kCommand << "no place found for '" << words.front() << "'\n";
+        err << kCommand << "no place found for '" << text << "'\n";
         return kExitFailure;
     }
     for (const PlaceMatch& match : matches) {

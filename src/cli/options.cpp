@@ -7,37 +7,71 @@ namespace zs::cli {
 namespace {
 
 constexpr std::string_view kPrefix = "--";
+constexpr std::string_view kEndOfOptions = "--";
 
-bool IsKnown(std::string_view name, std::span<const std::string_view> known_names) {
-    return std::find(known_names.begin(), known_names.end(), name) != known_names.end();
+const OptionSpec* Find(std::string_view name, std::span<const OptionSpec> known) {
+    const auto it = std::find_if(known.begin(), known.end(), [name](const OptionSpec& spec) { return spec.name == name; });
+    return it == known.end() ? nullptr : &*it;
+}
+
+// "-" (standard input or output) and negative numbers are arguments, not options.
+bool IsArgument(std::string_view word) {
+    if (!word.starts_with('-') || word == "-") {
+        return true;
+    }
+    if (word.starts_with(kPrefix)) {
+        return false;
+    }
+    const char next = word[1];
+    return (next >= '0' && next <= '9') || next == '.';
 }
 
 }  // namespace
 
-Options Options::Parse(std::span<const std::string_view> args,
-                       std::span<const std::string_view> known_names) {
+Options Options::Parse(std::span<const std::string_view> args, std::span<const OptionSpec> known) {
     Options options;
+    const auto fail = [&options](std::string message) {
+        options.error_ = std::move(message);
+        return options;
+    };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        if (!arg.starts_with(kPrefix) || arg.size() == kPrefix.size()) {
-            options.error_ = "unexpected argument '" + std::string(arg) + "'";
-            return options;
+        if (arg == kEndOfOptions) {
+            options.arguments_.insert(options.arguments_.end(), args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                      args.end());
+            break;
         }
-        const std::string_view name = arg.substr(kPrefix.size());
-        if (!IsKnown(name, known_names)) {
-            options.error_ = "unknown option '" + std::string(arg) + "'";
-            return options;
+        if (IsArgument(arg)) {
+            options.arguments_.push_back(arg);
+            continue;
         }
-        if (i + 1 >= args.size()) {
-            options.error_ = "option '" + std::string(arg) + "' needs a value";
-            return options;
+        if (!arg.starts_with(kPrefix)) {
+            return fail("unknown option '" + std::string(arg) + "'");
+        }
+        const std::size_t equals = arg.find('=');
+        const std::string_view name = arg.substr(kPrefix.size(), equals - kPrefix.size());
+        const std::string shown = "--" + std::string(name);
+        const OptionSpec* spec = Find(name, known);
+        if (spec == nullptr) {
+            return fail("unknown option '" + shown + "'");
+        }
+        std::string_view value;
+        if (equals != std::string_view::npos) {
+            if (!spec->takesValue) {
+                return fail("option '" + shown + "' takes no value");
+            }
+            value = arg.substr(equals + 1);
+        } else if (spec->takesValue) {
+            // The next word is the value whatever it looks like ("--at -5", "--out -").
+            if (i + 1 >= args.size()) {
+                return fail("option '" + shown + "' needs a value");
+            }
+            value = args[++i];
         }
         // A repeated option is more likely a slip than an intended override.
-        if (!options.values_.emplace(std::string(name), std::string(args[i + 1])).second) {
-            options.error_ = "option '" + std::string(arg) + "' given more than once";
-            return options;
+        if (!options.values_.emplace(std::string(name), std::string(value)).second) {
+            return fail("option '" + shown + "' given more than once");
         }
-        ++i;
     }
     return options;
 }
@@ -48,6 +82,18 @@ std::optional<std::string_view> Options::Get(std::string_view name) const {
         return std::nullopt;
     }
     return it->second;
+}
+
+bool Options::ExpectArguments(std::size_t count, std::string_view missing) {
+    if (!ok()) {
+        return false;
+    }
+    if (arguments_.size() < count) {
+        error_ = std::string(missing);
+    } else if (arguments_.size() > count) {
+        error_ = "unexpected argument '" + std::string(arguments_[count]) + "'";
+    }
+    return ok();
 }
 
 }  // namespace zs::cli

@@ -8,11 +8,15 @@
 // a screen of that DPI (96 by default). --threads shares the frame's row stages among N threads
 // (default: one per core, at most 8; the pixels are the same with any number); --repeat draws the
 // frame K times and prints the median and least time of one frame on standard error, to time the
-// frame with the real data.
+// frame with the real data. The data, the settings and the output file are all checked before the
+// frame is drawn; --out - writes the PNG to standard output instead of a file.
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <fstream>
 #include <cstdio>
 #include <cmath>
 #include <filesystem>
@@ -23,10 +27,12 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/command_line.h"
 #include "cli/data_dir.h"
 #include "cli/options.h"
 #include "cli/subcommand.h"
 #include "clock/civil_time.h"
+#include "fileio/replace_file.h"
 #include "geo/error.h"
 #include "render/frame.h"
 #include "render/frame_layout.h"
@@ -46,15 +52,15 @@ namespace zs::cli {
 namespace {
 
 constexpr std::string_view kCommand = "zonescape-cli render: ";
-constexpr int kFirstGregorianYear = 1583;
 constexpr int kMaxScreenSide = 100000;
-constexpr int kExitFrameError = 3;
+// The View page's limits.
+constexpr double kLeastMagnification = 0.0;
+constexpr double kMostMagnification = 100.0;
 constexpr int kMinDpi = 48;
 constexpr int kMaxDpi = 960;
 constexpr int kMaxRepeat = 100000;
 
-constexpr std::string_view kHitsFlag = "--hits";
-constexpr std::string_view kLabelsFlag = "--labels";
+constexpr std::string_view kStandardOutput = "-";
 
 // A font height in the settings is taken as given for a 96-DPI screen.
 std::unique_ptr<TextPainter> MakeLabelPainter(const FontSpec& textFont, int dpi) {
@@ -116,16 +122,9 @@ std::optional<ImageKind> ImageKindOf(const std::filesystem::path& path) {
     return std::nullopt;
 }
 
-// The settings from --ini (or all defaults) with the single options laid over them. Returns a
+// The single options laid over the settings. Returns a
 // message for the first bad option.
 std::optional<std::string> ApplyOptions(const Options& options, SettingsRecord& settings) {
-    if (const auto ini = options.Get("ini")) {
-        const std::filesystem::path path{std::string(*ini)};
-        if (!std::filesystem::is_regular_file(path)) {
-            return "settings file '" + std::string(*ini) + "' not found";
-        }
-        settings.LoadSettings(path);
-    }
     if (const auto projection = options.Get("projection")) {
         if (*projection == "globe") {
             settings.Projection = Projection::Globe;
@@ -154,8 +153,8 @@ std::optional<std::string> ApplyOptions(const Options& options, SettingsRecord& 
     }
     if (const auto magnification = options.Get("magnification")) {
         const auto value = ParseNumber(*magnification);
-        if (!value || !(*value > 0.0)) {
-            return "invalid magnification '" + std::string(*magnification) + "', expected a positive percentage";
+        if (!value || *value < kLeastMagnification || *value > kMostMagnification) {
+            return "invalid magnification '" + std::string(*magnification) + "', expected a percentage from 0 to 100";
         }
         settings.Magnification = *value;
     }
@@ -199,50 +198,104 @@ std::string FrameTimesLine(std::vector<double> times) {
     return line.data();
 }
 
+// The picture's file, opened before the frame is drawn so that a place that cannot be written is
+// found at once. The bytes go to "<path>.new", which replaces the file only once it is whole; a
+// picture never finished leaves nothing behind.
+class PictureFile {
+public:
+    explicit PictureFile(const std::filesystem::path& path) : path_(path), temporary_(path) {
+        temporary_ += ".new";
+    }
+    PictureFile(const PictureFile&) = delete;
+    PictureFile& operator=(const PictureFile&) = delete;
+
+    bool Open(std::string& reason) {
+        errno = 0;
+        stream_.open(temporary_, std::ios::binary | std::ios::trunc);
+        if (!stream_) {
+            reason = errno != 0 ? std::strerror(errno) : "the file cannot be created";
+            return false;
+        }
+        open_ = true;
+        return true;
+    }
+
+    ~PictureFile() {
+        if (open_) {
+            stream_.close();
+            std::error_code ignored;
+            std::filesystem::remove(temporary_, ignored);
+        }
+    }
+
+    bool Commit(const std::vector<std::uint8_t>& bytes, std::string& reason) {
+        errno = 0;
+        stream_.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        stream_.close();
+        if (!stream_) {
+            reason = errno != 0 ? std::strerror(errno) : "the write failed";
+            return false;
+        }
+        if (const WriteResult moved = MoveFileOver(temporary_, path_); !moved) {
+            reason = WriteFailureReason(moved.failure);
+            return false;
+        }
+        open_ = false;
+        return true;
+    }
+
+private:
+    std::filesystem::path path_;
+    std::filesystem::path temporary_;
+    std::ofstream stream_;
+    bool open_ = false;
+};
+
 }  // namespace
 
 int RunRenderCommand(std::span<const std::string_view> args, std::ostream& output, std::ostream& err) {
-    constexpr std::array<std::string_view, 11> kKnown{"out",  "at",   "ini",           "data", "screen",
-                                                      "projection", "view", "magnification", "dpi", "threads",
-                                                      "repeat"};
-    // --hits and --labels are switches without a value; the shared option syntax takes only pairs.
-    std::vector<std::string_view> pairs;
-    bool printHits = false;
-    bool printLabels = false;
-    for (const std::string_view arg : args) {
-        if (arg == kHitsFlag) {
-            printHits = true;
-        } else if (arg == kLabelsFlag) {
-            printLabels = true;
-        } else {
-            pairs.push_back(arg);
-        }
-    }
-    const Options options = Options::Parse(pairs, kKnown);
+    constexpr std::array<OptionSpec, 13> kKnown{{{"out"},
+                                                 {"at"},
+                                                 {"ini"},
+                                                 {"data"},
+                                                 {"screen"},
+                                                 {"projection"},
+                                                 {"view"},
+                                                 {"magnification"},
+                                                 {"dpi"},
+                                                 {"threads"},
+                                                 {"repeat"},
+                                                 {"hits", false},
+                                                 {"labels", false}}};
+    Options options = Options::Parse(args, kKnown);
+    const bool printHits = options.Has("hits");
+    const bool printLabels = options.Has("labels");
     const auto usageError = [&](const std::string& message) {
         err << kCommand << message << '\n';
         return kExitUsage;
     };
-    if (!options.ok()) {
+    if (!options.ExpectArguments(0, "")) {
         return usageError(options.error());
     }
     const auto out = options.Get("out");
     if (!out) {
         return usageError("--out FILE is required");
     }
-    const std::filesystem::path outPath{std::string(*out)};
-    const auto kind = ImageKindOf(outPath);
+    // "-" is standard output, which then holds the picture alone, as a PNG.
+    const bool toStandardOutput = *out == kStandardOutput;
+    const std::filesystem::path outPath = PathFromArgument(*out);
+    const auto kind = toStandardOutput ? std::optional(ImageKind::kPng) : ImageKindOf(outPath);
     if (!kind) {
         return usageError("output file '" + std::string(*out) + "' must end in .bmp or .png");
     }
-    UtcSeconds time = CurrentUtc();
-    if (const auto at = options.Get("at")) {
-        const auto parsed = ParseIsoUtc(*at);
-        if (!parsed || CivilFromSeconds(*parsed).year < kFirstGregorianYear) {
-            return usageError("invalid time '" + std::string(*at) + "', expected YYYY-MM-DDTHH:MM:SSZ from 1583 on");
-        }
-        time = *parsed;
+    if (toStandardOutput && (printHits || printLabels)) {
+        return usageError("--hits and --labels print to standard output, which --out - fills with the picture");
     }
+    const std::optional<UtcSeconds> moment = MomentOption(options, kCommand, err);
+    if (!moment) {
+        return kExitUsage;
+    }
+    const UtcSeconds time = *moment;
     ScreenSize screen;
     if (const auto text = options.Get("screen")) {
         const auto parsed = ParseScreen(*text);
@@ -265,12 +318,17 @@ int RunRenderCommand(std::span<const std::string_view> args, std::ostream& outpu
         return usageError(*message);
     }
     SettingsRecord settings = SettingsRecord::Defaults();
+    if (!LoadSettingsOption(options, settings, kCommand, err)) {
+        return kExitFailure;
+    }
     if (const auto message = ApplyOptions(options, settings)) {
         return usageError(*message);
     }
-    // Like the program at start-up: report a data file that did not load and go on with the rest.
-    const DataFiles data = LoadDataFiles(options.Get("data"), err);
-    const int status = data.complete ? kExitOk : kExitFailure;
+    // Everything the frame needs is checked before it is drawn: a big frame takes seconds.
+    const std::optional<DataFiles> data = LoadDataFiles(options, kCommand, err);
+    if (!data) {
+        return kExitFailure;
+    }
     const std::unique_ptr<TextPainter> painter = MakeLabelPainter(settings.TextFont, dpi);
     if (!painter) {
         err << kCommand << "no label font available; markers are drawn without labels\n";
@@ -278,6 +336,14 @@ int RunRenderCommand(std::span<const std::string_view> args, std::ostream& outpu
     const auto layout = ComputeFrameLayout(settings, screen.width, screen.height, LabelMetricsOf(painter.get()));
     if (!layout) {
         return usageError("the frame for this screen and magnification is too large for a bitmap");
+    }
+    std::optional<PictureFile> picture;
+    if (!toStandardOutput) {
+        std::string reason;
+        if (!picture.emplace(outPath).Open(reason)) {
+            err << kCommand << "cannot write '" << PathText(outPath) << "': " << reason << '\n';
+            return kExitFailure;
+        }
     }
 
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(Raster8::StrideFor(layout->width)) *
@@ -288,8 +354,8 @@ int RunRenderCommand(std::span<const std::string_view> args, std::ostream& outpu
     try {
         WorkerPool workers(drawing.threads);
         FrameRequest request{settings, *layout, time};
-        request.locations = data.locations.Locations;
-        request.zones = &data.zones;
+        request.locations = data->locations.Locations;
+        request.zones = &data->zones;
         request.labelPainter = painter.get();
         request.markerSizes = MarkerSizesAt(dpi);
         request.workers = &workers;
@@ -300,16 +366,18 @@ int RunRenderCommand(std::span<const std::string_view> args, std::ostream& outpu
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
     } catch (const CZonescapeException& error) {
-        err << error.what() << '\n';
-        return kExitFrameError;
+        err << kCommand << "the frame could not be drawn: " << error.what() << '\n';
+        return kExitFailure;
     }
     if (drawing.timed) {
         err << FrameTimesLine(std::move(frameTimes)) << '\n';
     }
     const auto bytes = *kind == ImageKind::kBmp ? EncodeBmp(raster, frame.finalPalette)
                                                 : EncodePng(raster, frame.finalPalette);
-    if (!WriteFileBytes(outPath, bytes)) {
-        err << kCommand << "cannot write '" << outPath.string() << "'\n";
+    if (toStandardOutput) {
+        output.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    } else if (std::string reason; !picture->Commit(bytes, reason)) {
+        err << kCommand << "cannot write '" << PathText(outPath) << "': " << reason << '\n';
         return kExitFailure;
     }
     if (printHits) {
@@ -327,7 +395,7 @@ int RunRenderCommand(std::span<const std::string_view> args, std::ostream& outpu
                    << label.locationIndex << '\n';
         }
     }
-    return status;
+    return kExitOk;
 }
 
 }  // namespace zs::cli

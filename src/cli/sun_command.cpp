@@ -2,9 +2,11 @@
 // Prints "<sub-solar latitude> <sub-solar longitude> <GMST hours>", degrees and hours, %.6f each.
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <ostream>
 #include <string_view>
 
+#include "cli/command_line.h"
 #include "cli/options.h"
 #include "cli/subcommand.h"
 #include "clock/civil_time.h"
@@ -12,36 +14,19 @@
 
 namespace zs::cli {
 
-namespace {
-
-// The sidereal-time formula works on Gregorian dates only.
-constexpr int kFirstGregorianYear = 1583;
-
-}  // namespace
-
 int RunSunCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
-    constexpr std::array<std::string_view, 1> kKnown{"at"};
-    const Options options = Options::Parse(args, kKnown);
-    if (!options.ok()) {
-        err << "zonescape-cli sun: " << options.error() << '\n';
+    constexpr std::string_view kCommand = "zonescape-cli sun: ";
+    constexpr std::array<OptionSpec, 1> kKnown{{{"at"}}};
+    Options options = Options::Parse(args, kKnown);
+    if (!options.ExpectArguments(0, "")) {
+        err << kCommand << options.error() << '\n';
         return kExitUsage;
     }
-
-    UtcSeconds t = CurrentUtc();
-    if (const auto at = options.Get("at")) {
-        const auto parsed = ParseIsoUtc(*at);
-        if (!parsed) {
-            err << "zonescape-cli sun: invalid time '" << *at
-                << "', expected YYYY-MM-DDTHH:MM:SSZ in UTC\n";
-            return kExitUsage;
-        }
-        if (CivilFromSeconds(*parsed).year < kFirstGregorianYear) {
-            err << "zonescape-cli sun: time '" << *at << "' is before " << kFirstGregorianYear
-                << ", outside the Gregorian calendar\n";
-            return kExitUsage;
-        }
-        t = *parsed;
+    const std::optional<UtcSeconds> moment = MomentOption(options, kCommand, err);
+    if (!moment) {
+        return kExitUsage;
     }
+    const UtcSeconds t = *moment;
 
     const SubSolarPoint sun = SunPosition(t);
     const double gmst = GreenwichSiderealHours(t);

@@ -5,8 +5,8 @@
 // local date (local HH:MM, "-" when the sun does not rise or set that day), and with --here (a
 // zone's name as in TimeZone.dat) the difference from that zone ("3 h 30 min ahead"). Texts are
 // UTF-8. A location whose zone index names no zone gets "-" in the zone, offset, daylight, time,
-// sun and difference fields. Exit status 1 when a data file failed to load (the lines are printed
-// all the same).
+// sun and difference fields. A data file that does not load gives exit status 1 and no line.
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -14,22 +14,19 @@
 #include <string>
 #include <string_view>
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
-
+#include "cli/command_line.h"
 #include "cli/data_dir.h"
 #include "cli/options.h"
 #include "cli/subcommand.h"
 #include "cli/time_text.h"
 #include "clock/civil_time.h"
-#include "settings/ini_file.h"
+#include "places/zone_map.h"
 #include "settings/settings_record.h"
 #include "timezones/data_files.h"
 #include "timezones/location_text.h"
 #include "timezones/place_text.h"
 #include "text/windows1252.h"
-#include "timezones/zone_time.h"
+#include "timezones/zone_clock.h"
 
 namespace zs::cli {
 
@@ -41,8 +38,9 @@ void PrintLocation(std::ostream& out, std::size_t index, const LocationRecord& l
                    const TimeTextSettings& settings, const TimeZoneRecord* here, UtcSeconds now) {
     out << index << '\t' << location.Flags << '\t' << Windows1252ToUtf8(TextOf(location.Name)) << '\t'
         << Windows1252ToUtf8(TextOf(location.Country)) << '\t';
-    const TimeZoneRecord* zone = ZoneOf(zones, location);
-    if (zone == nullptr) {
+    const bool correct = settings.CorrectForDST != 0;
+    const std::optional<ZoneClock> clock = ClockOfLocation(location, zones, correct);
+    if (!clock) {
         // No zone, no time: the information text keeps only the pieces that need none.
         TimeTextSettings timeless = settings;
         timeless.InfoWindowDisplayOptions &= kShowName | kShowCountry;
@@ -50,67 +48,72 @@ void PrintLocation(std::ostream& out, std::size_t index, const LocationRecord& l
             << (here != nullptr ? "\t-" : "") << '\n';
         return;
     }
-    const ZoneTime time = ZoneLocalTime(now, *zone, settings.CorrectForDST != 0);
-    out << Windows1252ToUtf8(TextOf(zone->Name)) << '\t' << time.offset.minutes << '\t'
+    const ZoneTime time = clock->LocalAt(now);
+    out << Windows1252ToUtf8(TextOf(clock->zone->Name)) << '\t' << time.offset.minutes << '\t'
         << (time.offset.daylight ? 1 : 0) << '\t' << FormatLocalTime(time.local) << '\t'
         << Windows1252ToUtf8(ComposeInfoText(location, time.offset.minutes, time.offset.daylight, settings, now));
-    const bool correct = settings.CorrectForDST != 0;
-    const SunTimesColumns sun = SunTimesAsColumns(now, location.Latitude, location.Longitude, ZoneClock{zone, 0, correct});
+    const SunTimesColumns sun = SunTimesAsColumns(now, location.Latitude, location.Longitude, *clock);
     out << '\t' << sun.sunrise << '\t' << sun.sunset;
     if (here != nullptr) {
         out << '\t'
-            << DifferenceText(now, ZoneBias(now, *here, correct).minutes, time.offset.minutes, kTimeFormat24Hour);
+            << DifferenceText(now, ClockOfZone(*here, correct).At(now).minutes, time.offset.minutes, kTimeFormat24Hour);
     }
     out << '\n';
+}
+
+bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+// --here: a zone as find and zone print it (TimeZone.dat's name) in any case, or an IANA name.
+const TimeZoneRecord* ZoneNamed(const CTimeZones& zones, std::string_view name) {
+    const std::string_view ianaZone = TimeZoneNameOfIana(name);
+    for (const TimeZoneRecord& zone : zones.Zones) {
+        const std::string zoneName = Windows1252ToUtf8(TextOf(zone.Name));
+        if (EqualIgnoringAsciiCase(zoneName, name) || (!ianaZone.empty() && zoneName == ianaZone)) {
+            return &zone;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
 
 int RunTimesCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
-    constexpr std::array<std::string_view, 4> kKnown{"at", "data", "ini", "here"};
-    const Options options = Options::Parse(args, kKnown);
-    if (!options.ok()) {
+    constexpr std::array<OptionSpec, 4> kKnown{{{"at"}, {"data"}, {"ini"}, {"here"}}};
+    Options options = Options::Parse(args, kKnown);
+    if (!options.ExpectArguments(0, "")) {
         err << kCommand << options.error() << '\n';
         return kExitUsage;
     }
-
-    UtcSeconds now = CurrentUtc();
-    if (const auto at = options.Get("at")) {
-        const auto parsed = ParseIsoUtc(*at);
-        if (!parsed) {
-            err << kCommand << "invalid time '" << *at << "', expected YYYY-MM-DDTHH:MM:SSZ in UTC\n";
-            return kExitUsage;
-        }
-        now = *parsed;
+    const std::optional<UtcSeconds> moment = MomentOption(options, kCommand, err);
+    if (!moment) {
+        return kExitUsage;
     }
+    const UtcSeconds now = *moment;
 
     SettingsRecord record = SettingsRecord::Defaults();
-    if (const auto ini = options.Get("ini")) {
-        IniFile::LoadResult result = IniFile::LoadResult::Missing;
-        const IniFile file = IniFile::Load(std::filesystem::path(std::string(*ini)), &result);
-        if (result != IniFile::LoadResult::Loaded) {
-            err << kCommand << "cannot read settings file '" << *ini << "'\n";
-            return kExitFailure;
-        }
-        record.LoadSettings(file);
+    if (!LoadSettingsOption(options, record, kCommand, err)) {
+        return kExitFailure;
     }
     const TimeTextSettings settings{record.InfoWindowDisplayOptions, record.TimeFormat, record.CorrectForDST};
 
-    // Same order and messages as the program at start-up; it goes on with whatever loaded.
-    const DataFiles data = LoadDataFiles(options.Get("data"), err);
-    const CTimeZones& zones = data.zones;
-    const CLocations& locations = data.locations;
+    // Every file is checked before the first line, so a failure never leaves half an answer.
+    const std::optional<DataFiles> data = LoadDataFiles(options, kCommand, err);
+    if (!data) {
+        return kExitFailure;
+    }
+    const CTimeZones& zones = data->zones;
+    const CLocations& locations = data->locations;
 
     const TimeZoneRecord* here = nullptr;
     if (const auto name = options.Get("here")) {
-        for (const TimeZoneRecord& zone : zones.Zones) {
-            if (Windows1252ToUtf8(TextOf(zone.Name)) == *name) {
-                here = &zone;
-                break;
-            }
-        }
+        here = ZoneNamed(zones, *name);
         if (here == nullptr) {
-            err << kCommand << "no zone named '" << *name << "' in " << kTimeZoneFileName << '\n';
+            err << kCommand << "no zone named '" << *name << "' in '"
+                << PathText(DataDirOption(options) / kTimeZoneFileName) << "', nor an IANA zone of that name\n";
             return kExitUsage;
         }
     }
@@ -120,7 +123,7 @@ int RunTimesCommand(std::span<const std::string_view> args, std::ostream& out, s
     for (std::size_t i = 0; i < locations.Locations.size(); ++i) {
         PrintLocation(out, i, locations.Locations[i], zones, settings, here, now);
     }
-    return data.complete ? kExitOk : kExitFailure;
+    return kExitOk;
 }
 
 }  // namespace zs::cli

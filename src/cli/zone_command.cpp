@@ -1,6 +1,7 @@
 // zonescape-cli zone LAT LON [--at YYYY-MM-DDTHH:MM:SSZ] [--data DIR]
 // The zone at a point from the built-in zone map, one tab-separated line: zone name (TimeZone.dat's,
-// or UTC+N / UTC-N at sea), IANA zone (empty at sea), UTC offset in minutes east at the moment
+// or UTC+N / UTC-N at sea and on land without a zone), IANA zone (empty at sea, "No time zone" on
+// land without one), UTC offset in minutes east at the moment
 // (daylight saving included), local time, sunrise and sunset of the local date (local HH:MM, "-"
 // when the sun does not rise or set that day). Bad coordinates: exit 2.
 #include <array>
@@ -20,7 +21,7 @@
 #include "places/zone_map.h"
 #include "timezones/data_files.h"
 #include "timezones/place_text.h"
-#include "timezones/zone_time.h"
+#include "timezones/zone_clock.h"
 
 namespace zs::cli {
 namespace {
@@ -50,11 +51,13 @@ void PrintSunColumns(std::ostream& out, UtcSeconds now, double latitude, double 
 }  // namespace
 
 int RunZoneCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
-    const std::vector<std::string_view> words = LeadingWords(args);
-    if (words.size() != 2) {
-        err << kCommand << "LAT and LON are required\n";
+    constexpr std::array<OptionSpec, 2> kKnown{{{"at"}, {"data"}}};
+    Options options = Options::Parse(args, kKnown);
+    if (!options.ExpectArguments(2, "LAT and LON are required")) {
+        err << kCommand << options.error() << '\n';
         return kExitUsage;
     }
+    const std::vector<std::string_view>& words = options.arguments();
     const std::optional<double> latitude = ReadDegrees(words[0], 90.0);
     if (!latitude) {
         err << kCommand << "invalid latitude '" << words[0] << "', expected a number from -90 to 90\n";
@@ -65,38 +68,39 @@ int RunZoneCommand(std::span<const std::string_view> args, std::ostream& out, st
         err << kCommand << "invalid longitude '" << words[1] << "', expected a number from -180 to 180\n";
         return kExitUsage;
     }
-    constexpr std::array<std::string_view, 2> kKnown{"at", "data"};
-    const std::optional<OptionsAndMoment> parsed = ParseOptionsAndMoment(args.subspan(2), kKnown, kCommand, err);
-    if (!parsed) {
+    const std::optional<UtcSeconds> moment = MomentOption(options, kCommand, err);
+    if (!moment) {
         return kExitUsage;
     }
-    const Options& options = parsed->options;
-    const UtcSeconds now = parsed->now;
+    const UtcSeconds now = *moment;
 
     const ZoneAtPoint zone = ZoneAt(*latitude, *longitude);
-    if (zone.atSea) {
+    if (zone.atSea || zone.noZone) {
+        // Land without a zone keeps the nautical time too, and says so where the IANA zone stands.
         const std::int64_t east = 60LL * zone.nauticalHours;
-        out << NauticalZoneName(zone.nauticalHours) << "\t\t" << east << '\t'
-            << FormatLocalTime(LocalTimeAt(now, -east));
-        PrintSunColumns(out, now, *latitude, *longitude, ZoneClock{nullptr, -east, true});
+        const ZoneClock nautical{nullptr, -east, true};
+        out << NauticalZoneName(zone.nauticalHours) << '\t' << (zone.noZone ? kNoTimeZoneName : "") << '\t' << east
+            << '\t' << FormatLocalTime(nautical.LocalAt(now).local);
+        PrintSunColumns(out, now, *latitude, *longitude, nautical);
         return kExitOk;
     }
-    const std::optional<std::string_view> dataOption = options.Get("data");
-    CTimeZones zones;
-    if (!LoadTimeZones(dataOption ? std::filesystem::path(std::string(*dataOption)) : DefaultDataDir(), zones)) {
-        err << "Unable to Load Time Zone Data!\n";
+    const std::filesystem::path dir = DataDirOption(options);
+    const std::optional<CTimeZones> loaded = LoadTimeZoneFile(dir, kCommand, err);
+    if (!loaded) {
         return kExitFailure;
     }
+    const CTimeZones& zones = *loaded;
     const int index = TimeZoneIndexAt(zone, zones.Zones);
     if (index < 0) {
-        err << kCommand << "no zone named '" << zone.timeZoneName << "' in TimeZone.dat\n";
+        err << kCommand << "no zone named '" << zone.timeZoneName << "' in '"
+            << PathText(dir / kTimeZoneFileName) << "'\n";
         return kExitFailure;
     }
-    const TimeZoneRecord& record = zones.Zones[static_cast<std::size_t>(index)];
-    const ZoneTime time = ZoneLocalTime(now, record, true);
+    const ZoneClock clock = ClockOfZone(zones.Zones[static_cast<std::size_t>(index)], true);
+    const ZoneTime time = clock.LocalAt(now);
     out << zone.timeZoneName << '\t' << zone.iana << '\t' << -time.offset.minutes << '\t'
         << FormatLocalTime(time.local);
-    PrintSunColumns(out, now, *latitude, *longitude, ZoneClock{&record, 0, true});
+    PrintSunColumns(out, now, *latitude, *longitude, clock);
     return kExitOk;
 }
 

@@ -10,16 +10,6 @@
 namespace zs {
 namespace {
 
-constexpr std::int64_t kSecondsPerDay = 86400;
-
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-    std::int64_t q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0))) {
-        --q;
-    }
-    return q;
-}
-
 bool ParseDigits(std::string_view text, std::size_t pos, std::size_t count, int& out) {
     int value = 0;
     for (std::size_t i = pos; i < pos + count; ++i) {

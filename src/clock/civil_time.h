@@ -12,6 +12,20 @@ namespace zs {
 // Seconds since 1970-01-01 00:00:00 UTC. 64-bit, so nothing overflows in 2038.
 using UtcSeconds = std::int64_t;
 
+inline constexpr std::int64_t kSecondsPerDay = 86400;
+
+// a / b rounded towards minus infinity, so that moments before 1970 fall in the day (or minute)
+// they belong to; b is not 0.
+constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    const std::int64_t q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+// The remainder that goes with FloorDiv: a - FloorDiv(a, b) * b, of b's sign.
+constexpr std::int64_t FloorMod(std::int64_t a, std::int64_t b) {
+    return a - FloorDiv(a, b) * b;
+}
+
 struct CivilTime {
     int year = 1970;
     int month = 1;   // 1 ... 12

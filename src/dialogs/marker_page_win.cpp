@@ -5,17 +5,16 @@
 #include "clock/civil_time.h"
 #include "dialogs/check_bindings_win.h"
 #include "dialogs/time_preview.h"
+#include "infowindow/hover_text.h"
 #include "resources/resource.h"
 #include "timezones/computer_zone.h"
 #include "winui/controls.h"
+#include "winui/dpi.h"
 #include "winui/handles.h"
 #include "winui/text.h"
 
 namespace zs {
 namespace {
-
-constexpr std::size_t kMaxPreviewChars = 70;
-constexpr int kPreviewPadding = 6;
 
 constexpr CheckBinding<dialogs::TimeDisplayChoices> kChecks[] = {
     {IDC_TIME_BIAS, &dialogs::TimeDisplayChoices::timeBias},
@@ -75,28 +74,19 @@ void CMarkerPage::RefreshPreview() {
     // Composed from the live settings, which hold this page's choices since its last click; the
     // offset follows the daylight box as it stands now.
     const std::optional<ZoneClock> here =
-        here_ ? std::optional<ZoneClock>(ZoneClock{&*here_, 0, live_.CorrectForDST != 0}) : std::nullopt;
-    preview_.clear();
-    for (const std::string& line : dialogs::ComposePreviewLines(live_, CurrentUtc(), here)) {
-        if (!preview_.empty()) {
-            preview_ += L"\r\n";
-        }
-        preview_ += winui::WideFromCp1252(std::string_view(line).substr(0, std::min(line.size(), kMaxPreviewChars)));
-    }
+        here_ ? std::optional<ZoneClock>(ClockOfZone(*here_, live_.CorrectForDST != 0)) : std::nullopt;
+    preview_ = ShownInfoText(JoinLines(dialogs::ComposePreviewLines(live_, CurrentUtc(), here)));
     // The label's own text too, for anything that reads the window rather than its picture.
     winui::SetText(Item(IDC_TIME_PREVIEW), preview_);
     SizePreview();
     ::InvalidateRect(Item(IDC_TIME_PREVIEW), nullptr, TRUE);
 }
 
-void CMarkerPage::SizePreview() const {
+void CMarkerPage::SizePreview() {
+    // The information window's look at this page's DPI, so that the preview is the window's picture.
+    look_.FollowDpi(winui::WindowDpi(Handle()));
     const HWND label = Item(IDC_TIME_PREVIEW);
-    const winui::WindowDc dc(label);
-    const winui::ScopedSelect font(dc.get(), ::GetStockObject(ANSI_VAR_FONT));
-    const std::wstring measured = preview_.empty() ? std::wstring(L"X") : preview_;
-    RECT extent{};
-    ::DrawTextW(dc.get(), measured.c_str(), static_cast<int>(measured.size()), &extent, DT_CALCRECT | DT_NOPREFIX);
-    const SIZE wanted{extent.right + kPreviewPadding, extent.bottom + kPreviewPadding};
+    const SIZE wanted = look_.SizeFor(preview_);
     RECT client{};
     ::GetClientRect(label, &client);
     if (client.right != wanted.cx || client.bottom != wanted.cy) {
@@ -105,22 +95,7 @@ void CMarkerPage::SizePreview() const {
 }
 
 void CMarkerPage::DrawPreview(const DRAWITEMSTRUCT& item) const {
-    const winui::UniquePen pen(::CreatePen(PS_SOLID, 1, ::GetSysColor(COLOR_INFOTEXT)));
-    const winui::UniqueBrush brush(::CreateSolidBrush(::GetSysColor(COLOR_INFOBK)));
-    const winui::ScopedSelect selectPen(item.hDC, pen.get());
-    const winui::ScopedSelect selectBrush(item.hDC, brush.get());
-    const COLORREF previousText = ::SetTextColor(item.hDC, ::GetSysColor(COLOR_INFOTEXT));
-    ::Rectangle(item.hDC, item.rcItem.left, item.rcItem.top, item.rcItem.right, item.rcItem.bottom);
-    const winui::ScopedSelect font(item.hDC, ::GetStockObject(ANSI_VAR_FONT));
-    const int previousMode = ::SetBkMode(item.hDC, TRANSPARENT);
-    // Several lines, centred each and as a block.
-    RECT text = item.rcItem;
-    RECT block{};
-    ::DrawTextW(item.hDC, preview_.c_str(), static_cast<int>(preview_.size()), &block, DT_CALCRECT | DT_NOPREFIX);
-    text.top += ((item.rcItem.bottom - item.rcItem.top) - (block.bottom - block.top)) / 2;
-    ::DrawTextW(item.hDC, preview_.c_str(), static_cast<int>(preview_.size()), &text, DT_CENTER | DT_NOPREFIX);
-    ::SetBkMode(item.hDC, previousMode);
-    ::SetTextColor(item.hDC, previousText);
+    look_.Paint(item.hDC, item.rcItem, preview_);
 }
 
 void CMarkerPage::EnableTimeOptions() const {

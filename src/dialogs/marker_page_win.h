@@ -9,6 +9,7 @@
 #include <string>
 
 #include "dialogs/sheet_values.h"
+#include "infowindow/info_look_win.h"
 #include "settings/settings_record.h"
 #include "timezones/records.h"
 #include "winui/property_sheet.h"
@@ -40,13 +41,14 @@ private:
     void RefreshPreview();
     void EnableTimeOptions() const;
     void StopTimer();
-    void SizePreview() const;
+    void SizePreview();
     void DrawPreview(const DRAWITEMSTRUCT& item) const;
 
     SettingsRecord& live_;
     // The computer's zone, for the preview's difference from here.
     std::optional<TimeZoneRecord> here_;
     std::wstring preview_;
+    CInfoLook look_;
     UINT_PTR timer_ = 0;
 };
 

@@ -7,16 +7,15 @@
 #include <utility>
 
 #include "text/trim.h"
-#include "timezones/zone_time.h"
+#include "timezones/zone_clock.h"
 
 namespace zs::dialogs {
 namespace {
 
-constexpr std::int64_t kSecondsPerDay = 86400;
 constexpr std::size_t kMaxRecordText = kRecordTextSize - 1;
 
 std::string ClockText(LocalSeconds local) {
-    const std::int64_t ofDay = ((local % kSecondsPerDay) + kSecondsPerDay) % kSecondsPerDay;
+    const std::int64_t ofDay = FloorMod(local, kSecondsPerDay);
     std::array<char, 8> text{};
     std::snprintf(text.data(), text.size(), "%02d:%02d", static_cast<int>(ofDay / 3600),
                   static_cast<int>(ofDay / 60 % 60));
@@ -55,7 +54,7 @@ std::string PlaceRowText(const Gazetteer& gazetteer, const PlaceMatch& match, st
         text += " - ";
         text += TextOf(zone.Name);
         text += " - ";
-        text += ClockText(ZoneLocalTime(now, zone, true).local);
+        text += ClockText(ClockOfZone(zone, true).LocalAt(now).local);
     }
     return text;
 }

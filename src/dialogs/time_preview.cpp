@@ -29,8 +29,8 @@ TimeZoneRecord SampleZone() {
 std::vector<std::string> ComposePreviewLines(const SettingsRecord& settings, UtcSeconds now,
                                              std::optional<ZoneClock> here) {
     const TimeZoneRecord zone = SampleZone();
-    const ZoneClock clock{&zone, 0, settings.CorrectForDST != 0};
-    return LocationLines(SampleLocation(), clock, here, PlaceTextSettingsOf(settings), now);
+    return LocationLines(SampleLocation(), ClockOfZone(zone, settings.CorrectForDST != 0), here,
+                         PlaceTextSettingsOf(settings), now);
 }
 
 }  // namespace zs::dialogs

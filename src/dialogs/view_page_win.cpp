@@ -11,7 +11,7 @@
 #include "resources/resource.h"
 #include "winui/controls.h"
 #include "winui/dpi.h"
-#include "winui/module_path.h"
+#include "winui/system_library.h"
 #include "winui/pictures.h"
 #include "winui/text.h"
 
@@ -132,9 +132,8 @@ bool CViewPage::SaveControls() {
 }
 
 bool CViewPage::OnSetActive() {
-    // Looked up each time: the box can be changed only where layered windows exist.
-    using SetLayeredFunction = BOOL(WINAPI*)(HWND, COLORREF, BYTE, DWORD);
-    const bool layered = winui::LookUpFunction<SetLayeredFunction>(L"user32.dll", "SetLayeredWindowAttributes") != nullptr;
+    // The box can be changed only where layered windows exist.
+    const bool layered = winui::LayeredWindowAttributes() != nullptr;
     winui::Enable(Item(IDC_VIEW_EARTH_SHADOW), layered);
     return PropertyPage::OnSetActive();
 }

@@ -20,9 +20,7 @@ enum class ErrorNumber : int {
     kRimCrossingSortSide = 8,      // a Mercator rim crossing sorted with a side other than 0 or 2
     kRowIntersectionLists = 9,     // the per-row intersection lists cannot be allocated
     kJulianDayBeforeGregorian = 10,  // a Julian day asked for a year before 1583
-    kGrowListHeader = 11,          // a growable list cannot be created
-    kGrowListStorage = 12,         // a growable list's first storage cannot be allocated
-    kGrowListGrow = 13,            // a growable list cannot grow
+    // 11 ... 13 were the growable list's, which is gone: kept free so no number changes meaning.
     kHorizonArcOrder = 14,         // a horizon arc whose start angle is not below its end angle
     kOddRowIntersections = 15,     // a row has an odd number of edge intersections
     kRotatedPolygonPoints = 16,    // rotated points of a polygon (orthographic) cannot be allocated

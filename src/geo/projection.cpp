@@ -59,9 +59,22 @@ std::optional<LatLong> ScreenToLatLong(double x, double y, const RasterGeometry&
     return PixelToLatLong(x, y, g, r);
 }
 
-std::optional<LatLong> ScreenToLatLongSingle(float x, float y, const RasterGeometry& g,
-                                             const ViewRotation& r) {
-    return PixelToLatLong(x, y, g, r);
+std::optional<LatLong> ScreenToLatLongSingle(PixelPoint pixel, const RasterGeometry& g, const ViewRotation& r) {
+    const auto x = static_cast<float>((pixel.x - g.cx) * g.inverse_scale);
+    const auto y = static_cast<float>((g.cy - pixel.y) * g.inverse_scale);
+    const float rest = 1.0F - x * x - y * y;
+    if (rest < 0.0F) {
+        return std::nullopt;
+    }
+    const Vec3f earth = RotateFromView(Vec3f{x, y, std::sqrt(rest)}, r);
+    return LatLong{std::asin(std::clamp(static_cast<double>(earth.y), -1.0, 1.0)),
+                   std::atan2(static_cast<double>(earth.x), static_cast<double>(earth.z))};
+}
+
+LatLong ViewCentreLatLongSingle(const ViewRotation& r) {
+    const Vec3f centre = RotateFromView(Vec3f{0.0F, 0.0F, 1.0F}, r);
+    return LatLong{std::asin(std::clamp(static_cast<double>(centre.y), -1.0, 1.0)),
+                   std::atan2(static_cast<double>(centre.x), static_cast<double>(centre.z))};
 }
 
 std::optional<LatLong> MercatorToLatLong(double x, double y, const RasterGeometry& g, const ViewRotation& r) {
@@ -74,10 +87,6 @@ std::optional<LatLong> MercatorToLatLong(double x, double y, const RasterGeometr
     const double c = std::sqrt(std::max(0.0, 1.0 - s * s));
     const Vec3 earth = RotateFromView(Vec3{c * std::sin(u), s, c * std::cos(u)}, r);
     return LatLong{std::asin(std::clamp(earth.y, -1.0, 1.0)), std::atan2(earth.x, earth.z)};
-}
-
-LatLong ViewCentreLatLong(const ViewRotation& r) {
-    return LatLongFromUnitVector(RotateFromView(Vec3{0.0, 0.0, 1.0}, r));
 }
 
 Vec3 SunDirectionInView(double sun_latitude_degrees, double sun_longitude_degrees,

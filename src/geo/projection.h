@@ -41,16 +41,17 @@ double MercatorY(double sine_of_latitude);
 std::optional<LatLong> ScreenToLatLong(double x, double y, const RasterGeometry& g,
                                        const ViewRotation& r);
 
-// The same in single precision throughout, as the mouse code computes it; results widened to double.
-std::optional<LatLong> ScreenToLatLongSingle(float x, float y, const RasterGeometry& g,
-                                             const ViewRotation& r);
+// The same in single precision from the pixel's offset on, as dragging the globe has always turned
+// it; results widened to double.
+std::optional<LatLong> ScreenToLatLongSingle(PixelPoint pixel, const RasterGeometry& g, const ViewRotation& r);
+
+// Latitude and longitude (radians) of the point at the centre of the view, in the same single
+// precision.
+LatLong ViewCentreLatLongSingle(const ViewRotation& r);
 
 // Latitude and longitude (radians) under a pixel of the Mercator map, or nothing beyond the one
 // world width it spans (cx - pi R ... cx + pi R).
 std::optional<LatLong> MercatorToLatLong(double x, double y, const RasterGeometry& g, const ViewRotation& r);
-
-// Latitude and longitude (radians) of the point at the centre of the view.
-LatLong ViewCentreLatLong(const ViewRotation& r);
 
 // The sun's direction in view coordinates, from the sub-solar point in degrees. Shading takes dot
 // products of surface normals with it.

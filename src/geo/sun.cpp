@@ -13,7 +13,7 @@ namespace {
 
 // Orbital elements of the Earth at the epoch 1990 January 0.0. Radians unless noted.
 constexpr UtcSeconds kEpoch = 631065600;                     // 1989-12-31 00:00:00 UTC
-constexpr double kSecondsToDays = 1.1574074074074073e-05;     // 1 / 86400
+constexpr double kSecondsToDays = 1.0 / kSecondsPerDay;
 constexpr double kMeanDailyMotion = 0.017202791632524146;     // 2 pi / 365.242191, per day
 constexpr double kMeanLongitudeAtEpoch = 4.87650757829735;    // 279.403303 degrees
 constexpr double kLongitudeOfPerigee = 4.935239984568769;     // 282.768422 degrees
@@ -33,7 +33,6 @@ constexpr double kSiderealRate = 1.002737909;                 // sidereal hours 
 constexpr double kHoursToRadians = 0.2617993877991494;        // pi / 12
 constexpr double kJulianDayOffset = 1720994.5;                // days
 
-constexpr int kFirstGregorianYear = 1583;
 constexpr double kPi = std::numbers::pi;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 

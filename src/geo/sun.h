@@ -12,6 +12,9 @@
 
 namespace zs {
 
+// The sun's formulas work on Gregorian dates only: the first whole year of that calendar.
+inline constexpr int kFirstGregorianYear = 1583;
+
 struct SubSolarPoint {
     double latitude = 0;   // degrees, positive north; the sun's declination
     double longitude = 0;  // degrees, positive east, -180 ... 180

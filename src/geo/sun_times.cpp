@@ -10,9 +10,8 @@
 namespace zs {
 namespace {
 
-constexpr UtcSeconds kDay = 86400;
 // The sun's hour angle grows by about 360 degrees a day (a little less than the stars' 360.99).
-constexpr double kHourAngleDegreesPerSecond = 360.0 / 86400.0;
+constexpr double kHourAngleDegreesPerSecond = 360.0 / kSecondsPerDay;
 
 // Local hour angle of the sun, degrees in -180 ... 180: 0 at the upper transit (noon).
 double HourAngle(UtcSeconds t, double longitude) {
@@ -67,7 +66,7 @@ double SunAltitude(UtcSeconds t, double latitude, double longitude) {
 SunEvents SunriseSunset(UtcSeconds dayStart, double latitude, double longitude) {
     // Between a noon and a midnight the altitude only rises or only falls, so with the day cut at
     // its noons and midnights each piece holds at most one crossing.
-    const UtcSeconds dayEnd = dayStart + kDay;
+    const UtcSeconds dayEnd = dayStart + kSecondsPerDay;
     std::vector<UtcSeconds> cuts{dayStart, dayEnd};
     for (const double target : {0.0, 180.0}) {
         const UtcSeconds t = NextHourAngle(dayStart, longitude, target);

@@ -109,20 +109,18 @@ void DrawEmbossedPicture(HDC dc, POINT at, const MenuItemLook& item) {
         return;
     }
     winui::ScopedSelect selectMask(memory.get(), mask.get());
-    const COLORREF oldText = ::SetTextColor(dc, RGB(0, 0, 0));
-    const COLORREF oldBack = ::SetBkColor(dc, RGB(255, 255, 255));
+    const winui::ScopedDcState state(dc);
+    ::SetTextColor(dc, RGB(0, 0, 0));
+    ::SetBkColor(dc, RGB(255, 255, 255));
     const std::array<std::pair<int, POINT>, 2> passes{{{COLOR_3DHILIGHT, POINT{at.x + 1, at.y + 1}},
                                                        {COLOR_3DSHADOW, at}}};
     const int s = item.Scale();
-    const int oldMode = ::SetStretchBltMode(dc, COLORONCOLOR);
+    ::SetStretchBltMode(dc, COLORONCOLOR);
     for (const auto& [colour, point] : passes) {
         winui::ScopedSelect selectBrush(dc, ::GetSysColorBrush(colour));
         ::StretchBlt(dc, at.x + (point.x - at.x) * s, at.y + (point.y - at.y) * s, kPictureWidth * s,
                      kPictureHeight * s, memory.get(), 0, 0, kPictureWidth, kPictureHeight, kBrushWhereSourceIsBlack);
     }
-    ::SetStretchBltMode(dc, oldMode);
-    ::SetTextColor(dc, oldText);
-    ::SetBkColor(dc, oldBack);
 }
 
 void DrawTick(HDC dc, POINT at, COLORREF colour, int s) {
@@ -191,23 +189,21 @@ void DrawItemText(HDC dc, const RECT& r, std::wstring_view text, UINT state, int
     }
     const winui::UniqueFont font = MenuFont(dpi);
     winui::ScopedSelect selectFont(dc, font ? font.get() : ::GetStockObject(DEFAULT_GUI_FONT));
-    const int oldMode = ::SetBkMode(dc, TRANSPARENT);
+    const winui::ScopedDcState saved(dc);
+    ::SetBkMode(dc, TRANSPARENT);
     constexpr UINT kFormat = DT_VCENTER | DT_SINGLELINE;
     if (greyed && !selected) {
-        const COLORREF old = ::SetTextColor(dc, ::GetSysColor(COLOR_3DHILIGHT));
+        ::SetTextColor(dc, ::GetSysColor(COLOR_3DHILIGHT));
         RECT shifted = area;
         ::OffsetRect(&shifted, 1, 1);
         DrawTexts(dc, shifted, text, kFormat);
         ::SetTextColor(dc, ::GetSysColor(COLOR_GRAYTEXT));
         DrawTexts(dc, area, text, kFormat);
-        ::SetTextColor(dc, old);
     } else {
         const int colour = greyed ? COLOR_MENU : selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT;
-        const COLORREF old = ::SetTextColor(dc, ::GetSysColor(colour));
+        ::SetTextColor(dc, ::GetSysColor(colour));
         DrawTexts(dc, area, text, kFormat);
-        ::SetTextColor(dc, old);
     }
-    ::SetBkMode(dc, oldMode);
 }
 
 }  // namespace

@@ -11,20 +11,37 @@ PlaceTextSettings PlaceTextSettingsOf(const SettingsRecord& s) {
 }
 
 ZoneClock LocationClock(const LocationRecord& location, const CTimeZones& zones, const SettingsRecord& settings) {
-    return ZoneClock{ZoneOf(zones, location), 0, settings.CorrectForDST != 0};
+    // A location whose zone is missing keeps UTC.
+    return ClockOfLocation(location, zones, settings.CorrectForDST != 0).value_or(ZoneClock{});
 }
 
 PointZone PointZoneOf(const ZoneAtPoint& answer, double longitude, const CTimeZones& zones,
                       const SettingsRecord& settings) {
-    if (answer.atSea) {
-        return PointZone{"", ZoneClock{nullptr, -static_cast<std::int64_t>(answer.nauticalHours) * 60, false}};
+    if (answer.atSea || answer.noZone) {
+        const std::string name = answer.noZone ? std::string(kNoTimeZoneName) : std::string();
+        return PointZone{name, ZoneClock{nullptr, -static_cast<std::int64_t>(answer.nauticalHours) * 60, false}};
     }
     const int index = TimeZoneIndexAt(answer, zones.Zones);
     if (index < 0 || static_cast<std::size_t>(index) >= zones.Zones.size()) {
         return PointZone{std::string(answer.iana), ZoneClock{nullptr, NauticalOffsetMinutes(longitude), false}};
     }
     return PointZone{std::string(answer.iana),
-                     ZoneClock{&zones.Zones[static_cast<std::size_t>(index)], 0, settings.CorrectForDST != 0}};
+                     ClockOfZone(zones.Zones[static_cast<std::size_t>(index)], settings.CorrectForDST != 0)};
+}
+
+std::string CutShownLines(std::string_view text) {
+    std::string shown;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find("\r\n", start);
+        const std::string_view line = text.substr(start, end == std::string_view::npos ? end : end - start);
+        shown += line.substr(0, kMaxShownCharacters);
+        if (end == std::string_view::npos) {
+            return shown;
+        }
+        shown += "\r\n";
+        start = end + 2;
+    }
 }
 
 std::string JoinLines(const std::vector<std::string>& lines) {

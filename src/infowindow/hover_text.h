@@ -3,9 +3,10 @@
 // (info_window.h) only shows these lines.
 #pragma once
 
-#include <functional>
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "clock/civil_time.h"
@@ -15,9 +16,6 @@
 #include "timezones/place_text.h"
 
 namespace zs {
-
-// Where a point's zone comes from: the zone map (places/zone_map.h) in the program.
-using ZoneLookup = std::function<ZoneAtPoint(double latitude, double longitude)>;
 
 PlaceTextSettings PlaceTextSettingsOf(const SettingsRecord& settings);
 
@@ -32,5 +30,12 @@ PointZone PointZoneOf(const ZoneAtPoint& answer, double longitude, const CTimeZo
 
 // The lines joined as a window's text holds them: "\r\n" between lines.
 std::string JoinLines(const std::vector<std::string>& lines);
+
+// The most characters of one line that the information window (and the Time Display preview,
+// which shows what it will show) displays; the rest of a longer line is cut off.
+inline constexpr std::size_t kMaxShownCharacters = 70;
+
+// text (lines apart by "\r\n") with each line cut to kMaxShownCharacters.
+std::string CutShownLines(std::string_view text);
 
 }  // namespace zs

@@ -17,30 +17,10 @@ constexpr UINT kWaitBeforeShowingMs = 450;
 constexpr UINT kCheckWhileShownMs = 50;
 constexpr int kCursorOffsetX = 9;
 constexpr int kCursorOffsetY = 18;
-constexpr int kPadding = 6;
-constexpr std::size_t kMaxShownCharacters = 70;
-
-// Each line cut to what the window shows; lines apart by "\r\n" as in the window's own text.
-std::wstring ShownText(const std::string& text) {
-    std::wstring shown;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find("\r\n", start);
-        const std::string_view line = std::string_view(text).substr(start, end == std::string::npos ? end : end - start);
-        shown += winui::WideFromCp1252(line.substr(0, std::min(line.size(), kMaxShownCharacters)));
-        if (end == std::string::npos) {
-            return shown;
-        }
-        shown += L"\r\n";
-        start = end + 2;
-    }
-}
 
 }  // namespace
 
-CInfoWindow::CInfoWindow()
-    : pen_(::CreatePen(PS_SOLID, 1, ::GetSysColor(COLOR_INFOTEXT))),
-      textColour_(::GetSysColor(COLOR_INFOTEXT)) {}
+CInfoWindow::CInfoWindow() = default;
 
 void CInfoWindow::Bind(const SettingsRecord* settings, const CLocations* locations, const CTimeZones* zones) {
     settings_ = settings;
@@ -74,7 +54,7 @@ std::optional<ZoneClock> CInfoWindow::HereClock() const {
     if (!here_ || settings_ == nullptr) {
         return std::nullopt;
     }
-    return ZoneClock{&*here_, 0, settings_->CorrectForDST != 0};
+    return ClockOfZone(*here_, settings_->CorrectForDST != 0);
 }
 
 std::vector<std::string> CInfoWindow::ComposeLines() const {
@@ -82,7 +62,7 @@ std::vector<std::string> CInfoWindow::ComposeLines() const {
     const CTimeZones& zones = zones_ != nullptr ? *zones_ : kNoZones;
     const UtcSeconds now = clock_();
     if (currentIndex_ == kPointIndex) {
-        const ZoneAtPoint answer = zoneLookup_ ? zoneLookup_(pointLatitude_, pointLongitude_) : ZoneAt(pointLatitude_, pointLongitude_);
+        const ZoneAtPoint answer = ZoneAt(pointLatitude_, pointLongitude_);
         return PointLines(PointZoneOf(answer, pointLongitude_, zones, *settings_), pointLatitude_, pointLongitude_,
                           HereClock(), PlaceTextSettingsOf(*settings_), now);
     }
@@ -101,60 +81,20 @@ void CInfoWindow::Refresh() {
     std::string text = JoinLines(ComposeLines());
     const bool changed = text != text_;
     text_ = std::move(text);
-    const int dpiBefore = dpi_;
-    FollowDpi();
-    if (!changed && dpi_ == dpiBefore) {
+    // The font and sizes follow the DPI of the main window's monitor.
+    const bool dpiChanged = look_.FollowDpi(winui::WindowDpi(owner_));
+    if (!changed && !dpiChanged) {
         return;  // nothing to repaint: no flicker while the text stands
     }
-    const SIZE extent = MeasureText();
-    size_ = SIZE{extent.cx + Scaled(kPadding), extent.cy + Scaled(kPadding)};
+    size_ = look_.SizeFor(ShownInfoText(text_));
     if (Handle() != nullptr && changed) {
         // The window's own text is what it shows, for screen readers and tools that read windows.
-        ::SetWindowTextW(Handle(), ShownText(text_).c_str());
+        ::SetWindowTextW(Handle(), ShownInfoText(text_).c_str());
     }
     if (Handle() != nullptr) {
         ::InvalidateRect(Handle(), nullptr, TRUE);
         ::UpdateWindow(Handle());
     }
-}
-
-// The stock ANSI variable font is a bitmap font of one size: on a denser screen the system's message
-// font stands in for it, as high as the stock font's lines grown by the DPI.
-void CInfoWindow::FollowDpi() {
-    const int dpi = winui::WindowDpi(owner_);
-    if (dpi == dpi_) {
-        return;
-    }
-    dpi_ = dpi;
-    font_.reset();
-    LOGFONTW message{};
-    if (dpi == winui::kStandardDpi || !winui::NonClientFontForDpi(winui::NonClientFont::Message, dpi, message)) {
-        return;
-    }
-    TEXTMETRICW stock{};
-    {
-        const winui::WindowDc screen(nullptr);
-        const winui::ScopedSelect font(screen.get(), ::GetStockObject(ANSI_VAR_FONT));
-        ::GetTextMetricsW(screen.get(), &stock);
-    }
-    if (stock.tmHeight > 0) {
-        message.lfHeight = ::MulDiv(stock.tmHeight, dpi, winui::kStandardDpi);  // a cell height
-        message.lfWidth = 0;
-    }
-    font_.reset(::CreateFontIndirectW(&message));
-}
-
-HGDIOBJ CInfoWindow::TextFont() const {
-    return font_ ? font_.get() : ::GetStockObject(ANSI_VAR_FONT);
-}
-
-SIZE CInfoWindow::MeasureText() const {
-    const winui::WindowDc screen(nullptr);
-    const winui::ScopedSelect font(screen.get(), TextFont());
-    const std::wstring shown = text_.empty() ? std::wstring(L"X") : ShownText(text_);
-    RECT extent{};
-    ::DrawTextW(screen.get(), shown.c_str(), static_cast<int>(shown.size()), &extent, DT_CALCRECT | DT_NOPREFIX);
-    return SIZE{extent.right - extent.left, extent.bottom - extent.top};
 }
 
 void CInfoWindow::Hover(const RECT& hot, int index) {
@@ -219,11 +159,11 @@ void CInfoWindow::Place() {
     const int screenHeight = ::GetSystemMetrics(SM_CYSCREEN);
     POINT cursor{};
     ::GetCursorPos(&cursor);
-    int x = cursor.x + Scaled(kCursorOffsetX);
+    int x = cursor.x + look_.Scaled(kCursorOffsetX);
     if (x + size_.cx > screenWidth) {
         x -= size_.cx;
     }
-    int y = cursor.y + Scaled(kCursorOffsetY);
+    int y = cursor.y + look_.Scaled(kCursorOffsetY);
     if (y + size_.cy > screenHeight) {
         y = cursor.y - size_.cy;
     }
@@ -267,21 +207,7 @@ void CInfoWindow::OnPaint() {
     const winui::PaintDc paint(Handle());
     RECT client{};
     ::GetClientRect(Handle(), &client);
-    const winui::ScopedDcState state(paint.get());
-    const winui::ScopedSelect pen(paint.get(), pen_.get());
-    const winui::ScopedSelect brush(paint.get(), ::GetStockObject(NULL_BRUSH));
-    const winui::ScopedSelect font(paint.get(), TextFont());
-    ::SetTextColor(paint.get(), textColour_);
-    ::SetBkColor(paint.get(), ::GetSysColor(COLOR_INFOBK));
-    ::SetBkMode(paint.get(), OPAQUE);
-    ::Rectangle(paint.get(), client.left, client.top, client.right, client.bottom);
-    const std::wstring shown = ShownText(text_);
-    // Several lines, each centred, the block in the middle.
-    RECT block{};
-    ::DrawTextW(paint.get(), shown.c_str(), static_cast<int>(shown.size()), &block, DT_CALCRECT | DT_NOPREFIX);
-    RECT area = client;
-    area.top += ((client.bottom - client.top) - (block.bottom - block.top)) / 2;
-    ::DrawTextW(paint.get(), shown.c_str(), static_cast<int>(shown.size()), &area, DT_CENTER | DT_NOPREFIX);
+    look_.Paint(paint.get(), client, ShownInfoText(text_));
 }
 
 LRESULT CInfoWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -14,6 +14,7 @@
 
 #include "clock/civil_time.h"
 #include "infowindow/hover_text.h"
+#include "infowindow/info_look_win.h"
 #include "settings/settings_record.h"
 #include "timezones/collections.h"
 #include "winui/handles.h"
@@ -28,8 +29,6 @@ public:
     void Bind(const SettingsRecord* settings, const CLocations* locations, const CTimeZones* zones);
     // The moment the text tells (the main window's shown moment); the present unless set.
     void SetClock(std::function<UtcSeconds()> clock) { clock_ = std::move(clock); }
-    // Where the zone of a point comes from: the built-in zone map unless set.
-    void SetZoneLookup(ZoneLookup lookup) { zoneLookup_ = std::move(lookup); }
     // Whether a client point of the main window lies on the Earth: while a point is shown the
     // window goes as soon as the cursor leaves the Earth, also where no mouse move tells the main
     // window (the transparent corners of the globe pass the mouse to the window below).
@@ -65,11 +64,6 @@ private:
     void Place();
     void OnTimer();
     void OnPaint();
-    SIZE MeasureText() const;
-    // The font and sizes follow the DPI of the main window's monitor.
-    void FollowDpi();
-    HGDIOBJ TextFont() const;
-    int Scaled(int pixels) const { return ::MulDiv(pixels, dpi_, 96); }
 
     const SettingsRecord* settings_ = nullptr;
     const CLocations* locations_ = nullptr;
@@ -77,7 +71,6 @@ private:
     std::function<UtcSeconds()> clock_ = CurrentUtc;
     HWND owner_ = nullptr;
     int currentIndex_ = -1;
-    ZoneLookup zoneLookup_ = ZoneAt;
     std::function<bool(POINT)> onEarth_;
     std::optional<TimeZoneRecord> here_;
     double pointLatitude_ = 0;   // degrees, while a point is shown
@@ -87,10 +80,7 @@ private:
     bool timerRunning_ = false;
     std::string text_;  // Windows-1252
     UtcSeconds textMoment_ = 0;  // the second the text tells
-    winui::UniquePen pen_;
-    int dpi_ = 96;
-    winui::UniqueFont font_;  // none at 96 DPI: the stock ANSI variable font
-    COLORREF textColour_ = 0;
+    CInfoLook look_;
 };
 
 }  // namespace zs

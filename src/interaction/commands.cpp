@@ -64,12 +64,12 @@ std::optional<std::int64_t> TimeStepOfCommand(unsigned command) {
 }
 
 std::optional<WindowLevel> WindowLevelOfCommand(unsigned command) {
-    switch (command) {
-        case ID_LEVEL_TOP: return WindowLevel::AlwaysOnTop;
-        case ID_LEVEL_BOTTOM: return WindowLevel::AlwaysOnBottom;
-        case ID_LEVEL_NORMAL: return WindowLevel::Normal;
-        default: return std::nullopt;
+    for (const WindowLevelCommand& entry : kWindowLevelCommands) {
+        if (entry.command == command) {
+            return entry.level;
+        }
     }
+    return std::nullopt;
 }
 
 }  // namespace zs

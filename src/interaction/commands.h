@@ -2,11 +2,13 @@
 // that a key, a menu item and a right click that share a command always agree.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <variant>
 
+#include "resources/resource.h"
 #include "settings/settings_record.h"
 
 namespace zs {
@@ -34,6 +36,18 @@ bool ApplySettingCommand(SettingsRecord& settings, unsigned command);
 // How far a command of the Time popup moves the shown moment (seconds, negative: back), or
 // nothing for any other command. "Back to Now" is not a step.
 std::optional<std::int64_t> TimeStepOfCommand(unsigned command);
+
+// The menu's window-level commands and the level each selects: the menu marks the entry of the
+// level in force, the command handler sets the level chosen.
+struct WindowLevelCommand {
+    unsigned command;
+    WindowLevel level;
+};
+inline constexpr std::array<WindowLevelCommand, 3> kWindowLevelCommands{{
+    {ID_LEVEL_TOP, WindowLevel::AlwaysOnTop},
+    {ID_LEVEL_BOTTOM, WindowLevel::AlwaysOnBottom},
+    {ID_LEVEL_NORMAL, WindowLevel::Normal},
+}};
 
 // The window level a window-level command selects, or nothing for any other command.
 std::optional<WindowLevel> WindowLevelOfCommand(unsigned command);

@@ -25,7 +25,6 @@ public:
     void OnTaskbarCreated();
     // The icon's tool tip, cut to the shell's 63 characters; the shell is told only of a change.
     void SetTip(const std::wstring& tip);
-    const std::wstring& Tip() const { return tip_; }
     // lParam of the callback: the mouse message that happened over the icon.
     void OnCallback(UINT mouseMessage);
 

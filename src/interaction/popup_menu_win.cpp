@@ -1,5 +1,6 @@
 #include "interaction/popup_menu_win.h"
 
+#include "interaction/commands.h"
 #include "interaction/program_messages_win.h"
 #include "resources/resource.h"
 
@@ -7,10 +8,10 @@ namespace zs {
 namespace {
 
 void CheckWindowLevel(HMENU popup, const SettingsRecord& settings) {
-    for (const int id : {ID_LEVEL_TOP, ID_LEVEL_BOTTOM, ID_LEVEL_NORMAL}) {
-        const bool checked = id - ID_LEVEL_TOP == static_cast<int>(settings.WindowLevel);
+    for (const WindowLevelCommand& entry : kWindowLevelCommands) {
+        const bool checked = entry.level == settings.WindowLevel;
         const auto state = static_cast<UINT>(MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
-        ::CheckMenuItem(popup, static_cast<UINT>(id), state);
+        ::CheckMenuItem(popup, entry.command, state);
     }
 }
 

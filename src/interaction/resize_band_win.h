@@ -23,7 +23,6 @@ public:
     // The Mercator window, held by the sizing border of zone.
     void StartMercator(HWND window, GripZone zone);
 
-    bool Active() const { return active_; }
     bool IsGlobe() const { return globe_; }
     const PixelRect& Band() const { return band_; }
     const PixelRect& Start() const { return start_; }

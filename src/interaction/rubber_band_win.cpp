@@ -54,10 +54,10 @@ void RingBand(HDC dc, const PixelRect& band, int thickness, DWORD operation) {
     POINT origin{};
     ::GetViewportOrgEx(dc, &origin);
     ::OffsetRgn(outer.get(), origin.x, origin.y);
-    const int saved = ::SaveDC(dc);
+    const winui::ScopedDcState state(dc);  // the clip and colours go back as they were
     ::ExtSelectClipRgn(dc, outer.get(), RGN_AND);
-    const COLORREF oldText = ::SetTextColor(dc, RGB(255, 255, 255));
-    const COLORREF oldBack = ::SetBkColor(dc, RGB(0, 0, 0));
+    ::SetTextColor(dc, RGB(255, 255, 255));
+    ::SetBkColor(dc, RGB(0, 0, 0));
     {
         const winui::ScopedSelect select(dc, brush.get());
         const int width = band.Width() + 2 * thickness;
@@ -66,9 +66,6 @@ void RingBand(HDC dc, const PixelRect& band, int thickness, DWORD operation) {
             ::PatBlt(dc, band.left - thickness, band.top - thickness, width, height, operation);
         }
     }
-    ::SetTextColor(dc, oldText);
-    ::SetBkColor(dc, oldBack);
-    ::RestoreDC(dc, saved);
 }
 
 }  // namespace

@@ -37,10 +37,6 @@ CDibSurface::CDibSurface(int width, int height) {
     selection_.emplace(dc_.get(), bitmap_.get());
     width_ = width;
     height_ = height;
-    DIBSECTION section{};
-    if (::GetObjectW(bitmap_.get(), sizeof section, &section) == sizeof section) {
-        colourCount_ = section.dsBmih.biClrUsed != 0 ? static_cast<int>(section.dsBmih.biClrUsed) : 256;
-    }
 }
 
 Raster8 CDibSurface::Raster() const {

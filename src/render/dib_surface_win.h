@@ -25,7 +25,6 @@ public:
     HBITMAP Bitmap() const { return bitmap_.get(); }
     int Width() const { return width_; }
     int Height() const { return height_; }
-    int ColourCount() const { return colourCount_; }
     Raster8 Raster() const;
 
     void SetColourTable(const Palette& palette);
@@ -38,7 +37,6 @@ private:
     void* pixels_ = nullptr;
     int width_ = 0;
     int height_ = 0;
-    int colourCount_ = 0;
 };
 
 // Keeps the surface of the frame last shown for the next frame of the same size: a new DIB section

@@ -1,6 +1,8 @@
 #include "render/dither.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "render/palette.h"
 #include "render/simd.h"
@@ -17,6 +19,38 @@ constexpr bool PassesNothing(int error) { return error >= -1 && error <= 1; }
 
 // Columns are stored one entry to the right: entry 0 is the guard left of column 0.
 constexpr std::size_t At(int column) { return static_cast<std::size_t>(column + 1); }
+
+// The int16 error entries wrap as they add; wrapping is the same in any order of the adds.
+void AddShare(std::int16_t& entry, int share) { entry = static_cast<std::int16_t>(entry + share); }
+
+struct PixelErrors {
+    int land;
+    int water;
+};
+
+// One pixel from its levels with the errors already added: the part that is larger picks the
+// pixel; land overwrites it, water only the background and the shadow. Returns what is left of each
+// part (the part not picked is left whole).
+PixelErrors QuantisePixel(const RampTables& tables, int land, int water, std::uint8_t& pixel) {
+    if (land > water) {
+        land = std::clamp(land, 0, 255);
+        const std::int16_t index = tables.landIndex[static_cast<std::size_t>(land)];
+        pixel = static_cast<std::uint8_t>(index);
+        land -= tables.level[static_cast<std::size_t>(index)];
+    } else {
+        water = std::clamp(water, 0, 255);
+        const std::int16_t index = tables.waterIndex[static_cast<std::size_t>(water)];
+        water -= tables.level[static_cast<std::size_t>(index)];
+        if (pixel == kSlotBackground || pixel == kSlotShadow) {
+            pixel = static_cast<std::uint8_t>(index);
+        }
+    }
+    return {land, water};
+}
+
+PassedError Passed(int column, PixelErrors errors) {
+    return {column, PassesNothing(errors.land) ? 0 : errors.land, PassesNothing(errors.water) ? 0 : errors.water};
+}
 
 bool IsStandard(const RampTables& tables) {
     const RampTables standard = MakeRampTables();
@@ -88,6 +122,173 @@ void ErrorDiffusion::DitherRow(const std::uint8_t* land, const std::uint8_t* wat
     leftToRight_ = !leftToRight_;
 }
 
+void ErrorDiffusion::DitherRowAlone(const std::uint8_t* land, const std::uint8_t* water, std::uint8_t* pixels,
+                                    int first, int last, bool leftToRight, std::vector<PassedError>& below) {
+    below.clear();
+    first = std::max(first, 0);
+    last = std::min(last, width_ - 1);
+    if (first > last) {
+        return;
+    }
+    const bool next = leftToRight_;
+    leftToRight_ = leftToRight;
+    passed_ = &below;
+    struct Restore {
+        ErrorDiffusion& self;
+        bool next;
+        ~Restore() {
+            self.passed_ = nullptr;
+            self.leftToRight_ = next;
+            self.current_.Clear();
+        }
+    } restore{*this, next};
+    if (leftToRight) {
+        DitherRange<1>(land, water, pixels, first, last);
+    } else {
+        DitherRange<-1>(land, water, pixels, first, last);
+    }
+}
+
+RowErrorCorrection::RowErrorCorrection(int width, const RampTables& tables)
+    : width_(std::max(width, 0)),
+      tables_(tables),
+      fromAboveLand_(static_cast<std::size_t>(width_) + 2),
+      fromAboveWater_(static_cast<std::size_t>(width_) + 2) {}
+
+void RowErrorCorrection::AddFromAbove(int first, int last) {
+    // The row above ran the other way: its pixel at c gave 3/16 to c + step, 5/16 to c and 1/16 to
+    // c - step, where step is this row's direction.
+    const int step = leftToRight_ ? 1 : -1;
+    touched_.clear();
+    for (const PassedError& e : above_) {
+        const int columns[3] = {e.column + step, e.column, e.column - step};
+        const int parts[3] = {3, 5, 1};
+        for (int k = 0; k < 3; ++k) {
+            const int column = columns[k];
+            if (column < first || column > last) {
+                continue;
+            }
+            if (e.land != 0) {
+                AddShare(fromAboveLand_[At(column)], Share(e.land, parts[k]));
+            }
+            if (e.water != 0) {
+                AddShare(fromAboveWater_[At(column)], Share(e.water, parts[k]));
+            }
+            touched_.push_back(column);
+        }
+    }
+    // In this row's scan order, once each.
+    if (leftToRight_) {
+        std::sort(touched_.begin(), touched_.end());
+    } else {
+        std::sort(touched_.begin(), touched_.end(), std::greater<>());
+    }
+    touched_.erase(std::unique(touched_.begin(), touched_.end()), touched_.end());
+}
+
+void RowErrorCorrection::Redo(const std::uint8_t* land, const std::uint8_t* water, const std::uint8_t* original,
+                              std::uint8_t* pixels, int column, int carryLand, int carryWater) {
+    const auto c = static_cast<std::size_t>(column);
+    if (land[c] == 0 && water[c] == 0) {
+        redone_.push_back({column, 0, 0});
+        return;
+    }
+    const auto landError = static_cast<std::int16_t>(fromAboveLand_[At(column)] + carryLand);
+    const auto waterError = static_cast<std::int16_t>(fromAboveWater_[At(column)] + carryWater);
+    pixels[c] = original[c];
+    redone_.push_back(Passed(column, QuantisePixel(tables_, land[c] + landError, water[c] + waterError, pixels[c])));
+}
+
+void RowErrorCorrection::CorrectRow(const std::uint8_t* land, const std::uint8_t* water, const std::uint8_t* original,
+                                    std::uint8_t* pixels, int first, int last, std::span<const PassedError> passed) {
+    first = std::max(first, 0);
+    last = std::min(last, width_ - 1);
+    const int step = leftToRight_ ? 1 : -1;
+    redone_.clear();
+    if (first <= last) {
+        AddFromAbove(first, last);
+        const auto before = [&](int a, int b) { return step > 0 ? a < b : a > b; };
+        // What DitherRowAlone passed along the row into column: its list is in scan order, and the
+        // columns asked for only move on.
+        std::size_t along = 0;
+        const auto aloneCarryInto = [&](int column) {
+            while (along < passed.size() && before(passed[along].column, column - step)) {
+                ++along;
+            }
+            if (along < passed.size() && passed[along].column == column - step) {
+                const PassedError& e = passed[along];
+                return std::pair{e.land != 0 ? Share(e.land, 7) : 0, e.water != 0 ? Share(e.water, 7) : 0};
+            }
+            return std::pair{0, 0};
+        };
+        const auto fromAbove = [&](int column) {
+            return fromAboveLand_[At(column)] != 0 || fromAboveWater_[At(column)] != 0;
+        };
+        std::size_t next = 0;
+        while (next < touched_.size()) {
+            int column = touched_[next];
+            if (!fromAbove(column)) {
+                ++next;  // the shares cancelled or rounded to nothing
+                continue;
+            }
+            auto [carryLand, carryWater] = aloneCarryInto(column);
+            for (;;) {
+                Redo(land, water, original, pixels, column, carryLand, carryWater);
+                while (next < touched_.size() && !before(column, touched_[next])) {
+                    ++next;
+                }
+                const int following = column + step;
+                if (following < first || following > last) {
+                    break;
+                }
+                const PassedError& e = redone_.back();
+                const int passLand = e.land != 0 ? Share(e.land, 7) : 0;
+                const int passWater = e.water != 0 ? Share(e.water, 7) : 0;
+                const auto [aloneLand, aloneWater] = aloneCarryInto(following);
+                if (!fromAbove(following) && passLand == aloneLand && passWater == aloneWater) {
+                    break;  // from here on the row is the one DitherRowAlone made
+                }
+                column = following;
+                carryLand = passLand;
+                carryWater = passWater;
+            }
+        }
+        for (const int column : touched_) {
+            fromAboveLand_[At(column)] = 0;
+            fromAboveWater_[At(column)] = 0;
+        }
+    }
+    MergeFinalList(passed);
+    std::swap(above_, final_);
+    leftToRight_ = !leftToRight_;
+}
+
+void RowErrorCorrection::MergeFinalList(std::span<const PassedError> passed) {
+    // The row's list from DitherRowAlone with the redone pixels' entries in place of theirs; both
+    // lists are in scan order.
+    const bool forward = leftToRight_;
+    const auto before = [forward](int a, int b) { return forward ? a < b : a > b; };
+    final_.clear();
+    std::size_t r = 0;
+    for (const PassedError& e : passed) {
+        while (r < redone_.size() && before(redone_[r].column, e.column)) {
+            if (redone_[r].land != 0 || redone_[r].water != 0) {
+                final_.push_back(redone_[r]);
+            }
+            ++r;
+        }
+        if (r < redone_.size() && redone_[r].column == e.column) {
+            continue;  // redone: its new entry comes with the redone ones
+        }
+        final_.push_back(e);
+    }
+    for (; r < redone_.size(); ++r) {
+        if (redone_[r].land != 0 || redone_[r].water != 0) {
+            final_.push_back(redone_[r]);
+        }
+    }
+}
+
 template <int kStep>
 void ErrorDiffusion::DitherRange(const std::uint8_t* land, const std::uint8_t* water, std::uint8_t* pixels, int first,
                                  int last) {
@@ -113,37 +314,27 @@ void ErrorDiffusion::DitherPixel(const std::uint8_t* landLevels, const std::uint
     if (landLevels[c] == 0 && waterLevels[c] == 0) {
         return;
     }
-    int land = landLevels[c] + current_.land[At(column)];
-    int water = waterLevels[c] + current_.water[At(column)];
-    std::uint8_t& pixel = pixels[c];
-    if (land > water) {
-        land = std::clamp(land, 0, 255);
-        const std::int16_t index = tables_.landIndex[static_cast<std::size_t>(land)];
-        pixel = static_cast<std::uint8_t>(index);
-        land -= tables_.level[static_cast<std::size_t>(index)];
-    } else {
-        water = std::clamp(water, 0, 255);
-        const std::int16_t index = tables_.waterIndex[static_cast<std::size_t>(water)];
-        water -= tables_.level[static_cast<std::size_t>(index)];
-        if (pixel == kSlotBackground || pixel == kSlotShadow) {
-            pixel = static_cast<std::uint8_t>(index);
-        }
-    }
+    const PixelErrors errors = QuantisePixel(tables_, landLevels[c] + current_.land[At(column)],
+                                             waterLevels[c] + current_.water[At(column)], pixels[c]);
     // The guard entries absorb the shares past either end of the row.
     const auto spread = [&](int error, std::vector<std::int16_t>& here, std::vector<std::int16_t>& below) {
         if (PassesNothing(error)) {
             return;
         }
-        const auto add = [](std::int16_t& entry, int share) { entry = static_cast<std::int16_t>(entry + share); };
-        add(here[At(column + kStep)], Share(error, 7));
-        add(below[At(column - kStep)], Share(error, 3));
-        add(below[At(column)], Share(error, 5));
-        add(below[At(column + kStep)], Share(error, 1));
+        AddShare(here[At(column + kStep)], Share(error, 7));
         current_.Touch(column + kStep, column + kStep);
-        next_.Touch(column - 1, column + 1);
+        if (passed_ == nullptr) {
+            AddShare(below[At(column - kStep)], Share(error, 3));
+            AddShare(below[At(column)], Share(error, 5));
+            AddShare(below[At(column + kStep)], Share(error, 1));
+            next_.Touch(column - 1, column + 1);
+        }
     };
-    spread(land, current_.land, next_.land);
-    spread(water, current_.water, next_.water);
+    spread(errors.land, current_.land, next_.land);
+    spread(errors.water, current_.water, next_.water);
+    if (passed_ != nullptr && !(PassesNothing(errors.land) && PassesNothing(errors.water))) {
+        passed_->push_back(Passed(column, errors));
+    }
 }
 
 #if ZS_SIMD_SSE2

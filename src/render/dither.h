@@ -11,6 +11,15 @@
 
 namespace zs {
 
+// What one pixel passes on to the pixels after it and below it: its land and water errors, each 0
+// where that part passes nothing.
+struct PassedError {
+    int column = 0;
+    int land = 0;
+    int water = 0;
+    friend bool operator==(const PassedError&, const PassedError&) = default;
+};
+
 class ErrorDiffusion {
 public:
     // firstRowLeftToRight: the direction of the first row dithered; it alternates after each row.
@@ -28,6 +37,13 @@ public:
     void DitherRow(const std::uint8_t* land, const std::uint8_t* water, std::uint8_t* pixels, int first, int last);
 
     bool NextRowLeftToRight() const { return leftToRight_; }
+
+    // The first of the two steps that share the rows among threads (RowErrorCorrection is the
+    // second): dithers a row as DitherRow would if nothing came from the row above, in the direction
+    // given, and lists in scan order what its pixels pass on (`below`, replaced). Any thread, any
+    // row, in any order, one ErrorDiffusion per thread; NextRowLeftToRight is left alone.
+    void DitherRowAlone(const std::uint8_t* land, const std::uint8_t* water, std::uint8_t* pixels, int first,
+                        int last, bool leftToRight, std::vector<PassedError>& below);
 
 private:
     // The errors of one row, land and water apart, with a guard entry on each side that takes
@@ -58,6 +74,47 @@ private:
     ErrorRow next_;
     std::vector<std::uint8_t> landScratch_;
     std::vector<std::uint8_t> waterScratch_;
+    // While DitherRowAlone runs: where the pixels' errors for the next row go instead of next_.
+    std::vector<PassedError>* passed_ = nullptr;
+};
+
+// The second step: row after row from the first, the errors the row above finally passed down are
+// added to a row DitherRowAlone dithered, and the pixels they change are dithered again, up to
+// where the row's own errors are again the ones it had. The pixels are then byte for byte those of
+// one ErrorDiffusion dithering every row in order; since almost every pixel passes nothing on,
+// this step touches few of them. The first row goes left to right, and the direction alternates.
+class RowErrorCorrection {
+public:
+    RowErrorCorrection(int width, const RampTables& tables);
+
+    // The row's direction: the one its DitherRowAlone must have used.
+    bool NextRowLeftToRight() const { return leftToRight_; }
+    // land, water and original (the row's pixels before DitherRowAlone) are indexed by column and
+    // read only within [first, last]; `passed` is the row's list from DitherRowAlone. An empty range
+    // is a row too.
+    void CorrectRow(const std::uint8_t* land, const std::uint8_t* water, const std::uint8_t* original,
+                    std::uint8_t* pixels, int first, int last, std::span<const PassedError> passed);
+
+private:
+    void AddFromAbove(int first, int last);
+    // Dithers column again with the error from above and the one passed along the row; what it
+    // passes on is appended to redone_.
+    void Redo(const std::uint8_t* land, const std::uint8_t* water, const std::uint8_t* original,
+              std::uint8_t* pixels, int column, int carryLand, int carryWater);
+    void MergeFinalList(std::span<const PassedError> passed);
+
+    int width_;
+    const RampTables& tables_;
+    bool leftToRight_ = true;
+    // The final list of the row above, and the row's errors from above (entry column + 1) with the
+    // columns that have any, and the pixels redone.
+    std::vector<PassedError> above_;
+    std::vector<PassedError> final_;
+    std::vector<PassedError> redone_;
+    std::vector<std::int16_t> fromAboveLand_;
+    std::vector<std::int16_t> fromAboveWater_;
+    std::vector<int> touched_;
+    std::vector<PassedError> alongRow_;
 };
 
 }  // namespace zs

@@ -10,7 +10,6 @@
 #include "geo/error.h"
 #include "render/palette.h"
 #include "winui/dpi.h"
-#include "winui/module_path.h"
 #include "winui/text.h"
 
 namespace zs {
@@ -50,8 +49,7 @@ CFramePresenter::CFramePresenter(SettingsRecord& settings, const CLocations& loc
       zones_(zones),
       rendererFactory_(MakeRenderer),
       stageTimesFile_(EnvironmentText(L"ZS_STAGE_TIMES")) {
-    setLayeredWindowAttributes_ =
-        winui::LookUpFunction<SetLayeredWindowAttributesFunction>(L"user32.dll", "SetLayeredWindowAttributes");
+    setLayeredWindowAttributes_ = winui::LayeredWindowAttributes();
 }
 
 const CFrameRenderer* CFramePresenter::Frame() const {

@@ -18,6 +18,7 @@
 #include "timezones/collections.h"
 #include "winui/error_report.h"
 #include "winui/handles.h"
+#include "winui/system_library.h"
 
 namespace zs {
 
@@ -90,14 +91,13 @@ private:
     void ReportFatalError(int number);
     void ReportUpdateFailure(const char* what);
 
-    using SetLayeredWindowAttributesFunction = BOOL(WINAPI*)(HWND, COLORREF, BYTE, DWORD);
 
     SettingsRecord& settings_;
     const CLocations& locations_;
     const CTimeZones& zones_;
     HWND window_ = nullptr;
     const DisplayedMoment* moment_ = nullptr;
-    SetLayeredWindowAttributesFunction setLayeredWindowAttributes_ = nullptr;
+    winui::SetLayeredWindowAttributesFunction setLayeredWindowAttributes_ = nullptr;
     std::function<void()> beforeUpdate_;
     std::function<void()> beforeFirstShow_;
     std::function<void()> onShapeFailed_;

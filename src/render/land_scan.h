@@ -5,6 +5,16 @@
 // Rings are filled even-odd. On the globe a ring that goes behind the horizon is closed again by
 // an arc along the rim, counter-clockwise on the screen from where it leaves to where it comes
 // back; on the Mercator map a ring cut at the back meridian is closed along the map's border.
+//
+// The stages, in the order a ring meets them:
+//   1. land_ring_clipping: a ring decoded, turned to the view and cut at the horizon or the back
+//      meridian, its visible edges handed to the scan conversion (LandScanner);
+//   2. land_crossing_pairing: the places where it left and re-entered paired round the rim and
+//      joined by rim arcs or border walks;
+//   3. land_scan_conversion: the edges' row crossings paired into spans (RowIntersections), and
+//      all spans sorted by row;
+//   4. land_pass_threads: LandPass, the rings shared out among the pool's threads in pieces and
+//      the pieces' spans joined in table order.
 #pragma once
 
 #include <cstdint>
@@ -47,43 +57,5 @@ MercatorBorders MakeMercatorBorders(const RasterGeometry& g);
 std::vector<LandSpan> LandPass(bool globe, const RasterGeometry& g, const ViewRotation& r,
                                std::span<const MapPolygon> polygons, WorkerPool* pool = nullptr,
                                const std::function<void()>& alongside = {});
-
-// The rows crossed by the edges of one ring, collected until the ring is turned into spans.
-// A row counts an edge when its centre line lies in [smaller y, larger y) of the edge.
-class RowIntersections {
-public:
-    RowIntersections(int width, int height);
-
-    void ResetTouched();
-    bool AnyTouched() const { return highest_ >= lowest_; }
-    void AddEdge(double x0, double y0, double x1, double y1);
-    // Whether AddEdge would add anything for an edge between these rows' ordinates.
-    bool CrossesAnyRow(double y0, double y1) const;
-    // Pairs the sorted crossings of each touched row into spans with code and empties the rows.
-    void EmitSpans(std::int16_t code, std::vector<LandSpan>& spans);
-
-private:
-    struct RowRange {
-        int first = 0;
-        int last = -1;
-        bool empty() const { return first > last; }
-    };
-    RowRange RowsCrossed(double y0, double y1) const;
-
-    struct Crossing {
-        int row;
-        double x;
-    };
-
-    int width_;
-    int height_;
-    // One flat list for the ring, grouped by row when it is emitted: a scanner's lists grow to the
-    // largest ring once and are then reused, so a frame allocates a handful of times, not once per row.
-    std::vector<Crossing> crossings_;
-    std::vector<double> grouped_;
-    std::vector<std::size_t> rowStart_;
-    int lowest_;
-    int highest_;
-};
 
 }  // namespace zs

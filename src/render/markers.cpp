@@ -7,7 +7,7 @@
 #include "geo/unit_vector.h"
 #include "render/palette.h"
 #include "timezones/location_text.h"
-#include "timezones/zone_time.h"
+#include "timezones/zone_clock.h"
 
 namespace zs {
 namespace {
@@ -130,10 +130,10 @@ int LabelOffset(const TextFontMetrics& metrics) {
 std::string LabelText(const LocationRecord& location, const CTimeZones* zones, const SettingsRecord& settings,
                       UtcSeconds time) {
     std::string text(TextOf(location.Name));
-    const TimeZoneRecord* zone = zones != nullptr ? ZoneOf(*zones, location) : nullptr;
-    if (settings.DisplayTime != 0 && zone != nullptr) {
-        const ZoneOffset offset = ZoneBias(time, *zone, settings.CorrectForDST != 0);
-        text += FormatTime(LabelTimeFormat(settings.TimeFormat), LocalTimeAt(time, offset.minutes));
+    if (settings.DisplayTime != 0 && zones != nullptr) {
+        if (const std::optional<ZoneClock> clock = ClockOfLocation(location, *zones, settings.CorrectForDST != 0)) {
+            text += FormatTime(LabelTimeFormat(settings.TimeFormat), clock->LocalAt(time).local);
+        }
     }
     return text;
 }

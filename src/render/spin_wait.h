@@ -6,6 +6,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 namespace zs {
 
@@ -17,6 +18,32 @@ inline void SpinPause() {
 #if defined(__i386__) || defined(__x86_64__)
     __builtin_ia32_pause();
 #endif
+}
+
+// The longest burst of pauses between two looks at the state; from there on a spinning thread
+// also yields its core between looks, so that on a busy machine it does not hold off the thread it
+// waits for.
+constexpr int kLongestPauseBurst = 64;
+
+// Spins until done() or about `rounds` pauses have passed, looking less often as it goes on;
+// whether done().
+template <typename Done>
+bool SpinUntil(Done done, int rounds) {
+    int burst = 1;
+    for (int spent = 0; spent < rounds; spent += burst) {
+        if (done()) {
+            return true;
+        }
+        for (int k = 0; k < burst; ++k) {
+            SpinPause();
+        }
+        if (burst < kLongestPauseBurst) {
+            burst *= 2;
+        } else {
+            std::this_thread::yield();
+        }
+    }
+    return done();
 }
 
 // A condition variable for a state kept in atomics: a waiter spins on the state first and sleeps
@@ -31,9 +58,7 @@ public:
             return;
         }
         lock.unlock();
-        for (int round = 0; round < rounds && !done(); ++round) {
-            SpinPause();
-        }
+        SpinUntil(done, rounds);
         lock.lock();
         if (done()) {
             return;

@@ -20,7 +20,7 @@ winui::UniqueFont CreateMonochromeFont(LOGFONTW font) {
 winui::UniqueFont CreateLabelFont(const FontSpec& textFont, int dpi, int fontDpi) {
     if (textFont.lfHeight != 0) {
         LOGFONTW chosen = LogFontFromSpec(textFont);
-        chosen.lfHeight = ::MulDiv(chosen.lfHeight, dpi, fontDpi);
+        chosen.lfHeight = ScaleToDpi(chosen.lfHeight, dpi, fontDpi);
         if (auto font = CreateMonochromeFont(chosen)) {
             return font;
         }
@@ -33,8 +33,8 @@ winui::UniqueFont CreateLabelFont(const FontSpec& textFont, int dpi, int fontDpi
         LOGFONTW font{};
         if (object != nullptr && ::GetObjectW(object, sizeof font, &font) == sizeof font) {
             if (dpi != systemDpi) {
-                font.lfHeight = ::MulDiv(font.lfHeight, dpi, systemDpi);
-                font.lfWidth = ::MulDiv(font.lfWidth, dpi, systemDpi);
+                font.lfHeight = ScaleToDpi(font.lfHeight, dpi, systemDpi);
+                font.lfWidth = ScaleToDpi(font.lfWidth, dpi, systemDpi);
             }
             if (auto created = CreateMonochromeFont(font)) {
                 return created;

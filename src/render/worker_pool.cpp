@@ -31,6 +31,7 @@ WorkerPool::WorkerPool(int threads) {
         Stop();
         RaiseError(ErrorNumber::kWorkerThreads);
     }
+    parts_ = Threads();
 }
 
 WorkerPool::~WorkerPool() { Stop(); }
@@ -48,14 +49,15 @@ void WorkerPool::Stop() {
 }
 
 void WorkerPool::Run(const std::function<void(int)>& task) {
-    if (workers_.empty()) {
+    if (parts_ <= 1) {
         task(0);
         return;
     }
     {
         const std::lock_guard lock(mutex_);
         task_ = &task;
-        running_ = static_cast<int>(workers_.size());
+        runParts_ = parts_;
+        running_ = parts_ - 1;
         failure_ = nullptr;
         ++generation_;
     }
@@ -82,8 +84,9 @@ void WorkerPool::WorkerLoop(int part) {
     std::unique_lock lock(mutex_);
     for (;;) {
         // A frame runs a few tasks close together: a worker that spins a while after one is there
-        // for the next without being woken.
-        started_.Wait(lock, [&] { return stopping_ || generation_ != seen; }, kRoundsBetweenTasks);
+        // for the next without being woken. A worker that a task does not use is not given it.
+        started_.Wait(lock, [&] { return stopping_ || (generation_ != seen && part < runParts_); },
+                      kRoundsBetweenTasks);
         if (stopping_) {
             return;
         }

@@ -2,6 +2,7 @@
 // core without starting a thread per frame.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <exception>
 #include <functional>
@@ -28,7 +29,12 @@ public:
 
     int Threads() const { return static_cast<int>(workers_.size()) + 1; }
 
-    // Runs task(0) on the caller and task(1) ... task(Threads() - 1) on the workers, and returns
+    // How many of the threads the following Runs use: parts is clamped to 1 ... Threads(), and it is
+    // Threads() until set. The workers left out stay parked.
+    void UseParts(int parts) { parts_ = std::clamp(parts, 1, Threads()); }
+    int Parts() const { return parts_; }
+
+    // Runs task(0) on the caller and task(1) ... task(Parts() - 1) on the workers, and returns
     // when all have. When any of them throws, the first exception caught is thrown here, once
     // every part has ended. Not reentrant: one Run at a time.
     void Run(const std::function<void(int part)>& task);
@@ -44,6 +50,9 @@ private:
     const std::function<void(int)>* task_ = nullptr;
     std::atomic<unsigned long long> generation_{0};
     std::atomic<int> running_{0};
+    // The parts of the task being run (read by the workers under mutex_), and of the next ones.
+    std::atomic<int> runParts_{1};
+    int parts_ = 1;
     std::atomic<bool> stopping_{false};
     std::exception_ptr failure_;
     std::vector<std::thread> workers_;
@@ -72,6 +81,27 @@ private:
 void RunParts(WorkerPool* pool, const std::function<void(int part)>& task);
 
 // How many parts RunParts makes.
-inline int PartCount(const WorkerPool* pool) { return pool != nullptr ? pool->Threads() : 1; }
+inline int PartCount(const WorkerPool* pool) { return pool != nullptr ? pool->Parts() : 1; }
+
+// While it lives, the pool's Runs use `parts` of its threads; then again as many as before.
+class PartsInUse {
+public:
+    PartsInUse(WorkerPool* pool, int parts) : pool_(pool), before_(pool != nullptr ? pool->Parts() : 1) {
+        if (pool_ != nullptr) {
+            pool_->UseParts(parts);
+        }
+    }
+    ~PartsInUse() {
+        if (pool_ != nullptr) {
+            pool_->UseParts(before_);
+        }
+    }
+    PartsInUse(const PartsInUse&) = delete;
+    PartsInUse& operator=(const PartsInUse&) = delete;
+
+private:
+    WorkerPool* pool_;
+    int before_;
+};
 
 }  // namespace zs

@@ -52,7 +52,7 @@ const Key kKeys[] = {
     {"View", "DayShadePercentage", Kind::Double, &SettingsRecord::DayShadePercentage, 85.0, kPercent},
     {"View", "NightShadePercentage", Kind::Double, &SettingsRecord::NightShadePercentage, 15.0, kPercent},
     // Kept at the single-precision values the program has always stored.
-    {"View", "Latitude", Kind::Double, &SettingsRecord::Latitude, static_cast<double>(-34.93f), {-90.0, 90.0}},
+    {"View", "Latitude", Kind::Double, &SettingsRecord::Latitude, static_cast<double>(-34.93f), {-180.0, 180.0}},
     {"View", "Longitude", Kind::Double, &SettingsRecord::Longitude, static_cast<double>(138.58f), {-180.0, 180.0}},
     {"View", "UseShading", Kind::Bool, &SettingsRecord::UseShading, 1},
     {"View", "DisplayDateLine", Kind::Bool, &SettingsRecord::DisplayDateLine, 1},

@@ -22,11 +22,6 @@ void AppendPiece(std::string& text, std::string_view piece) {
     text += piece;
 }
 
-std::int64_t FloorMod(std::int64_t a, std::int64_t b) {
-    const std::int64_t r = a % b;
-    return r < 0 ? r + b : r;
-}
-
 }  // namespace
 
 std::string FormatUtcOffset(std::int64_t offsetMinutes) {
@@ -68,7 +63,7 @@ std::string LabelTimeFormat(std::int32_t timeFormat) {
 
 std::string FormatTime(std::string_view format, LocalSeconds local) {
     const CivilTime civil = CivilFromSeconds(local);
-    const std::int64_t days = (local - FloorMod(local, 86400)) / 86400;
+    const std::int64_t days = FloorDiv(local, kSecondsPerDay);
     const auto hour12 = static_cast<std::uint64_t>(civil.hour % 12 == 0 ? 12 : civil.hour % 12);
     std::string out;
     for (std::size_t i = 0; i < format.size(); ++i) {

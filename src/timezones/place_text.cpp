@@ -5,18 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "geo/sun.h"
 #include "geo/sun_times.h"
 
 namespace zs {
 namespace {
 
-constexpr std::int64_t kSecondsPerDay = 86400;
 constexpr char kDegreeSign = '\xB0';  // Windows-1252
-
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-    const std::int64_t q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
 
 std::int64_t LocalDay(LocalSeconds local) { return FloorDiv(local, kSecondsPerDay); }
 
@@ -66,13 +61,6 @@ void AppendExtraLines(std::vector<std::string>& lines, double latitude, double l
 }
 
 }  // namespace
-
-ZoneOffset ZoneClock::At(UtcSeconds t) const {
-    if (zone == nullptr) {
-        return ZoneOffset{fixedOffsetMinutes, false};
-    }
-    return ZoneBias(t, *zone, correctForDst);
-}
 
 std::int64_t NauticalOffsetMinutes(double longitude) {
     if (!std::isfinite(longitude)) {
@@ -126,7 +114,13 @@ std::string SunTimesText(UtcSeconds now, double latitude, double longitude, cons
 }
 
 SunTimesColumns SunTimesAsColumns(UtcSeconds now, double latitude, double longitude, const ZoneClock& clock) {
-    const SunEvents events = SunriseSunset(LocalMidnight(now, clock), latitude, longitude);
+    // West of Greenwich the first moments of 1583 fall on a local date of 1582, before the
+    // calendar the sun's formulas work in: that day has no times to show.
+    const UtcSeconds midnight = LocalMidnight(now, clock);
+    if (CivilFromSeconds(midnight).year < kFirstGregorianYear) {
+        return {"-", "-"};
+    }
+    const SunEvents events = SunriseSunset(midnight, latitude, longitude);
     const auto column = [&](const std::optional<UtcSeconds>& event) {
         return event ? EventClock(*event, clock, kTimeFormat24Hour) : std::string("-");
     };

@@ -12,19 +12,10 @@
 #include "clock/civil_time.h"
 #include "timezones/location_text.h"
 #include "timezones/records.h"
+#include "timezones/zone_clock.h"
 #include "timezones/zone_time.h"
 
 namespace zs {
-
-// A clock that some place keeps: a zone's rules (daylight time as correctForDst says), or a fixed
-// offset where there is no zone record (the nautical zones at sea).
-struct ZoneClock {
-    const TimeZoneRecord* zone = nullptr;
-    std::int64_t fixedOffsetMinutes = 0;  // used when zone is null; UTC = local + offset
-    bool correctForDst = true;
-
-    ZoneOffset At(UtcSeconds t) const;
-};
 
 // The nautical zone of a longitude at sea, whole hours from UTC-12 to UTC+12, as an offset in
 // minutes (UTC = local + offset): -75 degrees keeps UTC-5 (300).

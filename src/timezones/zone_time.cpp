@@ -3,8 +3,6 @@
 namespace zs {
 namespace {
 
-constexpr std::int64_t kSecondsPerDay = 86400;
-
 std::optional<LocalSeconds> MomentOf(int year, int month, std::int64_t day, const TransitionRule& rule) {
     if (month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || rule.wHour > 23 ||
         rule.wMinute > 59 || rule.wSecond > 59) {
@@ -89,10 +87,6 @@ LocalSeconds LocalTimeAt(UtcSeconds now, std::int64_t offsetMinutes) {
 ZoneTime ZoneLocalTime(UtcSeconds now, const TimeZoneRecord& zone, bool correctForDst) {
     const ZoneOffset offset = ZoneBias(now, zone, correctForDst);
     return {LocalTimeAt(now, offset.minutes), offset};
-}
-
-ZoneTime ZoneLocalTime(const TimeZoneRecord& zone, bool correctForDst) {
-    return ZoneLocalTime(CurrentUtc(), zone, correctForDst);
 }
 
 }  // namespace zs

@@ -48,8 +48,6 @@ struct ZoneTime {
 
 // Local time of a zone at now (UTC minus the offset in force).
 ZoneTime ZoneLocalTime(UtcSeconds now, const TimeZoneRecord& zone, bool correctForDst);
-// The same at the current moment.
-ZoneTime ZoneLocalTime(const TimeZoneRecord& zone, bool correctForDst);
 
 // now on the clock of a zone whose offset is offsetMinutes.
 LocalSeconds LocalTimeAt(UtcSeconds now, std::int64_t offsetMinutes);

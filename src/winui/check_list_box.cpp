@@ -13,7 +13,9 @@
 #include <new>
 
 #include "winui/controls.h"
+#include "winui/dpi.h"
 #include "winui/handles.h"
+#include "winui/system_library.h"
 
 namespace zs::winui {
 namespace {
@@ -24,22 +26,14 @@ constexpr std::uint32_t kValueBits = 0x7FFFFFFFU;
 constexpr int kBoxAt96Dpi = 13;  // a check box's side at 96 dots per inch
 constexpr int kMargin = 2;
 
-struct LibraryTraits {
-    static void Close(HMODULE module) { ::FreeLibrary(module); }
-};
-using UniqueLibrary = UniqueHandle<HMODULE, LibraryTraits>;
-
 }  // namespace
 
-// The visual-style library, looked up at run time so that the list works on systems without it.
+// The visual-style library, looked up at run time so that the list works on systems without it
+// (kept loaded for the rest of the run once found).
 class VisualStyle {
 public:
     static std::unique_ptr<VisualStyle> Open(HWND window) {
-        UniqueLibrary library(::LoadLibraryW(L"uxtheme.dll"));
-        if (!library) {
-            return nullptr;
-        }
-        auto style = std::unique_ptr<VisualStyle>(new (std::nothrow) VisualStyle(std::move(library)));
+        auto style = std::unique_ptr<VisualStyle>(new (std::nothrow) VisualStyle());
         if (style == nullptr || !style->Bind()) {
             return nullptr;
         }
@@ -71,21 +65,15 @@ private:
     using CloseFunction = HRESULT(WINAPI*)(HTHEME);
     using DrawFunction = HRESULT(WINAPI*)(HTHEME, HDC, int, int, const RECT*, const RECT*);
 
-    explicit VisualStyle(UniqueLibrary library) : library_(std::move(library)) {}
-
-    template <typename Function>
-    Function Find(const char* name) const {
-        return reinterpret_cast<Function>(reinterpret_cast<void*>(::GetProcAddress(library_.get(), name)));
-    }
+    VisualStyle() = default;
 
     bool Bind() {
-        open_ = Find<OpenFunction>("OpenThemeData");
-        close_ = Find<CloseFunction>("CloseThemeData");
-        draw_ = Find<DrawFunction>("DrawThemeBackground");
+        open_ = SystemFunction<OpenFunction>(L"uxtheme.dll", "OpenThemeData");
+        close_ = SystemFunction<CloseFunction>(L"uxtheme.dll", "CloseThemeData");
+        draw_ = SystemFunction<DrawFunction>(L"uxtheme.dll", "DrawThemeBackground");
         return open_ != nullptr && close_ != nullptr && draw_ != nullptr;
     }
 
-    UniqueLibrary library_;  // declared first: freed after the theme is closed
     OpenFunction open_ = nullptr;
     CloseFunction close_ = nullptr;
     DrawFunction draw_ = nullptr;
@@ -293,8 +281,8 @@ int CheckListBox::Find(std::int32_t value) const {
 
 int CheckListBox::BoxSize() const {
     const WindowDc dc(list_);
-    const int dpi = dc.get() != nullptr ? ::GetDeviceCaps(dc.get(), LOGPIXELSY) : 96;
-    return ::MulDiv(kBoxAt96Dpi, dpi > 0 ? dpi : 96, 96);
+    const int dpi = dc.get() != nullptr ? ::GetDeviceCaps(dc.get(), LOGPIXELSY) : kStandardDpi;
+    return ScaleToDpi(kBoxAt96Dpi, dpi > 0 ? dpi : kStandardDpi);
 }
 
 RECT CheckListBox::BoxRect(const RECT& itemRect) const {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "winui/module_path.h"
+#include "winui/system_library.h"
 
 namespace zs::winui {
 namespace {
@@ -13,16 +13,6 @@ using GetSystemMetricsForDpiFunction = int(WINAPI*)(int, UINT);
 using SystemParametersInfoForDpiFunction = BOOL(WINAPI*)(UINT, UINT, void*, UINT, UINT);
 
 constexpr int kEffectiveDpi = 0;  // MDT_EFFECTIVE_DPI
-
-GetDpiForMonitorFunction LookUpGetDpiForMonitor() {
-    // Loaded on first use and kept for the rest of the run, like user32 itself.
-    static const HMODULE module = ::LoadLibraryW(L"shcore.dll");
-    if (module == nullptr) {
-        return nullptr;
-    }
-    return reinterpret_cast<GetDpiForMonitorFunction>(
-        reinterpret_cast<void*>(::GetProcAddress(module, "GetDpiForMonitor")));
-}
 
 int Plausible(UINT dpi) {
     return dpi >= 48 && dpi <= 960 ? static_cast<int>(dpi) : 0;
@@ -45,12 +35,16 @@ int SystemDpi() {
 
 int WindowDpi(HWND window) {
     if (window != nullptr) {
-        if (const auto getDpiForWindow = LookUpFunction<GetDpiForWindowFunction>(L"user32.dll", "GetDpiForWindow")) {
+        static const auto getDpiForWindow = SystemFunction<GetDpiForWindowFunction>(L"user32.dll", "GetDpiForWindow");
+        if (getDpiForWindow != nullptr) {
             if (const int dpi = Plausible(getDpiForWindow(window))) {
                 return dpi;
             }
         }
-        if (const auto getDpiForMonitor = LookUpGetDpiForMonitor()) {
+        // shcore is loaded only where user32 cannot answer (Windows 8.1).
+        static const auto getDpiForMonitor =
+            SystemFunction<GetDpiForMonitorFunction>(L"shcore.dll", "GetDpiForMonitor");
+        if (getDpiForMonitor != nullptr) {
             UINT x = 0;
             UINT y = 0;
             const HMONITOR monitor = ::MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST);
@@ -65,11 +59,11 @@ int WindowDpi(HWND window) {
 }
 
 int SystemMetricForDpi(int index, int dpi) {
-    if (const auto forDpi =
-            LookUpFunction<GetSystemMetricsForDpiFunction>(L"user32.dll", "GetSystemMetricsForDpi")) {
+    static const auto forDpi = SystemFunction<GetSystemMetricsForDpiFunction>(L"user32.dll", "GetSystemMetricsForDpi");
+    if (forDpi != nullptr) {
         return forDpi(index, static_cast<UINT>(dpi));
     }
-    return ::MulDiv(::GetSystemMetrics(index), dpi, SystemDpi());
+    return ScaleToDpi(::GetSystemMetrics(index), dpi, SystemDpi());
 }
 
 bool NonClientFontForDpi(NonClientFont which, int dpi, LOGFONTW& font) {
@@ -78,8 +72,9 @@ bool NonClientFontForDpi(NonClientFont which, int dpi, LOGFONTW& font) {
     const auto chosen = [which, &metrics]() -> const LOGFONTW& {
         return which == NonClientFont::Menu ? metrics.lfMenuFont : metrics.lfMessageFont;
     };
-    if (const auto forDpi =
-            LookUpFunction<SystemParametersInfoForDpiFunction>(L"user32.dll", "SystemParametersInfoForDpi")) {
+    static const auto forDpi =
+        SystemFunction<SystemParametersInfoForDpiFunction>(L"user32.dll", "SystemParametersInfoForDpi");
+    if (forDpi != nullptr) {
         if (forDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, static_cast<UINT>(dpi))) {
             font = chosen();
             return true;
@@ -89,7 +84,7 @@ bool NonClientFontForDpi(NonClientFont which, int dpi, LOGFONTW& font) {
         return false;
     }
     font = chosen();
-    font.lfHeight = ::MulDiv(font.lfHeight, dpi, SystemDpi());
+    font.lfHeight = ScaleToDpi(font.lfHeight, dpi, SystemDpi());
     return true;
 }
 

@@ -5,10 +5,12 @@
 
 #include <windows.h>
 
+#include "geo/dpi_scale.h"
+
 namespace zs::winui {
 
-// The DPI every size in the program is given at.
-inline constexpr int kStandardDpi = 96;
+// Sizes are given at kStandardDpi and scaled by ScaleToDpi (geo/dpi_scale.h).
+using ::zs::kStandardDpi;
 
 // The whole-number scale at which pictures drawn for 96 DPI are shown, pixel for pixel, on a
 // screen of dpi: 1 up to 143 DPI, 2 from 144, 3 from 240. Whole numbers keep their edges sharp.

@@ -6,16 +6,14 @@
 // uptime cannot upset in a program that never waits on a timed lock.
 #include <windows.h>
 
+#include "winui/system_library.h"
+
 namespace {
 
 using TickCountFunction = ULONGLONG(WINAPI*)();
 
 ULONGLONG WINAPI TickCount64() {
-    static const TickCountFunction system = [] {
-        const HMODULE kernel = ::GetModuleHandleW(L"kernel32.dll");
-        const FARPROC address = kernel != nullptr ? ::GetProcAddress(kernel, "GetTickCount64") : nullptr;
-        return reinterpret_cast<TickCountFunction>(reinterpret_cast<void*>(address));
-    }();
+    static const auto system = zs::winui::SystemFunction<TickCountFunction>(L"kernel32.dll", "GetTickCount64");
     return system != nullptr ? system() : ::GetTickCount();
 }
 

@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # Helpers for the GUI tests. A test sources this file and calls the zs_* functions; the runner
 # (run_gui_test.sh) provides the display, the Wine prefix and these variables:
-#   ZS_TEST_NAME, ZS_PROGRAM_DIR (fresh, empty), ZS_APP_EXE, ZS_PROBE_EXE, ZS_DATA_DIR, ZS_INSTALLER_EXE,
+#   ZS_TEST_NAME, ZS_BUILD_DIR, ZS_PROGRAM_DIR (fresh, empty), ZS_APP_EXE, ZS_PROBE_EXE, ZS_DATA_DIR, ZS_INSTALLER_EXE,
 #   ZS_GUI_EXPECTED, ZS_GUI_FAILURES, ZS_CLI_EXE (the Windows zonescape-cli, when built).
 # Any failed check ends the test; on the way out every process the test started is stopped and, for
 # a failure, a screenshot of the screen is kept in ZS_GUI_FAILURES.

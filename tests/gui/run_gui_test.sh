@@ -41,6 +41,7 @@ zs_wine_ensure_prefix || exit 1
 name="$(basename "$test_script" .sh)"
 program_dir="$(mktemp -d "${TMPDIR:-/tmp}/zs-gui-$name.XXXXXX")"
 export ZS_TEST_NAME="$name"
+export ZS_BUILD_DIR="$build_dir"
 export ZS_PROGRAM_DIR="$program_dir"
 export ZS_APP_EXE="$app"
 export ZS_PROBE_EXE="$probe"

@@ -2,7 +2,8 @@
 # Add a City from the main window's command: nothing typed offers nothing to take; "Tartu" lists
 # Tartu, Estonia first, selected, and Enter adds it to the user's list, written to Location.usr at
 # once while the program runs on. The CLI then gives Tartu the local time of Tallinn (one zone).
-# Taking the same place again ticks it rather than adding it twice.
+# Taking the same place again ticks it rather than adding it twice. The program folder is the one
+# scripts/run and the installer make, from their one list of files.
 source "$(dirname "$0")/lib.sh"
 
 [[ -n ${ZS_CLI_EXE:-} && -f $ZS_CLI_EXE ]] || zs_skip "no Windows zonescape-cli in this build"
@@ -28,6 +29,9 @@ zs_add_city() {
 
 zs_tartu_saved() { grep -qa "Tartu" "$ZS_PROGRAM_DIR/Location.usr" 2>/dev/null; }
 
+zs_require_app
+"$(dirname "$0")/../../scripts/program-folder" "$ZS_BUILD_DIR" "$ZS_PROGRAM_DIR" ||
+  zs_fail "scripts/program-folder could not fill the program folder"
 zs_start_app
 zs_add_city "Tartu"
 zs_wait_until 30 "Location.usr holding Tartu" zs_tartu_saved

@@ -32,7 +32,9 @@ zs_fill_city "Ownplace" "Nowhere" "12" "34" "UTC"
 zs_press "$IDC_LOCATIONS_ADD"
 zs_wait_for_item " Ownplace, Nowhere"
 zs_close_sheet "$IDOK"
-grep -qa "Ownplace" "$ZS_PROGRAM_DIR/$USR_FILE" || zs_fail "$USR_FILE does not hold the city after OK"
+# The save after OK is the program's own work, done in its own time: wait for the file.
+zs_ownplace_saved() { grep -qa "Ownplace" "$ZS_PROGRAM_DIR/$USR_FILE" 2>/dev/null; }
+zs_wait_until 30 "$USR_FILE holding the city after OK" zs_ownplace_saved
 zs_close_app
 
 # The next start reads the user's list: no error, and the city is still there.

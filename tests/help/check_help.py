@@ -7,12 +7,20 @@
   link and picture of every topic exist inside the file, and every topic is in the contents;
 - the keyword index is compiled in (the viewer's Index tab) and holds the subjects users look for;
 - the full-text search index is compiled in (the Search tab) and finds every topic by the words of
-  its title.
+  its title, and holds no character reference's name as a word ("uuml", "nbsp");
+- the default window is defined (#WINDOWS) as a three-pane window with the Contents, Index and
+  Search tabs;
+- with --source-root, the pages against the program they describe: every subcommand and option of
+  zonescape-cli on the command-line page, every key of the main window's accelerator table on the
+  keys page (and no key there that the table lacks), every command of the menu resource on the menu
+  page (the Time submenu's on the page about other moments), and every file of the program folder
+  (installer/program_files.txt) on the files page.
 
-    check_help.py ZONESCAPE.CHM [--extract extract_chmLib]
+    check_help.py ZONESCAPE.CHM [--extract extract_chmLib] [--source-root REPOSITORY]
 """
 
 import argparse
+import html
 import html.parser
 import os
 import re
@@ -33,12 +41,28 @@ SETTINGS_PAGE_TOPICS = {
 REQUIRED_KEYWORDS = (
     "installing", "uninstalling", "Start with Windows", "city names, limits", "resize, cancelling",
     "high-DPI screens", "monitors, several", "zonescape-cli", "settings, where they are saved",
+    "Add a City", "Find, places by name", "sunrise and sunset", "information window, options",
 )
 
 SYSTEM_CONTENTS_FILE = 0
 SYSTEM_INDEX_FILE = 1
 SYSTEM_DEFAULT_TOPIC = 2
 SYSTEM_OPTIONS = 4  # LCID, DBCS flag, full-text search flag, ...
+SYSTEM_DEFAULT_WINDOW = 5
+WINDOWS = "#WINDOWS"
+# #WINDOWS entry fields (byte offsets): name, navigation pane style, contents and index files.
+WINDOW_NAME, WINDOW_STYLE, WINDOW_CONTENTS, WINDOW_INDEX = 0x08, 0x10, 0x60, 0x64
+TRI_PANE, SEARCH_TAB = 0x20, 0x400
+# Names of character references, which a full-text index built from raw HTML would hold as words.
+REFERENCE_WORDS = ("uuml", "nbsp", "quot", "sup1")
+# Keys the keys page may name that are handled outside the accelerator table.
+KEYS_OUTSIDE_THE_TABLE = {"F1"}
+KEY_NAMES = {
+    "VK_RETURN": "Enter", "VK_ESCAPE": "Esc", "VK_PRIOR": "Page Up", "VK_NEXT": "Page Down",
+    "VK_ADD": "+", "VK_SUBTRACT": "-", "VK_UP": "Up", "VK_DOWN": "Down", "VK_LEFT": "Left",
+    "VK_RIGHT": "Right", "VK_HOME": "Home", "VK_OEM_PERIOD": ".", "VK_OEM_COMMA": ",",
+}
+MODIFIER_NAMES = {"SHIFT": "Shift", "CONTROL": "Ctrl", "ALT": "Alt"}
 FULL_TEXT = "$FIftiMain"
 KEYWORD_TREE = "$WWKeywordLinks/BTree"
 
@@ -209,6 +233,7 @@ def check(folder):
         failures += [f"{topic} is not in the table of contents" for topic in topics if topic not in listed]
 
     failures += check_index(folder, system.get(SYSTEM_INDEX_FILE, ""))
+    failures += check_windows(folder, system)
     failures += check_full_text(folder, system.get(SYSTEM_OPTIONS, ""), topics)
     return failures, len(contexts), len(pages)
 
@@ -234,7 +259,8 @@ def check_full_text(folder, options, topics):
         words = full_text_words(read(folder, FULL_TEXT))
     except (ValueError, IndexError, struct.error) as error:
         return [f"the full-text index does not read: {error}"]
-    failures = []
+    failures = [f"the full-text index holds '{word}', a character reference's name"
+                for word in REFERENCE_WORDS if word in words]
     for topic in topics:
         title = parse_page(folder, topic).title
         for word in re.findall(r"[a-z]{4,}", title.lower()):
@@ -243,10 +269,137 @@ def check_full_text(folder, options, topics):
     return failures
 
 
+def check_windows(folder, system):
+    """The default window: in #WINDOWS, three panes, the Search tab, the contents and the index
+    (which give the other two tabs)."""
+    name = system.get(SYSTEM_DEFAULT_WINDOW, "")
+    if not name:
+        return ["no default window in #SYSTEM: the viewer may show the Contents tab only"]
+    if not exists(folder, WINDOWS):
+        return [f"no window definitions ({WINDOWS})"]
+    data = read(folder, WINDOWS)
+    strings = read(folder, "#STRINGS")
+    count, size = struct.unpack_from("<II", data, 0)
+    for number in range(count):
+        entry = 8 + number * size
+        field = lambda offset: struct.unpack_from("<I", data, entry + offset)[0]
+        if c_string(strings, field(WINDOW_NAME)) != name:
+            continue
+        failures = []
+        style = field(WINDOW_STYLE)
+        if style & TRI_PANE == 0 or style & SEARCH_TAB == 0:
+            failures.append(f"window '{name}' lacks the navigation pane or its Search tab (style 0x{style:X})")
+        for offset, code, what in ((WINDOW_CONTENTS, SYSTEM_CONTENTS_FILE, "Contents"),
+                                   (WINDOW_INDEX, SYSTEM_INDEX_FILE, "Index")):
+            if c_string(strings, field(offset)) != system.get(code, ""):
+                failures.append(f"window '{name}' has no {what} tab ('{c_string(strings, field(offset))}')")
+        return failures
+    return [f"the default window '{name}' is not in {WINDOWS}"]
+
+
+def page_text(folder, name):
+    return html.unescape(re.sub(r"<[^>]+>", "", read(folder, name).decode("cp1252")))
+
+
+def check_cli_page(folder, root):
+    sys.path.insert(0, os.path.join(root, "help"))
+    import build_help
+    usages, _ = build_help.cli_usage_texts(os.path.join(root, "src", "cli"))
+    text = page_text(folder, "cli.htm")
+    failures = []
+    for subcommand, usage in usages.items():
+        if f"zonescape-cli {subcommand}" not in text:
+            failures.append(f"cli.htm does not describe the subcommand '{subcommand}'")
+        for option in sorted(set(re.findall(r"--[a-z][a-z-]*", usage))):
+            if not re.search(re.escape(option) + r"\b", text):
+                failures.append(f"cli.htm does not describe {subcommand}'s option {option}")
+    return failures
+
+
+def accelerator_keys(rc):
+    """The keys of the accelerator table as the keys page writes them: "C", "Shift+."."""
+    table = re.search(r"ACCELERATORS\s+BEGIN(.*?)\nEND", rc, re.S).group(1)
+    keys = set()
+    for line in table.splitlines():
+        fields = [f.strip() for f in line.split(",")]
+        if len(fields) < 3:
+            continue
+        key = fields[0].strip('"') if fields[0].startswith('"') else KEY_NAMES.get(fields[0], fields[0])
+        modifiers = [MODIFIER_NAMES[f] for f in fields[3:] if f in MODIFIER_NAMES]
+        keys.add("+".join(modifiers + [key]))
+    return keys
+
+
+def page_keys(folder, name):
+    """Every key the page's table names: <kbd>Shift</kbd>+<kbd>.</kbd> as "Shift+."."""
+    page = read(folder, name).decode("cp1252")
+    keys = set()
+    for row in re.findall(r"<tr><td>(.*?)</td>", page, re.S):
+        for combination in re.findall(r"((?:<kbd>[A-Za-z]+</kbd>\+)*<kbd[^>]*>[^<]+</kbd>)", row):
+            keys.add("+".join(html.unescape(k) for k in re.findall(r"<kbd[^>]*>([^<]+)</kbd>", combination)))
+    return keys
+
+
+def check_keys_page(folder, root):
+    with open(os.path.join(root, "src", "resources", "main_window.rc"), encoding="cp1252") as stream:
+        table = accelerator_keys(stream.read())
+    shown = page_keys(folder, "keyboard.htm")
+    failures = [f"keyboard.htm does not name the key {key}" for key in sorted(table - shown)]
+    failures += [f"keyboard.htm names the key {key}, which the program does not have"
+                 for key in sorted(shown - table - KEYS_OUTSIDE_THE_TABLE)]
+    return failures
+
+
+def menu_commands(rc):
+    """(text, submenu) of every command and submenu of the menu resource, as the menu shows them:
+    without the & marks and the key after the tab; a text the program fills in ("View from ???")
+    up to its placeholder."""
+    menu = re.search(r"\bMENU\s+BEGIN(.*)", rc, re.S).group(1)
+    commands = []
+    submenus = []
+    for line in menu.splitlines():
+        item = re.match(r'\s*(POPUP|MENUITEM)\s+"([^"]*)"', line)
+        if line.strip() == "END" and submenus:
+            submenus.pop()
+        if not item:
+            continue
+        text = item.group(2).replace("&", "").split("\\t")[0].replace(" ???", "")
+        commands.append((text, submenus[-1] if submenus else ""))
+        if item.group(1) == "POPUP":
+            submenus.append(text)
+    return commands
+
+
+def check_menu_page(folder, root):
+    with open(os.path.join(root, "src", "resources", "main_window.rc"), encoding="cp1252") as stream:
+        commands = menu_commands(stream.read())
+    menu = page_text(folder, "menu.htm")
+    other_time = page_text(folder, "othertime.htm")
+    failures = []
+    for text, submenu in commands:
+        page, name = (other_time, "othertime.htm") if submenu == "Time" else (menu, "menu.htm")
+        if text not in page:
+            failures.append(f"{name} does not describe the menu command '{text}'")
+    return failures
+
+
+def check_files_page(folder, root):
+    with open(os.path.join(root, "installer", "program_files.txt"), encoding="utf-8") as stream:
+        names = [line.split()[0] for line in stream if line.strip() and not line.startswith("#")]
+    text = page_text(folder, "files.htm")
+    return [f"files.htm does not name the installed file {name}" for name in names if name not in text]
+
+
+def check_against_sources(folder, root):
+    return (check_cli_page(folder, root) + check_keys_page(folder, root) + check_menu_page(folder, root)
+            + check_files_page(folder, root))
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("chm")
     parser.add_argument("--extract", default="extract_chmLib")
+    parser.add_argument("--source-root", help="the repository, to check the pages against the program")
     args = parser.parse_args()
     with tempfile.TemporaryDirectory() as folder:
         result = subprocess.run([args.extract, args.chm, folder], capture_output=True, text=True)
@@ -254,6 +407,8 @@ def main():
             print(f"{args.extract} could not read {args.chm}:\n{result.stdout}{result.stderr}", file=sys.stderr)
             return 1
         failures, context_count, page_count = check(os.path.realpath(folder))
+        if args.source_root:
+            failures += check_against_sources(os.path.realpath(folder), args.source_root)
     for failure in failures:
         print("FAIL:", failure, file=sys.stderr)
     if not failures:

@@ -56,7 +56,7 @@ TEST(CliDispatch, TheListAndEachUsageNameEverySubcommand) {
         EXPECT_TRUE(command.usage.starts_with("usage: zonescape-cli " + std::string(command.name) + ' '))
             << command.name;
         EXPECT_TRUE(command.usage.ends_with('\n')) << command.name;
-        EXPECT_EQ(RunCliWith({"help", command.name}).out, command.usage);
+        EXPECT_EQ(RunCliWith({"help", command.name}).out, std::string(command.usage) + "\n" + std::string(kConventionsText));
     }
 }
 

@@ -141,7 +141,9 @@ TEST_F(RenderCommand, BadArgumentsAreRefusedWithAMessage) {
         {"--out", out, "--view", "10,"},
         {"--out", out, "--magnification", "-5"},
         {"--out", out, "--magnification", "1e9"},
-        {"--out", out, "--ini", missing},
+        {"--out", out, "--magnification", "100.5"},
+        {"--out", out, "stray"},
+        {"--out", "-", "--hits"},
         {"--out", out, "--colour", "red"},
         {"--out", out, "--dpi", "0"},
         {"--out", out, "--dpi", "2000"},
@@ -158,6 +160,11 @@ TEST_F(RenderCommand, BadArgumentsAreRefusedWithAMessage) {
         EXPECT_TRUE(run.err.starts_with("zonescape-cli render: ")) << run.err;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     }
+    EXPECT_FALSE(std::filesystem::exists(out));
+    // A settings file that is not there is a data problem, not a malformed line.
+    const RenderRun noSettings = RunRender({"--out", out, "--ini", missing});
+    EXPECT_EQ(noSettings.status, kExitFailure);
+    EXPECT_EQ(noSettings.err, "zonescape-cli render: settings file '" + missing + "' not found\n");
     EXPECT_FALSE(std::filesystem::exists(out));
 }
 

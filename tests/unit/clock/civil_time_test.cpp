@@ -24,6 +24,24 @@ TEST(CivilTime, KnownInstantsRoundTrip) {
     }
 }
 
+TEST(FloorDiv, RoundsTowardsMinusInfinityWithTheMatchingRemainder) {
+    struct Case {
+        std::int64_t a;
+        std::int64_t b;
+        std::int64_t quotient;
+        std::int64_t remainder;
+    };
+    const Case cases[] = {
+        {7, 2, 3, 1},     {-7, 2, -4, 1},   {6, 3, 2, 0},       {-6, 3, -2, 0}, {0, 5, 0, 0},
+        {-1, kSecondsPerDay, -1, kSecondsPerDay - 1}, {kSecondsPerDay, kSecondsPerDay, 1, 0},
+        {7, -2, -4, -1},  {-7, -2, 3, -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FloorDiv(c.a, c.b), c.quotient) << c.a << " / " << c.b;
+        EXPECT_EQ(FloorMod(c.a, c.b), c.remainder) << c.a << " % " << c.b;
+    }
+}
+
 TEST(CivilTime, WeekdaysAndLeapYears) {
     EXPECT_EQ(WeekdayFromDays(DaysFromCivil(1970, 1, 1)), 4);
     EXPECT_EQ(WeekdayFromDays(DaysFromCivil(2026, 12, 15)), 2);

@@ -83,7 +83,7 @@ TEST_F(ProjectionTest, PixelOffTheDiscIsOffTheGlobe) {
     EXPECT_FALSE(ScreenToLatLong(0, 0, g, r).has_value());
     EXPECT_FALSE(ScreenToLatLong(g.cx + g.scale + 1, g.cy, g, r).has_value());
     EXPECT_FALSE(ScreenToLatLong(g.cx, g.cy - g.scale - 1, g, r).has_value());
-    EXPECT_FALSE(ScreenToLatLongSingle(0.0F, 0.0F, g, r).has_value());
+    EXPECT_FALSE(ScreenToLatLongSingle(PixelPoint{0, 0}, g, r).has_value());
     // The rim itself belongs to the globe.
     EXPECT_TRUE(ScreenToLatLong(g.cx + g.scale, g.cy, g, r).has_value());
 }
@@ -95,8 +95,9 @@ TEST_F(ProjectionTest, CentrePixelGivesTheViewCentre) {
         const auto centre = ScreenToLatLong(g.cx, g.cy, g, r);
         ASSERT_TRUE(centre.has_value());
         EXPECT_NEAR(centre->latitude * kRadiansToDegrees, v[0], 1e-9);
-        const LatLong same = ViewCentreLatLong(r);
-        EXPECT_DOUBLE_EQ(same.latitude, centre->latitude);
+        // Dragging reads the centre in single precision.
+        const LatLong same = ViewCentreLatLongSingle(r);
+        EXPECT_NEAR(same.latitude, centre->latitude, 1e-6);
         if (std::abs(v[0]) < 90) {
             EXPECT_NEAR(WrapDegrees180(centre->longitude * kRadiansToDegrees - v[1]), 0, 1e-9);
         }
@@ -116,8 +117,7 @@ TEST_F(ProjectionTest, ScreenToLatLongInvertsTheProjection) {
         EXPECT_NEAR(back->latitude * kRadiansToDegrees, p[0], 1e-9);
         EXPECT_NEAR(back->longitude * kRadiansToDegrees, p[1], 1e-9);
         // The mouse's single-precision path lands within a hundredth of a degree.
-        const auto mouse =
-            ScreenToLatLongSingle(static_cast<float>(px.x), static_cast<float>(px.y), g, r);
+        const auto mouse = ScreenToLatLongSingle(px, g, r);
         ASSERT_TRUE(mouse.has_value());
         EXPECT_NEAR(mouse->latitude * kRadiansToDegrees, p[0], 0.01);
         EXPECT_NEAR(mouse->longitude * kRadiansToDegrees, p[1], 0.01);

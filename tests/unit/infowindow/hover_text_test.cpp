@@ -59,12 +59,36 @@ TEST(HoverText, OverCentralAustraliaTheMapGivesDarwinsZone) {
     EXPECT_EQ(PointLines(PointZoneOf(ZoneAt(0.0, -140.0), -140.0, zones, settings), 0.0, -140.0, std::nullopt,
                          PlaceTextSettingsOf(settings), now)[0],
               "At sea (UTC -9:00) 03:00");
+    // On the East Antarctic ice, away from the stations: no zone, and said so, on the nautical time.
+    EXPECT_EQ(PointLines(PointZoneOf(ZoneAt(-80.0, 120.0), 120.0, zones, settings), -80.0, 120.0, std::nullopt,
+                         PlaceTextSettingsOf(settings), now)[0],
+              "No time zone (UTC +8:00) 20:00");
 }
 
 TEST(HoverText, TheWindowsTextHoldsItsLinesOnePerLine) {
     EXPECT_EQ(JoinLines({"a", "b c", ""}), "a\r\nb c\r\n");
     EXPECT_EQ(JoinLines({"only"}), "only");
     EXPECT_EQ(JoinLines({}), "");
+}
+
+TEST(HoverText, EachShownLineIsCutToSeventyCharacters) {
+    const std::string seventy(kMaxShownCharacters, 'a');
+    const std::string longer = seventy + "bcd";
+    struct Case {
+        std::string text;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"short", "short"},
+        {seventy, seventy},
+        {longer, seventy},
+        {longer + "\r\n" + "two\r\n" + longer, seventy + "\r\ntwo\r\n" + seventy},
+        {"a\r\n", "a\r\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CutShownLines(c.text), c.shown) << c.text;
+    }
 }
 
 }  // namespace

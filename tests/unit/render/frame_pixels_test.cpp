@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -110,10 +111,12 @@ std::uint64_t CaseHash(const FrameCase& c, int screen, WorkerPool* workers) {
     return PixelHash(raster.get(), frame.finalPalette);
 }
 
-// The same pixels with any number of threads: the dithering carries its error from row to row
-// in one thread's order.
+// The same pixels with any number of threads: the rows dithered on many threads are corrected in
+// one thread's order.
+constexpr int kThreadCounts[] = {1, 2, 3, 5, 8};
+
 TEST(FramePixels, BuiltInMapFramesKeepTheirExactPixels) {
-    for (const int threads : {1, 2, 3}) {
+    for (const int threads : kThreadCounts) {
         WorkerPool pool(threads);
         for (const FrameCase& c : kCases) {
             const std::uint64_t hash = CaseHash(c, c.screen, &pool);
@@ -123,16 +126,22 @@ TEST(FramePixels, BuiltInMapFramesKeepTheirExactPixels) {
 }
 
 // Larger screens, as a high-DPI monitor gives, where every thread has many chunks of rows to
-// shade: two and three threads draw what one does.
-TEST(FramePixels, LargeFramesAreTheSameWithOneTwoOrThreeThreads) {
-    WorkerPool two(2);
-    WorkerPool three(3);
+// shade and dither: any number of threads draws what one does.
+TEST(FramePixels, LargeFramesAreTheSameWithAnyNumberOfThreads) {
+    std::vector<std::unique_ptr<WorkerPool>> pools;
+    for (const int threads : kThreadCounts) {
+        if (threads > 1) {
+            pools.push_back(std::make_unique<WorkerPool>(threads));
+        }
+    }
     for (const std::size_t index : {std::size_t{1}, std::size_t{6}}) {
         const FrameCase& c = kCases[index];
         for (const int screen : {1440, 2160}) {
             const std::uint64_t one = CaseHash(c, screen, nullptr);
-            EXPECT_EQ(CaseHash(c, screen, &two), one) << c.name << " at " << screen;
-            EXPECT_EQ(CaseHash(c, screen, &three), one) << c.name << " at " << screen;
+            for (const auto& pool : pools) {
+                EXPECT_EQ(CaseHash(c, screen, pool.get()), one)
+                    << c.name << " at " << screen << " with " << pool->Threads() << " threads";
+            }
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "render/land_scan.h"
+#include "render/land_scan_conversion.h"
 
 #include <gtest/gtest.h>
 

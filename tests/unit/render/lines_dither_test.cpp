@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <numeric>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "render/colour_tables.h"
@@ -127,6 +129,78 @@ TEST(ErrorDiffusion, AFlatAreaAveragesToItsLevelAndRowsAlternateDirection) {
     // Shades are about 2 levels apart and a remainder of 1 is too small to share out, so the
     // area comes out within one level of its own.
     EXPECT_NEAR(static_cast<double>(sum) / (kWidth * 32), 100.0, 1.0);
+}
+
+// Rows of levels as the shading makes them (smooth ramps with coasts) or far rougher (noise, whose
+// errors run along and down the rows a long way), with ranges that move from row to row and lines
+// on the water.
+struct DitherScene {
+    const char* what;
+    int width;
+    int height;
+    int noise;       // added to a smooth ramp: 0 ... 255
+    bool narrowing;  // each row's range differs, some rows empty
+};
+
+TEST(ErrorDiffusion, RowsDitheredAloneAndCorrectedInOrderAreTheRowsOfOneDiffusion) {
+    const DitherScene scenes[] = {
+        {"smooth ramps", 97, 40, 0, false},
+        {"a little noise", 131, 40, 6, true},
+        {"rough noise", 64, 60, 255, false},
+        {"rough, moving ranges", 80, 50, 120, true},
+        {"one column", 1, 9, 255, false},
+    };
+    const RampTables tables = MakeRampTables();
+    for (const DitherScene& scene : scenes) {
+        std::mt19937 random(7u + static_cast<unsigned>(scene.width));
+        const auto w = static_cast<std::size_t>(scene.width);
+        std::vector<std::vector<std::uint8_t>> land(static_cast<std::size_t>(scene.height), std::vector<std::uint8_t>(w));
+        auto water = land;
+        auto start = land;
+        std::vector<std::pair<int, int>> ranges;
+        for (int y = 0; y < scene.height; ++y) {
+            const auto row = static_cast<std::size_t>(y);
+            for (int x = 0; x < scene.width; ++x) {
+                const auto c = static_cast<std::size_t>(x);
+                const int ramp = (x * 7 + y * 3) % 256;
+                const int noisy = std::clamp(ramp + static_cast<int>(random() % 511) % (scene.noise * 2 + 1) - scene.noise, 0, 255);
+                const bool isLand = (x / 9 + y / 5) % 3 == 0;
+                land[row][c] = static_cast<std::uint8_t>(isLand ? noisy : 0);
+                water[row][c] = static_cast<std::uint8_t>(isLand ? (noisy % 3 == 0 ? noisy / 2 : 0) : noisy);
+                start[row][c] = static_cast<std::uint8_t>(x % 11 == 0 ? kSlotTimeZoneSea : (x % 5 == 0 ? kSlotShadow : kSlotBackground));
+            }
+            int first = 0;
+            int last = scene.width - 1;
+            if (scene.narrowing) {
+                first = static_cast<int>(random() % w);
+                last = y % 7 == 3 ? first - 1 : static_cast<int>(random() % w);
+                if (last < first - 1) {
+                    std::swap(first, last);
+                }
+            }
+            ranges.emplace_back(first, last);
+        }
+        auto serial = start;
+        ErrorDiffusion one(scene.width, tables);
+        for (std::size_t row = 0; row < serial.size(); ++row) {
+            one.DitherRow(land[row].data(), water[row].data(), serial[row].data(), ranges[row].first, ranges[row].second);
+        }
+        // Alone in any order (here bottom to top), then corrected top to bottom.
+        auto shared = start;
+        std::vector<std::vector<PassedError>> passed(shared.size());
+        ErrorDiffusion alone(scene.width, tables);
+        for (std::size_t row = shared.size(); row-- > 0;) {
+            alone.DitherRowAlone(land[row].data(), water[row].data(), shared[row].data(), ranges[row].first,
+                                 ranges[row].second, row % 2 == 0, passed[row]);
+        }
+        RowErrorCorrection correction(scene.width, tables);
+        for (std::size_t row = 0; row < shared.size(); ++row) {
+            EXPECT_EQ(correction.NextRowLeftToRight(), row % 2 == 0);
+            correction.CorrectRow(land[row].data(), water[row].data(), start[row].data(), shared[row].data(),
+                                  ranges[row].first, ranges[row].second, passed[row]);
+            EXPECT_EQ(shared[row], serial[row]) << scene.what << ", row " << row;
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // numbered error in any of them reaches the caller.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <set>
@@ -38,6 +39,23 @@ TEST(WorkerPool, RunsEachPartOnceOnItsOwnThreadAndTheCallerTakesPartZero) {
             EXPECT_EQ(partZero, std::this_thread::get_id());
         }
     }
+}
+
+// A frame that is worth fewer threads uses fewer, changing back and forth between tasks; the
+// workers left out are not given the task.
+TEST(WorkerPool, ATaskRunsOnTheNumberOfPartsInUse) {
+    WorkerPool pool(5);
+    for (const int parts : {3, 1, 5, 2, 9, 0}) {
+        const PartsInUse inUse(&pool, parts);
+        const int expected = std::clamp(parts, 1, 5);
+        EXPECT_EQ(PartCount(&pool), expected);
+        std::vector<std::atomic<int>> counts(5);
+        RunParts(&pool, [&](int part) { ++counts.at(static_cast<std::size_t>(part)); });
+        for (int part = 0; part < 5; ++part) {
+            EXPECT_EQ(counts[static_cast<std::size_t>(part)].load(), part < expected ? 1 : 0) << parts << ", " << part;
+        }
+    }
+    EXPECT_EQ(pool.Parts(), 5) << "every thread again once no task limits them";
 }
 
 TEST(WorkerPool, ThreadCountsOutsideOneToEightAreClamped) {

@@ -101,12 +101,15 @@ TEST_F(TimesCommandTest, HereAddsTheDifferenceFromThatZone) {
     EXPECT_NE(err.str().find("no zone named 'Nowhere Standard Time'"), std::string::npos);
 }
 
-TEST_F(TimesCommandTest, LoadFailuresAreReportedAndTheListingGoesOn) {
+// Every file is checked before the first line: a failure names the file and prints nothing.
+TEST_F(TimesCommandTest, LoadFailuresNameTheFilesAndPrintNothing) {
     WriteFile(kUserLocationFileName, {});
     EXPECT_EQ(Run({"--at", "2001-01-15T12:00:00Z"}), cli::kExitFailure);
-    EXPECT_EQ(err.str(), "Unable to Load Time Zone Data!\nUnable to Load Location Data!\n");
-    EXPECT_EQ(out.str(), "# Time zone data file ID [Time zone array empty]\n"
-                         "# Location data file ID [Location array empty]\n");
+    const std::string where = (dir / "").string();
+    EXPECT_EQ(err.str(), "zonescape-cli times: the time zone data '" + where + "TimeZone.dat' is missing\n"
+                         "zonescape-cli times: the location list '" + where +
+                             "Location.usr' cannot be read: it is damaged or not a Zonescape data file\n");
+    EXPECT_EQ(out.str(), "");
 }
 
 TEST_F(TimesCommandTest, BadArguments) {
@@ -114,7 +117,7 @@ TEST_F(TimesCommandTest, BadArguments) {
     EXPECT_NE(err.str().find("invalid time 'yesterday'"), std::string::npos);
     EXPECT_EQ(Run({"--zone", "x"}), cli::kExitUsage);
     EXPECT_EQ(Run({"--ini", (dir / "missing.ini").string()}), cli::kExitFailure);
-    EXPECT_NE(err.str().find("cannot read settings file"), std::string::npos);
+    EXPECT_NE(err.str().find("settings file '" + (dir / "missing.ini").string() + "' not found"), std::string::npos);
     EXPECT_EQ(out.str(), "");
 }
 
