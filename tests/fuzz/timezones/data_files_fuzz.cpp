@@ -20,7 +20,8 @@ namespace fs = std::filesystem;
 
 const fs::path& Folder() {
     static const fs::path folder = [] {
-        fs::path dir = fs::temp_directory_path() / ("zs-data-files-fuzz-" + std::to_string(::getpid()));
+        // In the working folder (scripts/fuzz runs the fuzzers in build/fuzz), one per process.
+        fs::path dir = fs::current_path() / ("data-files-fuzz-" + std::to_string(::getpid()));
         fs::create_directories(dir);
         return dir;
     }();
