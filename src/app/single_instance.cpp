@@ -26,7 +26,7 @@ bool HandOverToFirstInstance() {
         if (tries > 0) {
             ::Sleep(kHandOverWaitMs);
         }
-        window = ::FindWindowW(nullptr, kMainWindowCaption);
+        window = ::FindWindowW(kMainWindowClass, nullptr);
     }
     if (window == nullptr) {
         ::MessageBoxW(nullptr,
