@@ -1,6 +1,6 @@
 // Any bytes as a settings file and a list of locations, used as the program uses them: the settings
 // loaded (and saved back and loaded again, which must report nothing), the list read, and a frame
-// drawn from both at a small screen size. A value a user can write must never stop the drawing.
+// drawn from both at a small screen size, through the scene the window and the CLI build. A value a user can write must never stop the drawing.
 //
 // Input: two bytes giving the settings part's length (little-endian), the settings file, then the
 // Location.usr bytes.
@@ -14,6 +14,7 @@
 #include "geo/error.h"
 #include "render/frame.h"
 #include "render/frame_layout.h"
+#include "scene/scene_builder.h"
 #include "settings/settings_record.h"
 #include "timezones/data_file.h"
 #include "timezones/data_files.h"
@@ -54,16 +55,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const int fontHeight = std::abs(settings.TextFont.lfHeight);
     const zs::LabelFontMetrics font{fontHeight > 0 ? std::max(1, fontHeight / 2) : 6, fontHeight > 0 ? fontHeight : 13};
-    const auto layout = zs::ComputeFrameLayout(settings, 160, 120, font);
+    const zs::FrameScene scene = zs::BuildScene(settings, locations.Locations, &Zones(), 1797336000);
+    const auto layout = zs::ComputeFrameLayout(scene.options, 160, 120, font);
     if (!layout) {
         std::abort();  // every setting in range gives a frame that fits a bitmap
     }
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(zs::Raster8::StrideFor(layout->width)) *
                                      static_cast<std::size_t>(layout->height));
     const zs::Raster8 raster{layout->width, layout->height, zs::Raster8::StrideFor(layout->width), pixels.data()};
-    zs::FrameRequest request{settings, *layout, 1797336000};
-    request.locations = locations.Locations;
-    request.zones = &Zones();
+    const zs::FrameRequest request = zs::RequestFor(scene, *layout);
     try {
         zs::DrawFrame(request, raster);
     } catch (const zs::CZonescapeException& error) {
