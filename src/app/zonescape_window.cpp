@@ -405,7 +405,9 @@ void CZonescapeWindow::OnClockChanged() {
 // Every change of the program's state and every event that redraws ends here, so each consequence
 // has one place: the redraw is reached from nowhere else.
 void CZonescapeWindow::ActOn(const Effects& effects) {
-    if (effects.save) {
+    if (effects.save && effects.settingsOnly) {
+        saver_.Save(Handle(), model_.Settings(), nullptr, CUserDataSaver::Tell::User);
+    } else if (effects.save) {
         SaveState(CUserDataSaver::Tell::User);
     }
     switch (effects.redraw) {

@@ -73,10 +73,11 @@ void CLocationPage::FillFilter() {
 
 void CLocationPage::FillList() {
     ::SendMessageW(list_.Handle(), WM_SETREDRAW, FALSE, 0);
-    list_.Clear();
+    std::vector<winui::CheckListItem> items;
     for (const dialogs::LocationListItem& item : editor_->ListItems(FilterText())) {
-        list_.Add(winui::WideFromCp1252(item.text), static_cast<std::int32_t>(item.record), item.ticked);
+        items.push_back({winui::WideFromCp1252(item.text), static_cast<std::int32_t>(item.record), item.ticked});
     }
+    list_.Fill(std::move(items));
     ::SendMessageW(list_.Handle(), WM_SETREDRAW, TRUE, 0);
     ::InvalidateRect(list_.Handle(), nullptr, TRUE);
 }
@@ -156,9 +157,8 @@ std::vector<std::int64_t> CLocationPage::SelectedRecords() const {
 
 std::vector<dialogs::ItemCheck> CLocationPage::ItemChecks() const {
     std::vector<dialogs::ItemCheck> checks;
-    const int count = list_.Count();
-    for (int position = 0; position < count; ++position) {
-        checks.push_back({list_.Value(position), list_.IsChecked(position)});
+    for (const auto& item : list_.ValuesAndMarks()) {
+        checks.push_back({item.value, item.checked});
     }
     return checks;
 }

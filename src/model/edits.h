@@ -111,6 +111,7 @@ enum class Redraw {
 struct Effects {
     Redraw redraw = Redraw::None;
     bool save = false;         // the settings and the user's locations are written now
+    bool settingsOnly = false;  // with save: the list on disk is the one shown, so it is not rewritten
     bool windowLevel = false;  // the window level and taskbar button are set from the settings
     bool infoText = false;     // the information window's text is composed anew
     bool tip = false;          // the notification icon's tip tells another moment

@@ -132,8 +132,12 @@ Effects ProgramModel::ApplyEdit(const edits::CloseSheet& edit) {
     if (locations_.Locations != before) {
         // The list is the user's own now, even where the one at start-up never loaded.
         locationsAreUsers_ = true;
+        return kAccepted;
     }
-    return kAccepted;
+    // The list handed back is the one shown: only the settings are written (a long list costs time).
+    Effects effects = kAccepted;
+    effects.settingsOnly = true;
+    return effects;
 }
 
 Effects ProgramModel::ApplyEdit(const edits::AddOrTickPlace& edit) {

@@ -27,6 +27,7 @@ protected:
 std::string Describe(const Effects& e) {
     std::string text;
     if (e.save) text += "save ";
+    if (e.settingsOnly) text += "settings-only ";
     if (e.redraw == Redraw::WithWaitCursor) text += "redraw ";
     if (e.redraw == Redraw::WithoutWaitCursor) text += "redraw-no-cursor ";
     if (e.redraw == Redraw::Queued) text += "redraw-queued ";
@@ -42,6 +43,9 @@ TEST_F(ProgramModelTest, EachEditAnswersWithItsEffects) {
     const RasterGeometry kDisc = MakeRasterGeometry(200, 200, 100.0);
     dialogs::SheetOutcome accepted;
     accepted.accepted = dialogs::SheetValues{};
+    dialogs::SheetOutcome acceptedWithAList;
+    acceptedWithAList.accepted = dialogs::SheetValues{};
+    acceptedWithAList.accepted->locations.locations.push_back(test::Place("Tartu", "Estonia"));
     dialogs::SheetOutcome cancelled;
     cancelled.activePage = 2;
     struct Case {
@@ -69,7 +73,8 @@ TEST_F(ProgramModelTest, EachEditAnswersWithItsEffects) {
         {"back to now", edits::BackToNow{}, "redraw tip "},
         {"time display click", edits::TimeDisplay{}, "info "},
         {"sheet cancelled", edits::CloseSheet{cancelled}, ""},
-        {"sheet accepted", edits::CloseSheet{accepted}, "save redraw level "},
+        {"sheet accepted, the same list", edits::CloseSheet{accepted}, "save settings-only redraw level "},
+        {"sheet accepted with another list", edits::CloseSheet{acceptedWithAList}, "save redraw level "},
         {"a place taken", edits::AddOrTickPlace{test::Place("Tartu", "Estonia")}, "save redraw level "},
         {"shape failed", edits::ShowMap{}, "redraw-queued "},
         {"the map turns not", edits::TurnView{kDisc, ViewRotation{}, {100, 100}, {120, 100}}, ""},
