@@ -231,8 +231,13 @@ int RunPlanCommand(std::span<const std::string_view> args, std::ostream& out, st
     for (const std::string_view word : cityWords) {
         const CityQuery query = ParseCityQuery(word);
         const std::vector<PlaceMatch> matches = index.Search(CommandLineToWindows1252(query.text), query.rank);
+        if (matches.empty()) {
+            err << kCommand << "no place found for '" << query.text << "'\n";
+            return kExitFailure;
+        }
         if (matches.size() < query.rank) {
-            err << kCommand << "no place found for '" << word << "'\n";
+            err << kCommand << "only " << matches.size() << " places found for '" << query.text << "', not "
+                << query.rank << '\n';
             return kExitFailure;
         }
         const Place& place = load.gazetteer.places[matches[query.rank - 1].place];
