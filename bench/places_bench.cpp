@@ -1,7 +1,11 @@
 // The finder: loading the gazetteer when it is first needed, and the search at each keystroke.
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "places/gazetteer.h"
 #include "places/place_search.h"
@@ -44,5 +48,31 @@ void BM_ZoneAt(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ZoneAt)->Unit(benchmark::kNanosecond);
+
+// Points within 15 km of a border between two clocks (the test sample), where the map reads its
+// blocks of finer cells: the slow path.
+void BM_ZoneAtBesideBorders(benchmark::State& state) {
+    std::vector<std::pair<double, double>> points;
+    std::ifstream file(ZS_BORDER_SAMPLE);
+    std::string line;
+    std::getline(file, line);
+    while (std::getline(file, line)) {
+        std::istringstream fields(line);
+        double latitude = 0;
+        double longitude = 0;
+        fields >> latitude >> longitude;
+        points.emplace_back(latitude, longitude);
+    }
+    if (points.empty()) {
+        state.SkipWithError("no border sample");
+        return;
+    }
+    std::size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(zs::ZoneAt(points[next].first, points[next].second));
+        next = next + 1 == points.size() ? 0 : next + 1;
+    }
+}
+BENCHMARK(BM_ZoneAtBesideBorders)->Unit(benchmark::kNanosecond);
 
 }  // namespace

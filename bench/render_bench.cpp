@@ -19,6 +19,7 @@
 #include "render/shading.h"
 #include "render/stage_times.h"
 #include "render/worker_pool.h"
+#include "scene/scene_builder.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ constexpr zs::UtcSeconds kTime = 1797336000;  // 2026-12-15T12:00:00Z
 
 struct Scene {
     zs::SettingsRecord settings;
+    zs::RenderOptions options;
     zs::FrameLayout layout;
     std::vector<std::uint8_t> pixels;
     zs::Raster8 raster;
@@ -39,7 +41,8 @@ struct Scene {
         settings.UseShading = 1;
         settings.DisplayDateLine = settings.DisplayGreenwichMeridian = settings.DisplayEquator = 1;
         settings.DisplayTimeZonesLand = settings.DisplayTimeZonesSea = 1;
-        layout = *zs::ComputeFrameLayout(settings, d, d, zs::LabelFontMetrics{6, 13});
+        options = zs::RenderOptionsFrom(settings);
+        layout = *zs::ComputeFrameLayout(options, d, d, zs::LabelFontMetrics{6, 13});
         pixels.resize(static_cast<std::size_t>(zs::Raster8::StrideFor(layout.width)) *
                       static_cast<std::size_t>(layout.height));
         raster = zs::Raster8{layout.width, layout.height, zs::Raster8::StrideFor(layout.width), pixels.data()};
@@ -57,7 +60,7 @@ void SetPixels(benchmark::State& state, const Scene& scene) {
 void BM_Frame(benchmark::State& state) {
     Scene scene(state.range(0) != 0, static_cast<int>(state.range(1)));
     for (auto _ : state) {
-        const zs::Frame frame = zs::DrawFrame(zs::FrameRequest{scene.settings, scene.layout, kTime}, scene.raster);
+        const zs::Frame frame = zs::DrawFrame(zs::FrameRequest{scene.options, scene.layout, kTime}, scene.raster);
         benchmark::DoNotOptimize(frame.finalPalette.data());
     }
     SetPixels(state, scene);
@@ -68,7 +71,7 @@ void BM_Frame(benchmark::State& state) {
 void BM_FrameThreads(benchmark::State& state) {
     Scene scene(state.range(0) != 0, static_cast<int>(state.range(1)));
     zs::WorkerPool pool(static_cast<int>(state.range(2)));
-    zs::FrameRequest request{scene.settings, scene.layout, kTime};
+    zs::FrameRequest request{scene.options, scene.layout, kTime};
     request.workers = &pool;
     zs::StageTimes times;
     request.stageTimes = &times;
@@ -102,7 +105,7 @@ struct ShadingInputs {
     explicit ShadingInputs(const Scene& scene)
         : g(scene.Geometry()),
           spans(zs::LandPass(scene.layout.globe, g, scene.Rotation(), zs::MapPolygonTable())),
-          shade(zs::MakeShadeLevels(scene.settings)),
+          shade(zs::MakeShadeLevels(scene.options)),
           columns(static_cast<std::size_t>(g.width)) {
         const zs::SubSolarPoint point = zs::SunPosition(kTime);
         sun = zs::SunDirectionInView(point.latitude, point.longitude, scene.Rotation());
@@ -196,8 +199,8 @@ void BM_Lines(benchmark::State& state) {
     const zs::RasterGeometry g = scene.Geometry();
     const zs::LineCanvas canvas{scene.raster, g, scene.Rotation(), zs::MakeMercatorBorders(g)};
     for (auto _ : state) {
-        zs::DrawLinesBeforeShading(scene.settings, scene.layout.globe, canvas);
-        zs::DrawLinesAfterShading(scene.settings, scene.layout.globe, canvas);
+        zs::DrawLinesBeforeShading(scene.options, scene.layout.globe, canvas);
+        zs::DrawLinesAfterShading(scene.options, scene.layout.globe, canvas);
         benchmark::DoNotOptimize(scene.pixels.data());
     }
 }

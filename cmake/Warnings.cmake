@@ -15,6 +15,8 @@ if(WIN32)
   target_compile_definitions(zs_options INTERFACE WIN32_LEAN_AND_MEAN NOMINMAX UNICODE _UNICODE
     _WIN32_WINNT=0x0601 WINVER=0x0601)
   target_link_options(zs_options INTERFACE -static -static-libgcc -static-libstdc++)
+  # What ships carries no symbols or debug sections (the static runtime's would nearly double it).
+  target_link_options(zs_options INTERFACE $<$<OR:$<CONFIG:Release>,$<CONFIG:MinSizeRel>>:-s>)
 endif()
 if(ZS_SANITIZE AND NOT WIN32)
   target_compile_options(zs_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer

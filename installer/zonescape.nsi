@@ -36,8 +36,10 @@ Unicode true
 
 !define PRODUCT "Zonescape"
 !define PUBLISHER "The Zonescape developers"
-; The running program's caption: setupaid's MyFindWindow finds it by this.
-!define CAPTION "Zonescape"
+; A running program is its instance mutex and its main window's class (setupaid's
+; FindProgramWindow); the caption alone would match any window named after it, a folder's too.
+!define INSTANCE_MUTEX "ZonescapeMutex"
+!define WINDOW_CLASS "ZonescapeWindow"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Zonescape"
 !define ID_APP_EXIT 57665
 !define SYNCHRONIZE 0x00100000
@@ -45,6 +47,9 @@ Unicode true
 Name "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
 RequestExecutionLevel user
+; Sharp at any display scale: per-monitor aware where Windows knows it, system aware before.
+ManifestDPIAware true
+ManifestDPIAwareness "PerMonitorV2,System"
 InstallDir "$LOCALAPPDATA\Programs\Zonescape"
 InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
 SetCompressor /SOLID lzma
@@ -60,6 +65,9 @@ VIAddVersionKey /LANG=3081 "LegalCopyright" "Copyright (C) 2026 ${PUBLISHER}"
 !define MUI_ICON "${PROGRAM_ICON}"
 !define MUI_UNICON "${PROGRAM_ICON}"
 !define MUI_ABORTWARNING
+; Setup installs for this user alone and touches no system files, so NSIS's usual advice to close
+; all other programs first does not apply.
+!define MUI_WELCOMEPAGE_TEXT "Setup will install Zonescape ${VERSION}, a desktop world clock, for you alone: into your own programs folder, without changing any system files or needing an administrator.$\r$\n$\r$\nIf Zonescape is running, setup closes it first (your settings and locations are saved and kept).$\r$\n$\r$\nClick Next to continue."
 !define MUI_FINISHPAGE_RUN
 !define MUI_FINISHPAGE_RUN_TEXT "Start Zonescape"
 !define MUI_FINISHPAGE_RUN_FUNCTION StartInstalledProgram
@@ -80,7 +88,7 @@ VIAddVersionKey /LANG=3081 "LegalCopyright" "Copyright (C) 2026 ${PUBLISHER}"
 !macro CLOSE_RUNNING_PROGRAM un message
 Function ${un}CloseRunningProgram
   Pop $0
-  System::Call "$PLUGINSDIR\setupaid.dll::MyFindWindow(p 0, p 0, m '${CAPTION}') p .r1 ?u"
+  System::Call "$PLUGINSDIR\setupaid.dll::FindProgramWindow(p 0, w '${INSTANCE_MUTEX}', w '${WINDOW_CLASS}') p .r1 ?u"
   ${If} $1 P= 0
     Return
   ${EndIf}
@@ -90,7 +98,6 @@ Function ${un}CloseRunningProgram
   ${EndIf}
   System::Call "user32::GetWindowThreadProcessId(p r1, *i .r2)"
   System::Call "kernel32::OpenProcess(i ${SYNCHRONIZE}, i 0, i r2) p .r3"
-  ; The command reaches the main window whichever of its windows bears the caption.
   System::Call "user32::PostMessageW(p r1, i ${WM_COMMAND}, p ${ID_APP_EXIT}, p 0)"
   ${If} $3 P<> 0
     System::Call "kernel32::WaitForSingleObject(p r3, i 20000) i .r4"
@@ -99,7 +106,7 @@ Function ${un}CloseRunningProgram
     StrCpy $4 0
   ${EndIf}
   ; Without a process handle, or if it still runs, the window tells.
-  System::Call "$PLUGINSDIR\setupaid.dll::MyFindWindow(p 0, p 0, m '${CAPTION}') p .r1 ?u"
+  System::Call "$PLUGINSDIR\setupaid.dll::FindProgramWindow(p 0, w '${INSTANCE_MUTEX}', w '${WINDOW_CLASS}') p .r1 ?u"
   ${If} $1 P<> 0
     MessageBox MB_OK|MB_ICONSTOP "Zonescape did not close. Please exit it and try again." /SD IDOK
     Abort
@@ -111,8 +118,12 @@ FunctionEnd
 !insertmacro CLOSE_RUNNING_PROGRAM "un." \
   "Zonescape is running. It will be closed (your settings are saved) before it is removed."
 
+; The wide form, so that a folder named outside the system's code page starts the program too.
 Function StartInstalledProgram
-  System::Call "$PLUGINSDIR\setupaid.dll::LaunchApp(p 0, p 0, m '$\"$INSTDIR\Zonescape.exe$\"') i .r0 ?u"
+  System::Call "$PLUGINSDIR\setupaid.dll::LaunchAppW(p 0, p 0, w '$\"$INSTDIR\Zonescape.exe$\"') i .r0 ?u"
+  ${If} $0 == 0
+    MessageBox MB_OK|MB_ICONEXCLAMATION "Zonescape could not be started from $INSTDIR." /SD IDOK
+  ${EndIf}
 FunctionEnd
 
 Section "Zonescape" SectionProgram

@@ -2,7 +2,9 @@
 # Checks that a Windows program still starts on the oldest Windows it is built for: it imports only
 # from long-standing system DLLs, none of the functions later Windows added (those are looked up
 # at run time, with a fall-back), and its PE header asks for no newer subsystem than 5.2 (the
-# x86-64 build asks for 5.2, the i686 build for 4.0).
+# x86-64 build asks for 5.2, the i686 build for 4.0). An image that embeds a manifest (the program)
+# must ask to run as the user who started it (asInvoker) and be per-monitor DPI aware on every
+# Windows that knows it (PerMonitorV2, and true/pm for Windows 8.1 and the first Windows 10).
 # usage: scripts/check-imports.sh OBJDUMP IMAGE...
 set -euo pipefail
 objdump="$1"
@@ -29,8 +31,16 @@ for image in "$@"; do
   major="$(sed -n 's/^MajorSubsystemVersion\s*//p' <<<"$dump")"
   minor="$(sed -n 's/^MinorSubsystemVersion\s*//p' <<<"$dump")"
   ((major < 5 || (major == 5 && minor <= 2))) || problems+=("asks for subsystem $major.$minor, newer than 5.2")
+  # The manifest resource is stored as its UTF-8 text: read it straight from the file.
+  manifest="$(LC_ALL=C tr -c '[:print:]' '\n' <"$image" | sed -n '/<assembly /,/<\/assembly>/p')"
+  if [[ -n $manifest ]]; then
+    grep -q '<requestedExecutionLevel level="asInvoker"' <<<"$manifest" ||
+      problems+=("manifest lacks requestedExecutionLevel asInvoker")
+    grep -q '<dpiAwareness[^>]*>PerMonitorV2' <<<"$manifest" || problems+=("manifest lacks dpiAwareness PerMonitorV2")
+    grep -q '<dpiAware [^>]*>true/pm</dpiAware>' <<<"$manifest" || problems+=("manifest lacks dpiAware true/pm")
+  fi
   if ((${#problems[@]})); then
-    printf '%s: %s\n' "$image" "${problems[@]}" >&2
+    printf '%s\n' "${problems[@]/#/$image: }" >&2
     status=1
   else
     echo "$image: imports only long-standing functions of system DLLs, subsystem $major.$minor"

@@ -20,9 +20,9 @@ ZS_RUN_PACKAGES=(cmake ninja-build g++ g++-mingw-w64-x86-64 g++-mingw-w64-i686 b
 # What the whole test suite needs on top.
 ZS_TEST_PACKAGES=("${ZS_RUN_PACKAGES[@]}" googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev llvm binutils-mingw-w64-i686 libfreetype-dev fonts-dejavu-core tzdata
-  libchm-bin zlib1g-dev nsis faketime)
+  libchm-bin zlib1g-dev nsis faketime osslsigncode openssl)
 # The data checks' node and npm, installed only when the commands are missing: a node from another
 # source may bring its own npm, which the distribution's package would conflict with.
 ZS_DATA_PACKAGES=(nodejs npm)
 # What the release command (scripts/package) needs.
-ZS_PACKAGE_PACKAGES=("${ZS_RUN_PACKAGES[@]}" binutils-mingw-w64-i686 nsis zip unzip)
+ZS_PACKAGE_PACKAGES=("${ZS_RUN_PACKAGES[@]}" binutils-mingw-w64-i686 nsis zip unzip osslsigncode openssl)

@@ -24,12 +24,13 @@ shopt -u nocasematch nullglob
 "$(dirname "$0")/check-imports.sh" i686-w64-mingw32-objdump "$build/src/app/Zonescape.exe" "$build/src/cli/zonescape-cli.exe" \
   "$build/src/setupaid/setupaid.dll" ||
   status=1
-# The installer's library: a 32-bit DLL named setupaid.dll exporting exactly the two undecorated names.
+# The installer's library: a 32-bit DLL named setupaid.dll exporting exactly its four undecorated
+# names (the first two in their first form, the wide launch and the program-window lookup).
 dll="$build/src/setupaid/setupaid.dll"
 if [[ -f $dll ]]; then
   dump="$(i686-w64-mingw32-objdump -p "$dll")"
   exports="$(sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/p' <<<"$dump" | sed -n 's/^\s*\[ *[0-9]*\] //p' | tr '\n' ' ')"
-  [[ $exports == "LaunchApp MyFindWindow " ]] || { echo "$dll exports: $exports" >&2; status=1; }
+  [[ $exports == "FindProgramWindow LaunchApp LaunchAppW MyFindWindow " ]] || { echo "$dll exports: $exports" >&2; status=1; }
   grep -q 'Name .* setupaid.dll' <<<"$dump" || { echo "$dll is not named setupaid.dll" >&2; status=1; }
   echo "$dll: exports $exports"
 else

@@ -1,5 +1,6 @@
-// Opens the settings sheet on a copy of the settings (one sheet at a time) and the Add a City
-// finder, and applies what the user accepted in one place.
+// Opens the settings sheet over the main window's live settings (one sheet at a time; the sheet
+// copies them into its pages and back only on OK, the Time Display page writes at each click) and
+// the Add a City finder, and applies what the user accepted in one place.
 #pragma once
 
 #include <windows.h>

@@ -19,7 +19,7 @@ InstanceLock::~InstanceLock() {
 }
 
 void HandOverToFirstInstance() {
-    const HWND window = ::FindWindowW(nullptr, kMainWindowCaption);
+    const HWND window = ::FindWindowW(kMainWindowClass, nullptr);
     if (window == nullptr) {
         return;
     }

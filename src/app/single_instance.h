@@ -10,6 +10,9 @@ namespace zs {
 
 inline constexpr wchar_t kInstanceMutexName[] = L"ZonescapeMutex";
 inline constexpr wchar_t kMainWindowCaption[] = L"Zonescape";
+// The main window's class: what a second start (and the installer) looks for, since any window,
+// a folder's among them, can bear the caption.
+inline constexpr wchar_t kMainWindowClass[] = L"ZonescapeWindow";
 
 class InstanceLock {
 public:
@@ -26,8 +29,8 @@ private:
     bool acquired_ = false;
 };
 
-// What a second start does instead of opening a window: bring the running program forward and ask
-// it for its settings. Silent when no window is found.
+// What a second start does instead of opening a window: bring the running program's main window
+// (found by its class) forward and ask it for its settings. Silent when no window is found.
 void HandOverToFirstInstance();
 
 }  // namespace zs

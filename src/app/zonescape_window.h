@@ -1,7 +1,7 @@
 // The program's one visible window. It owns everything that lives as long as the program runs and
 // routes each message to the collaborator that owns the behaviour: the frame presenter (the
 // picture, its shape and size), the command handler, the mouse, the notification icon, the window
-// level and the settings opener.
+// level, the settings opener, the information window, the icon menu and the hidden owner window.
 #pragma once
 
 #include <windows.h>
@@ -10,6 +10,7 @@
 #include "app/program_paths.h"
 #include "app/user_data_saver.h"
 #include "app/settings_opener.h"
+#include "app/single_instance.h"
 #include "clock/displayed_moment.h"
 #include "iconmenu/icon_menu_win.h"
 #include "infowindow/info_window.h"
@@ -26,8 +27,6 @@
 #include "winui/window.h"
 
 namespace zs {
-
-inline constexpr wchar_t kMainWindowClass[] = L"ZonescapeWindow";
 
 class CZonescapeWindow final : public winui::Window, private MainWindowHost {
 public:

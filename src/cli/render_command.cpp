@@ -1,12 +1,13 @@
 // zonescape-cli render (its options and usage text: subcommands.cpp)
 // Draws one frame through the same pipeline as the window and writes it as an 8-bit BMP (exactly
 // the window's bitmap) or as an indexed PNG of the same pixels. The markers and labels are those of
-// the locations and zones in the data folder. --hits then prints the marker rectangles the
+// the locations and zones in the data folder, through the window's scene builder. --hits then prints the marker rectangles the
 // window's hover lookup would search, one per line: left top right bottom location-index; --labels
 // the text box of every label drawn, in the same window coordinates (after the hits when both are
 // asked for): x0 y0 x1 y1 location-index. --dpi draws the labels and markers as the window does on
-// a screen of that DPI (96 by default). --threads shares the frame's row stages among N threads
-// (default: one per core, at most 8; the pixels are the same with any number); --repeat draws the
+// a screen of that DPI (96 by default). --threads shares the frame's row stages among up to N
+// threads (default: one per core, at most 8; a small frame takes fewer, one per 250 000 pixels;
+// the pixels are the same with any number); --repeat draws the
 // frame K times and prints the median and least time of one frame on standard error, to time the
 // frame with the real data. The data, the settings and the output file are all checked before the
 // frame is drawn; --out - writes the PNG to standard output instead of a file.
@@ -39,6 +40,7 @@
 #include "render/device_scale.h"
 #include "render/image_file.h"
 #include "render/worker_pool.h"
+#include "scene/scene_builder.h"
 #include "settings/settings_record.h"
 #include "timezones/data_files.h"
 #ifdef _WIN32
@@ -329,11 +331,13 @@ int RunRenderCommand(std::span<const std::string_view> args, std::ostream& outpu
     if (!data) {
         return kExitFailure;
     }
-    const std::unique_ptr<TextPainter> painter = MakeLabelPainter(settings.TextFont, dpi);
+    const FrameScene scene = BuildScene(settings, data->locations.Locations, &data->zones, time);
+    const std::unique_ptr<TextPainter> painter = MakeLabelPainter(scene.options.labelFont, dpi);
     if (!painter) {
         err << kCommand << "no label font available; markers are drawn without labels\n";
     }
-    const auto layout = ComputeFrameLayout(settings, screen.width, screen.height, LabelMetricsOf(painter.get()));
+    const auto layout =
+        ComputeFrameLayout(scene.options, screen.width, screen.height, LabelMetricsOf(painter.get()));
     if (!layout) {
         return usageError("the frame for this screen and magnification is too large for a bitmap");
     }
@@ -353,9 +357,7 @@ int RunRenderCommand(std::span<const std::string_view> args, std::ostream& outpu
     std::vector<double> frameTimes;
     try {
         WorkerPool workers(drawing.threads);
-        FrameRequest request{settings, *layout, time};
-        request.locations = data->locations.Locations;
-        request.zones = &data->zones;
+        FrameRequest request = RequestFor(scene, *layout);
         request.labelPainter = painter.get();
         request.markerSizes = MarkerSizesAt(dpi);
         request.workers = &workers;

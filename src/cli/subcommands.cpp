@@ -56,7 +56,8 @@ constexpr std::string_view kRenderUsage =
     "  --dpi N               the screen's DPI, 48 ... 960 (default: 96)\n"
     "  --hits                print each marker's rectangle: left top right bottom location-index\n"
     "  --labels              print each drawn label's text box: x0 y0 x1 y1 location-index\n"
-    "  --threads N           share the frame among N threads, 1 ... 8 (default: one per core)\n"
+    "  --threads N           share the frame among up to N threads, 1 ... 8 (default: one per\n"
+    "                        core); a small frame takes fewer\n"
     "  --repeat K            draw the frame K times; print its median and least time on stderr\n"
     "\n"
     "example: zonescape-cli render --out globe.png --at 2026-12-15T12:00:00Z --view 48.2,16.4\n";

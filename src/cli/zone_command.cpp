@@ -1,6 +1,7 @@
 // zonescape-cli zone LAT LON [--at YYYY-MM-DDTHH:MM:SSZ] [--data DIR]
 // The zone at a point from the built-in zone map, one tab-separated line: zone name (TimeZone.dat's,
-// or UTC+N / UTC-N at sea), IANA zone (empty at sea), UTC offset in minutes east at the moment
+// or UTC+N / UTC-N at sea and on land without a zone), IANA zone (empty at sea, "No time zone" on
+// land without one), UTC offset in minutes east at the moment
 // (daylight saving included), local time, sunrise and sunset of the local date (local HH:MM, "-"
 // when the sun does not rise or set that day). Bad coordinates: exit 2.
 #include <array>
@@ -74,11 +75,12 @@ int RunZoneCommand(std::span<const std::string_view> args, std::ostream& out, st
     const UtcSeconds now = *moment;
 
     const ZoneAtPoint zone = ZoneAt(*latitude, *longitude);
-    if (zone.atSea) {
+    if (zone.atSea || zone.noZone) {
+        // Land without a zone keeps the nautical time too, and says so where the IANA zone stands.
         const std::int64_t east = 60LL * zone.nauticalHours;
         const ZoneClock nautical{nullptr, -east, true};
-        out << NauticalZoneName(zone.nauticalHours) << "\t\t" << east << '\t'
-            << FormatLocalTime(nautical.LocalAt(now).local);
+        out << NauticalZoneName(zone.nauticalHours) << '\t' << (zone.noZone ? kNoTimeZoneName : "") << '\t' << east
+            << '\t' << FormatLocalTime(nautical.LocalAt(now).local);
         PrintSunColumns(out, now, *latitude, *longitude, nautical);
         return kExitOk;
     }

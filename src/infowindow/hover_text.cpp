@@ -17,8 +17,9 @@ ZoneClock LocationClock(const LocationRecord& location, const CTimeZones& zones,
 
 PointZone PointZoneOf(const ZoneAtPoint& answer, double longitude, const CTimeZones& zones,
                       const SettingsRecord& settings) {
-    if (answer.atSea) {
-        return PointZone{"", ZoneClock{nullptr, -static_cast<std::int64_t>(answer.nauticalHours) * 60, false}};
+    if (answer.atSea || answer.noZone) {
+        const std::string name = answer.noZone ? std::string(kNoTimeZoneName) : std::string();
+        return PointZone{name, ZoneClock{nullptr, -static_cast<std::int64_t>(answer.nauticalHours) * 60, false}};
     }
     const int index = TimeZoneIndexAt(answer, zones.Zones);
     if (index < 0 || static_cast<std::size_t>(index) >= zones.Zones.size()) {

@@ -91,14 +91,13 @@ void CCommandHandler::Nudge(UINT command) {
     if (frame == nullptr) {
         return;
     }
-    const SettingsRecord& drawn = frame->Settings();
     const double latitudeStep = command == ID_LATITUDE_UP     ? kNudgeDegrees
                                 : command == ID_LATITUDE_DOWN ? -kNudgeDegrees
                                                               : 0.0;
     const double longitudeStep = command == ID_LONGITUDE_RIGHT  ? kNudgeDegrees
                                  : command == ID_LONGITUDE_LEFT ? -kNudgeDegrees
                                                                 : 0.0;
-    NudgeView(settings_, ViewCentre{drawn.Latitude, drawn.Longitude}, latitudeStep, longitudeStep);
+    NudgeView(settings_, frame->DrawnCentre(), latitudeStep, longitudeStep);
     host_.UpdateDisplay(true);
 }
 

@@ -51,7 +51,7 @@ bool CMouseDrag::StartTurn(POINT client) {
     if (!settings_.IsGlobe() || frame == nullptr || !ScreenToLatLong(client.x, client.y, frame->Geometry(), frame->Rotation())) {
         return false;
     }
-    settings_.LeaveViewFromSun(frame->ViewLatitude(), frame->ViewLongitude());
+    settings_.LeaveViewFromSun(frame->DrawnCentre().latitude, frame->DrawnCentre().longitude);
     grabPoint_ = client;
     return true;
 }
@@ -284,9 +284,8 @@ void CMouseDrag::OnMouseWheel(WPARAM wParam) {
     }
     // 5 degrees a notch of 120.
     const double step = GET_WHEEL_DELTA_WPARAM(wParam) / 24.0;
-    const SettingsRecord& drawn = frame->Settings();
     const bool shift = (keys & MK_SHIFT) != 0;
-    NudgeView(settings_, ViewCentre{drawn.Latitude, drawn.Longitude}, shift ? step : 0.0, shift ? 0.0 : step);
+    NudgeView(settings_, frame->DrawnCentre(), shift ? step : 0.0, shift ? 0.0 : step);
     host_.UpdateDisplay(true);
 }
 

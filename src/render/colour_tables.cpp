@@ -64,19 +64,19 @@ Palette BuildPalette(const RampTables& t) {
     return palette;
 }
 
-Palette FinalPalette(const SettingsRecord& settings, const RampTables& t, const Palette& drawing) {
+Palette FinalPalette(const RenderOptions& options, const RampTables& t, const Palette& drawing) {
     Palette palette = drawing;
-    if (settings.UseDefaultColours == 0) {
-        const Rgb land = RgbFromColourRef(settings.LandColour);
-        const Rgb water = RgbFromColourRef(settings.WaterColour);
+    if (!options.defaultColours) {
+        const Rgb land = RgbFromColourRef(options.landColour);
+        const Rgb water = RgbFromColourRef(options.waterColour);
         for (int i = 1; i <= kRamp; ++i) {
             palette[At(i)] = Scaled(land, t.level[At(i)]);
             palette[At(kRamp + i)] = Scaled(water, t.level[At(kRamp + i)]);
         }
-        SetKeyColours(palette, RgbFromColourRef(settings.TimeZoneLandColour), RgbFromColourRef(settings.EquatorColour),
-                      RgbFromColourRef(settings.TimeZoneWaterColour), RgbFromColourRef(settings.DateLineColour),
-                      RgbFromColourRef(settings.TextColour));
-    } else if (settings.UseShading != 0) {
+        SetKeyColours(palette, RgbFromColourRef(options.zoneLandColour), RgbFromColourRef(options.equatorColour),
+                      RgbFromColourRef(options.zoneWaterColour), RgbFromColourRef(options.dateLineColour),
+                      RgbFromColourRef(options.textColour));
+    } else if (options.shading) {
         const double factor = kHighlightTop / (kHighlightLength * kHighlightLength);
         for (int i = kRamp - kHighlightLength + 1; i <= kRamp; ++i) {
             const int d = i - (kRamp - kHighlightLength);

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "render/palette.h"
-#include "settings/settings_record.h"
+#include "render/render_options.h"
 
 namespace zs {
 
@@ -25,6 +25,6 @@ Palette BuildPalette(const RampTables& tables);
 
 // The table the frame is shown with: the user's colours unless the defaults are asked for, the
 // highlight of the ramps' bright ends when shading with default colours, and the marker slot black.
-Palette FinalPalette(const SettingsRecord& settings, const RampTables& tables, const Palette& drawing);
+Palette FinalPalette(const RenderOptions& options, const RampTables& tables, const Palette& drawing);
 
 }  // namespace zs

@@ -1,7 +1,6 @@
 #include "render/dither.h"
 
 #include <algorithm>
-#include <functional>
 #include <utility>
 
 #include "render/palette.h"
@@ -160,30 +159,27 @@ void RowErrorCorrection::AddFromAbove(int first, int last) {
     // c - step, where step is this row's direction.
     const int step = leftToRight_ ? 1 : -1;
     touched_.clear();
-    for (const PassedError& e : above_) {
-        const int columns[3] = {e.column + step, e.column, e.column - step};
-        const int parts[3] = {3, 5, 1};
+    // The row above's list backwards is in this row's scan order, and so are the three columns of
+    // each entry: the columns touched come out in scan order, each once.
+    for (auto e = above_.rbegin(); e != above_.rend(); ++e) {
+        const int columns[3] = {e->column - step, e->column, e->column + step};
+        const int parts[3] = {1, 5, 3};
         for (int k = 0; k < 3; ++k) {
             const int column = columns[k];
             if (column < first || column > last) {
                 continue;
             }
-            if (e.land != 0) {
-                AddShare(fromAboveLand_[At(column)], Share(e.land, parts[k]));
+            if (e->land != 0) {
+                AddShare(fromAboveLand_[At(column)], Share(e->land, parts[k]));
             }
-            if (e.water != 0) {
-                AddShare(fromAboveWater_[At(column)], Share(e.water, parts[k]));
+            if (e->water != 0) {
+                AddShare(fromAboveWater_[At(column)], Share(e->water, parts[k]));
             }
-            touched_.push_back(column);
+            if (touched_.empty() || (step > 0 ? column > touched_.back() : column < touched_.back())) {
+                touched_.push_back(column);
+            }
         }
     }
-    // In this row's scan order, once each.
-    if (leftToRight_) {
-        std::sort(touched_.begin(), touched_.end());
-    } else {
-        std::sort(touched_.begin(), touched_.end(), std::greater<>());
-    }
-    touched_.erase(std::unique(touched_.begin(), touched_.end()), touched_.end());
 }
 
 void RowErrorCorrection::Redo(const std::uint8_t* land, const std::uint8_t* water, const std::uint8_t* original,

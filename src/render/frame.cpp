@@ -32,39 +32,41 @@ Frame DrawFrame(const FrameRequest& request, const Raster8& raster) {
     const PartsInUse parts(request.workers, ThreadsForFrame(layout));
     StageClock clock(request.stageTimes);
     Frame frame;
-    frame.settings = request.settings;
     frame.geometry = MakeRasterGeometry(layout.width, layout.height, layout.radius);
     frame.borders = MakeMercatorBorders(frame.geometry);
 
     const RampTables tables = MakeRampTables();
     frame.drawingPalette = BuildPalette(tables);
     frame.sun = SunPosition(request.time);
-    if (frame.settings.ViewsFromSun()) {
-        const ViewCentre centre = ViewFromSun(frame.sun);
-        frame.settings.Latitude = centre.latitude;
-        frame.settings.Longitude = centre.longitude;
-    }
-    frame.rotation = MakeViewRotation(frame.settings.Latitude, frame.settings.Longitude);
+    const RenderOptions& options = request.options;
+    frame.viewCentre = options.viewFromSun ? ViewFromSun(frame.sun) : ViewCentre{options.latitude, options.longitude};
+    frame.rotation = MakeViewRotation(frame.viewCentre.latitude, frame.viewCentre.longitude);
     // Neither the background nor the sea's lines need the spans: a thread draws them while the
     // rings are scanned.
     const LineCanvas canvas{raster, frame.geometry, frame.rotation, frame.borders};
-    const auto drawBackground = [&] {
-        std::memset(raster.pixels, kSlotBackground, raster.ByteCount());
-        if (layout.globe && request.layeredWindows && frame.settings.DisplayEarthShadow != 0) {
+    // The background is cleared in slices by every thread, then one draws on it.
+    const auto clearSlice = [&](int slice, int slices) {
+        const std::size_t bytes = raster.ByteCount();
+        const std::size_t begin = bytes * static_cast<std::size_t>(slice) / static_cast<std::size_t>(slices);
+        const std::size_t end = bytes * static_cast<std::size_t>(slice + 1) / static_cast<std::size_t>(slices);
+        std::memset(raster.pixels + begin, kSlotBackground, end - begin);
+    };
+    const auto drawOnBackground = [&] {
+        if (layout.globe && request.layeredWindows && options.earthShadow) {
             DrawEarthShadow(raster, layout);
         }
-        DrawLinesBeforeShading(frame.settings, layout.globe, canvas);
+        DrawLinesBeforeShading(options, layout.globe, canvas);
     };
-    const std::vector<LandSpan> spans =
-        LandPass(layout.globe, frame.geometry, frame.rotation, request.polygons, request.workers, drawBackground);
+    const std::vector<LandSpan> spans = LandPass(layout.globe, frame.geometry, frame.rotation, request.polygons,
+                                                 request.workers, drawOnBackground, clearSlice);
     clock.Mark("land");
 
     // With workers, the lines over everything are worked out while the rows are shaded and drawn
     // once they are; the caller alone draws them straight after the last row.
     KeptLinePixels linesOver;
     KeptLinePixels* const keep = PartCount(request.workers) > 1 ? &linesOver : nullptr;
-    ShadeRows(frame, layout, spans, tables, raster, request.workers, request.stageTimes,
-              [&] { DrawLinesAfterShading(frame.settings, layout.globe, canvas, keep); });
+    ShadeRows(frame, options, layout, spans, tables, raster, request.workers, request.stageTimes,
+              [&] { DrawLinesAfterShading(options, layout.globe, canvas, keep); });
     clock.Restart();  // ShadeRows charged its own stages
     linesOver.DrawInto(raster);
     clock.Mark("lines");
@@ -74,21 +76,20 @@ Frame DrawFrame(const FrameRequest& request, const Raster8& raster) {
     }
     clock.Mark("labels");
 
-    frame.finalPalette = FinalPalette(frame.settings, tables, frame.drawingPalette);
+    frame.finalPalette = FinalPalette(options, tables, frame.drawingPalette);
     clock.Mark("colour_table");
     return frame;
 }
 
 void DrawMarkersAndLabels(const FrameRequest& request, Frame& frame, const Raster8& raster) {
     MarkerScene scene;
-    scene.settings = frame.settings;
+    scene.markers = request.options.markers;
+    scene.labels = request.options.labels;
     scene.globe = request.layout.globe;
     scene.geometry = frame.geometry;
     scene.rotation = frame.rotation;
     scene.borders = frame.borders;
-    scene.time = request.time;
-    scene.locations = request.locations;
-    scene.zones = request.zones;
+    scene.places = request.places;
     scene.painter = request.labelPainter;
     scene.sizes = request.markerSizes;
     scene.ranks = request.placeRanks;

@@ -17,25 +17,33 @@
 #include "render/markers.h"
 #include "render/palette.h"
 #include "render/raster.h"
+#include "render/render_options.h"
 #include "render/stage_times.h"
 #include "render/text_painter.h"
 #include "render/worker_pool.h"
-#include "settings/settings_record.h"
-#include "timezones/collections.h"
 
 namespace zs {
 
+// What a frame shows at its moment, as the scene builder (scene/scene_builder) makes it from the
+// settings and the locations: the options, the places to mark with their labels' texts (in the
+// list's order), and how important each location's label is (by location index).
+struct FrameScene {
+    RenderOptions options;
+    UtcSeconds time = 0;
+    std::vector<ShownPlace> places;
+    std::vector<PlaceRank> ranks;
+};
+
 struct FrameRequest {
-    SettingsRecord settings;
+    RenderOptions options;
     FrameLayout layout;
     UtcSeconds time = 0;
     // Colour-keyed windows exist; only then does the globe get its drop shadow.
     bool layeredWindows = true;
     // The land and lake rings; the built-in map unless a test gives its own.
     std::span<const MapPolygon> polygons = MapPolygonTable();
-    // The locations to mark and their zones (not owned); labels need a text painter as well.
-    std::span<const LocationRecord> locations = {};
-    const CTimeZones* zones = nullptr;
+    // The places to mark (not owned); labels need a text painter as well.
+    std::span<const ShownPlace> places = {};
     const TextPainter* labelPainter = nullptr;
     // Drawn in a corner when the frame shows another moment than the present; empty: none.
     std::string momentSign = {};
@@ -52,10 +60,19 @@ struct FrameRequest {
     WorkerPool* workers = nullptr;
 };
 
+// A request for scene's frame in layout: its options, moment, places and ranks (scene must
+// outlive the request); the rest as the caller sets it.
+inline FrameRequest RequestFor(const FrameScene& scene, const FrameLayout& layout) {
+    FrameRequest request{scene.options, layout, scene.time};
+    request.places = scene.places;
+    request.placeRanks = scene.ranks;
+    return request;
+}
+
 struct Frame {
-    // The settings the frame was drawn with; when viewing from the sun, Latitude and Longitude
-    // hold the view centre actually drawn.
-    SettingsRecord settings;
+    // The centre of the view drawn: the fixed one, or the sub-solar point when the view follows
+    // the sun.
+    ViewCentre viewCentre;
     RasterGeometry geometry;
     ViewRotation rotation;
     MercatorBorders borders;

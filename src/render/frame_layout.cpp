@@ -26,14 +26,14 @@ std::optional<int> GlobeSize(int screenWidth, int screenHeight, double magnifica
     return d <= 0 ? 10 : d;
 }
 
-std::optional<FrameLayout> ComputeFrameLayout(const SettingsRecord& settings, int screenWidth, int screenHeight,
+std::optional<FrameLayout> ComputeFrameLayout(const RenderOptions& options, int screenWidth, int screenHeight,
                                               const LabelFontMetrics& labelFont) {
-    const auto size = GlobeSize(screenWidth, screenHeight, settings.Magnification);
+    const auto size = GlobeSize(screenWidth, screenHeight, options.magnification);
     if (!size) {
         return std::nullopt;
     }
     FrameLayout layout;
-    layout.globe = settings.IsGlobe();
+    layout.globe = options.globe;
     layout.globeSize = *size;
     const long long d = *size;
     long long width = 0;

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "geo/pixel_rect.h"
-#include "settings/settings_record.h"
+#include "render/render_options.h"
 
 namespace zs {
 
@@ -42,7 +42,7 @@ constexpr long long kMaxFramePixels = 256LL * 1024 * 1024;
 std::optional<int> GlobeSize(int screenWidth, int screenHeight, double magnification);
 
 // The full layout, or nothing when the frame would be too large to make.
-std::optional<FrameLayout> ComputeFrameLayout(const SettingsRecord& settings, int screenWidth, int screenHeight,
+std::optional<FrameLayout> ComputeFrameLayout(const RenderOptions& options, int screenWidth, int screenHeight,
                                               const LabelFontMetrics& labelFont);
 
 }  // namespace zs

@@ -1,5 +1,6 @@
 #include "render/frame_presenter_win.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -9,6 +10,7 @@
 
 #include "geo/error.h"
 #include "render/palette.h"
+#include "scene/scene_builder.h"
 #include "winui/dpi.h"
 #include "winui/text.h"
 
@@ -30,15 +32,18 @@ std::wstring EnvironmentText(const wchar_t* name) {
     return length > 0 && length < MAX_PATH ? std::wstring(text, length) : std::wstring();
 }
 
-// Measuring the program: ZS_FRAME_THREADS=N (1 to 8) draws the frames on N threads instead of one
-// per core, so that one build can be timed both ways.
+// Frames closer together than this are a user at work (turning, resizing), not a single change.
+constexpr auto kQuickSuccession = std::chrono::seconds(1);
+
+// Measuring the program: ZS_FRAME_THREADS=N (1 to 8) draws the frames on up to N threads instead
+// of one per core (a small frame takes fewer either way), so that one build can be timed both ways.
 int FrameThreads() {
     const int threads = _wtoi(EnvironmentText(L"ZS_FRAME_THREADS").c_str());
     return threads >= 1 && threads <= WorkerPool::kMaxThreads ? threads : WorkerPool::ThreadsForThisMachine();
 }
 
-std::unique_ptr<CFrameRenderer> MakeRenderer(const SettingsRecord& settings, const RenderEnvironment& environment) {
-    return std::make_unique<CFrameRenderer>(settings, environment);
+std::unique_ptr<CFrameRenderer> MakeRenderer(const FrameScene& scene, const RenderEnvironment& environment) {
+    return std::make_unique<CFrameRenderer>(scene, environment);
 }
 
 }  // namespace
@@ -138,19 +143,25 @@ bool CFramePresenter::RecreateRenderer() {
     if (!workers_) {
         workers_.emplace(FrameThreads());
     }
+    // A frame after a pause (the minute's redraw, a single change) is drawn by this thread alone:
+    // nobody is waiting for it, and waking the workers for it would be most of the idle program's
+    // wake-ups. Frames in quick succession (turning the globe, resizing) take every worker.
+    const auto start = std::chrono::steady_clock::now();
+    const bool quickSuccession = lastFrameStart_ && start - *lastFrameStart_ < kQuickSuccession;
+    lastFrameStart_ = start;
+    const PartsInUse parts(&*workers_, quickSuccession ? workers_->Threads() : 1);
     RenderEnvironment environment{::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN),
-                                  LayeredWindowsAvailable(), locations_.Locations, &zones_, &surfaces_,
-                                  stageTimes_ ? &*stageTimes_ : nullptr};
+                                  LayeredWindowsAvailable(), &surfaces_, stageTimes_ ? &*stageTimes_ : nullptr};
     environment.workers = &*workers_;
     environment.dpi = winui::WindowDpi(window_);
     environment.systemDpi = winui::SystemDpi();
     environment.previousLabels = previousLabels;
+    const UtcSeconds now = CurrentUtc();
     if (moment_ != nullptr) {
-        const UtcSeconds now = CurrentUtc();
-        environment.time = moment_->At(now);
         environment.momentSign = moment_->SignText(now);
     }
-    renderer_ = rendererFactory_(settings_, environment);
+    const UtcSeconds shown = moment_ != nullptr ? moment_->At(now) : now;
+    renderer_ = rendererFactory_(BuildScene(settings_, locations_.Locations, &zones_, shown), environment);
     return Frame() != nullptr;
 }
 

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,7 +26,7 @@ namespace zs {
 class CFramePresenter {
 public:
     using RendererFactory =
-        std::function<std::unique_ptr<CFrameRenderer>(const SettingsRecord&, const RenderEnvironment&)>;
+        std::function<std::unique_ptr<CFrameRenderer>(const FrameScene&, const RenderEnvironment&)>;
 
     // The presenter reads the window's settings, records the window's place in them (it is the one
     // owner of XOffset and YOffset) and draws the given locations.
@@ -107,6 +108,8 @@ private:
     CSurfacePool surfaces_;
     // The frame's threads, started at the first update and ended (joined) with the presenter.
     std::optional<WorkerPool> workers_;
+    // When the last frame was started: the next one soon after takes the workers.
+    std::optional<std::chrono::steady_clock::time_point> lastFrameStart_;
     std::unique_ptr<CFrameRenderer> renderer_;
     winui::UniqueRegion rimRegion_;
     // What the window was last given, so that an update of the same size and projection sets

@@ -10,10 +10,10 @@
 
 namespace zs {
 
-CFrameRenderer::CFrameRenderer(const SettingsRecord& settings, const RenderEnvironment& environment)
-    : settings_(settings), frameTime_(environment.time.value_or(CurrentUtc())), surfaces_(environment.surfaces) {
+CFrameRenderer::CFrameRenderer(const FrameScene& scene, const RenderEnvironment& environment)
+    : options_(scene.options), frameTime_(scene.time), surfaces_(environment.surfaces) {
     StageClock clock(environment.stageTimes);
-    Draw(environment, environment.stageTimes, clock);
+    Draw(scene, environment, clock);
 }
 
 CFrameRenderer::~CFrameRenderer() {
@@ -22,10 +22,10 @@ CFrameRenderer::~CFrameRenderer() {
     }
 }
 
-void CFrameRenderer::Draw(const RenderEnvironment& environment, StageTimes* times, StageClock& clock) {
+void CFrameRenderer::Draw(const FrameScene& scene, const RenderEnvironment& environment, StageClock& clock) {
     // The label font's metrics size the room around the globe, so it exists before the layout.
-    labelPainter_ = GdiTextPainter::CreateLabelPainter(settings_.TextFont, environment.dpi, environment.systemDpi);
-    layout_ = ComputeFrameLayout(settings_, environment.screenWidth, environment.screenHeight,
+    labelPainter_ = GdiTextPainter::CreateLabelPainter(options_.labelFont, environment.dpi, environment.systemDpi);
+    layout_ = ComputeFrameLayout(options_, environment.screenWidth, environment.screenHeight,
                                  LabelMetricsOf(labelPainter_.get()));
     clock.Mark("font_layout");
     if (!layout_) {
@@ -39,19 +39,16 @@ void CFrameRenderer::Draw(const RenderEnvironment& environment, StageTimes* time
     // The pipeline writes straight into the section's memory: nothing else may be drawing into it.
     ::GdiFlush();
     clock.Mark("dib");
-    FrameRequest request{settings_, *layout_, frameTime_, environment.layeredWindows};
-    request.locations = environment.locations;
-    request.zones = environment.zones;
+    FrameRequest request = RequestFor(scene, *layout_);
+    request.layeredWindows = environment.layeredWindows;
     request.labelPainter = labelPainter_.get();
     request.momentSign = environment.momentSign;
     request.markerSizes = MarkerSizesAt(environment.dpi);
     request.previousLabels = environment.previousLabels;
-    request.stageTimes = times;
+    request.stageTimes = environment.stageTimes;
     request.workers = environment.workers;
     frame_ = DrawFrame(request, surface_->Raster());
     clock.Restart();  // the frame charged its own stages
-    // The frame's own copy holds the view centre actually drawn when it follows the sun.
-    settings_ = frame_->settings;
     surface_->SetColourTable(frame_->finalPalette);
     clock.Mark("colour_table");
     if (!environment.layeredWindows && IsGlobe()) {

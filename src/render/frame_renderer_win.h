@@ -16,7 +16,6 @@
 #include "render/markers.h"
 #include "render/stage_times.h"
 #include "render/text_painter_gdi_win.h"
-#include "settings/settings_record.h"
 #include "winui/handles.h"
 
 namespace zs {
@@ -25,18 +24,13 @@ struct RenderEnvironment {
     int screenWidth = 0;
     int screenHeight = 0;
     bool layeredWindows = true;
-    // The locations to mark and their zones, owned by the main window.
-    std::span<const LocationRecord> locations = {};
-    const CTimeZones* zones = nullptr;
     // Where the frame takes its surface from and gives it back when destroyed; none: a new one.
     CSurfacePool* surfaces = nullptr;
     // Filled with the time of each stage when someone measures the program.
     StageTimes* stageTimes = nullptr;
     // The threads that share the frame's row stages (none: the caller alone).
     WorkerPool* workers = nullptr;
-    // The moment to draw (the present when not given) and the sign that it is not the present
-    // (empty: none).
-    std::optional<UtcSeconds> time = std::nullopt;
+    // The sign that the scene's moment is not the present (empty: none).
     std::string momentSign = {};
     // The DPI of the window's monitor, and the system's, which a chosen font's height was given at.
     int dpi = 96;
@@ -47,7 +41,8 @@ struct RenderEnvironment {
 
 class CFrameRenderer {
 public:
-    CFrameRenderer(const SettingsRecord& settings, const RenderEnvironment& environment);
+    // Draws scene (scene/scene_builder makes it) at its moment.
+    CFrameRenderer(const FrameScene& scene, const RenderEnvironment& environment);
     ~CFrameRenderer();
     CFrameRenderer(const CFrameRenderer&) = delete;
     CFrameRenderer& operator=(const CFrameRenderer&) = delete;
@@ -57,20 +52,17 @@ public:
     HDC DeviceContext() const { return surface_ ? surface_->DeviceContext() : nullptr; }
     int BitmapWidth() const { return surface_ ? surface_->Width() : 0; }
     int BitmapHeight() const { return surface_ ? surface_->Height() : 0; }
-    bool IsGlobe() const { return settings_.IsGlobe(); }
+    bool IsGlobe() const { return options_.globe; }
     // Where the visible picture starts in the bitmap (the Mercator map's left border).
     int SourceX() const { return layout_ ? layout_->SourceX() : 0; }
     RECT PictureRect() const;
     UtcSeconds FrameTime() const { return frameTime_; }
-    // The settings the frame was drawn with; Latitude and Longitude are the view centre drawn,
-    // also when the view follows the sun.
-    const SettingsRecord& Settings() const { return settings_; }
     // The geometry and turn of the sphere the frame was drawn with, for mouse navigation and
     // hit testing; meaningful only when IsUsable().
     RasterGeometry Geometry() const { return frame_ ? frame_->geometry : RasterGeometry{}; }
     ViewRotation Rotation() const { return frame_ ? frame_->rotation : ViewRotation{}; }
-    double ViewLatitude() const { return settings_.Latitude; }
-    double ViewLongitude() const { return settings_.Longitude; }
+    // The view centre drawn, also when the view follows the sun.
+    ViewCentre DrawnCentre() const { return frame_ ? frame_->viewCentre : ViewCentre{}; }
     const std::optional<FrameLayout>& Layout() const { return layout_; }
     // The markers of this frame in client coordinates, later locations first; empty when no
     // markers were drawn. The main window's hover lookup searches it (MarkerAt).
@@ -86,13 +78,13 @@ public:
     bool HasWindowRegion() const { return static_cast<bool>(windowRegion_); }
 
 private:
-    void Draw(const RenderEnvironment& environment, StageTimes* times, StageClock& clock);
+    void Draw(const FrameScene& scene, const RenderEnvironment& environment, StageClock& clock);
     void BuildWindowRegion();
 
     static inline const MarkerHitList kNoMarkers{};
     static inline const LabelPlacement kNoLabels{};
 
-    SettingsRecord settings_;
+    RenderOptions options_;
     UtcSeconds frameTime_ = 0;
     CSurfacePool* surfaces_ = nullptr;
     std::unique_ptr<GdiTextPainter> labelPainter_;

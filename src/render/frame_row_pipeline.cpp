@@ -193,15 +193,14 @@ private:
 
 }  // namespace
 
-void ShadeRows(const Frame& frame, const FrameLayout& layout, std::span<const LandSpan> spans,
-               const RampTables& tables, const Raster8& raster, WorkerPool* pool, StageTimes* times,
-               const std::function<void()>& alongside) {
-    const SettingsRecord& settings = frame.settings;
+void ShadeRows(const Frame& frame, const RenderOptions& options, const FrameLayout& layout,
+               std::span<const LandSpan> spans, const RampTables& tables, const Raster8& raster, WorkerPool* pool,
+               StageTimes* times, const std::function<void()>& alongside) {
     const RasterGeometry& g = frame.geometry;
     // Rows above and below the band are label margin only: nothing of the Earth is there.
     ShadingInputs in{g,
                      spans,
-                     settings.UseShading != 0,
+                     options.shading,
                      layout.globe,
                      Vec3{},
                      ShadeLevels{},
@@ -218,7 +217,7 @@ void ShadeRows(const Frame& frame, const FrameLayout& layout, std::span<const La
             BuildColumnTable(g, in.columns);
         }
         in.sun = SunDirectionInView(frame.sun.latitude, frame.sun.longitude, frame.rotation);
-        in.shade = MakeShadeLevels(settings);
+        in.shade = MakeShadeLevels(options);
     }
     LevelRing ring(g.width, kChunksAheadPerThread * PartCount(pool));
     RowPipeline pipeline(in, ring, tables, raster, alongside);

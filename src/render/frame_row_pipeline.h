@@ -17,8 +17,8 @@
 namespace zs {
 
 // Land and water of every row inside the picture band, shaded or flat, dithered into the raster.
-void ShadeRows(const Frame& frame, const FrameLayout& layout, std::span<const LandSpan> spans,
-               const RampTables& tables, const Raster8& raster, WorkerPool* pool, StageTimes* times,
-               const std::function<void()>& alongside);
+void ShadeRows(const Frame& frame, const RenderOptions& options, const FrameLayout& layout,
+               std::span<const LandSpan> spans, const RampTables& tables, const Raster8& raster, WorkerPool* pool,
+               StageTimes* times, const std::function<void()>& alongside);
 
 }  // namespace zs

@@ -51,16 +51,16 @@ inline constexpr int kLabelSpotCount = 12;
 // The text's box of a label at spot (0 ... kLabelSpotCount - 1).
 PixelRect LabelSpot(const LabelRequest& label, int spot, const LabelRoom& room);
 
-// What a place's priority is known by. Nothing is known today (the location file holds neither);
-// a gazetteer that knows populations and capitals fills these in for the places it knows.
+// What a place's priority is known by (the scene builder fills it in for the places it knows).
 struct PlaceRank {
     std::int64_t population = 0;  // 0: not known
     bool capital = false;
 };
 
 // Whether location a's label claims room before location b's: larger places first (by
-// population where it is known), capitals before other places of the same size, then the
-// list's order (earlier first). ranks may be shorter than the list or empty: the rest rank alike.
+// population where it is known; places whose population is not known after those whose is),
+// capitals before other places of the same size, then the list's order (earlier first). ranks may
+// be shorter than the list or empty: the rest rank alike.
 bool ClaimsRoomFirst(int a, int b, std::span<const PlaceRank> ranks);
 
 // Places labels (given most important first) in room. previous is the last frame's placement:

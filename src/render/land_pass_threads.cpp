@@ -82,7 +82,8 @@ std::unique_ptr<LandScanner> MakeScanner(const RasterGeometry& g, const ViewRota
 
 std::vector<LandSpan> LandPass(bool globe, const RasterGeometry& g, const ViewRotation& r,
                                std::span<const MapPolygon> polygons, WorkerPool* pool,
-                               const std::function<void()>& alongside) {
+                               const std::function<void()>& alongside,
+                               const std::function<void(int slice, int slices)>& before) {
     const int parts = PartCount(pool);
     // With threads, the rings go out in more pieces than threads, taken as each thread comes
     // free, so that the one that also runs `alongside` simply scans fewer of them.
@@ -95,9 +96,20 @@ std::vector<LandSpan> LandPass(bool globe, const RasterGeometry& g, const ViewRo
     }
     std::atomic<int> nextPiece{0};
     ClaimedOnce extra(alongside);
+    const int slices = before ? parts : 0;
+    std::atomic<int> nextSlice{0};
+    std::atomic<int> slicesDone{0};
     RunParts(pool, [&](int part) {
-        // A worker takes the extra task first; without workers the caller runs it last.
-        if (part != 0) {
+        // The slices first, one thread each; the thread that ends the last one goes on with the
+        // extra task at once.
+        for (int slice = nextSlice++; slice < slices; slice = nextSlice++) {
+            before(slice, slices);
+            if (++slicesDone == slices) {
+                extra.RunIfUnclaimed();
+            }
+        }
+        // Without slices a worker takes the extra task first; without workers the caller runs it last.
+        if (part != 0 && slices == 0) {
             extra.RunIfUnclaimed();
         }
         std::unique_ptr<LandScanner> scanner;
@@ -108,7 +120,7 @@ std::vector<LandSpan> LandPass(bool globe, const RasterGeometry& g, const ViewRo
             pieceSpans[static_cast<std::size_t>(piece)] =
                 ScanPiece(*scanner, globe, PartOfRings(polygons, piece, pieces), piece == 0);
         }
-        if (part == 0) {
+        if (part == 0 && slices == 0) {
             extra.RunIfUnclaimed();
         }
     });

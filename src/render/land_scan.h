@@ -53,9 +53,12 @@ MercatorBorders MakeMercatorBorders(const RasterGeometry& g);
 // The outline and every ring in table order, sorted by row. Raises the scan conversion's numbered
 // errors when a ring breaks the pairing invariants. With a pool, the rings are shared out among
 // its threads in pieces of about equal points; the list is the same as with none. `alongside`, when
-// given, runs once on one of the threads meanwhile (work that needs no spans).
+// given, runs once on one of the threads meanwhile (work that needs no spans). `before`, when given,
+// is work cut in slices that `alongside` needs done: before(0, n) ... before(n - 1, n) run first,
+// one thread each, n the threads in use, and `alongside` on the thread that ends the last.
 std::vector<LandSpan> LandPass(bool globe, const RasterGeometry& g, const ViewRotation& r,
                                std::span<const MapPolygon> polygons, WorkerPool* pool = nullptr,
-                               const std::function<void()>& alongside = {});
+                               const std::function<void()>& alongside = {},
+                               const std::function<void(int slice, int slices)>& before = {});
 
 }  // namespace zs

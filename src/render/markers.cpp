@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "geo/projection.h"
 #include "geo/unit_vector.h"
 #include "render/palette.h"
-#include "timezones/location_text.h"
-#include "timezones/zone_clock.h"
 
 namespace zs {
 namespace {
@@ -41,12 +40,12 @@ struct BitmapPoint {
     double y = 0;
 };
 
-// Where a location lies in the bitmap, or nothing when it is on the far side of the globe or
+// Where a place lies in the bitmap, or nothing when it is on the far side of the globe or
 // beyond the Mercator map's top or bottom. The comparisons also turn away positions that are not
 // numbers (a damaged location file), which no pixel arithmetic may see.
-std::optional<BitmapPoint> LocatePoint(const MarkerScene& scene, const LocationRecord& location) {
-    const double latitude = location.Latitude * kDegreesToRadians;
-    const double longitude = location.Longitude * kDegreesToRadians;
+std::optional<BitmapPoint> LocatePoint(const MarkerScene& scene, const ShownPlace& place) {
+    const double latitude = place.latitude * kDegreesToRadians;
+    const double longitude = place.longitude * kDegreesToRadians;
     const Vec3f earth{static_cast<float>(std::cos(latitude) * std::sin(longitude)),
                       static_cast<float>(std::sin(latitude)),
                       static_cast<float>(std::cos(latitude) * std::cos(longitude))};
@@ -75,9 +74,9 @@ void DrawLabel(const MarkerScene& scene, const Raster8& raster, const PixelRect&
     painter.Draw(raster, rect.left, rect.top, text, kSlotLabelText);
 }
 
-// A marker on the screen: its location and its centre in bitmap pixels.
+// A marker on the screen: its place and its centre in bitmap pixels.
 struct ShownMarker {
-    int locationIndex = 0;
+    const ShownPlace* place = nullptr;
     int x = 0;
     int y = 0;
 };
@@ -96,18 +95,17 @@ void DrawLabels(const MarkerScene& scene, const Raster8& raster, std::span<const
         order[k] = k;
     }
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return ClaimsRoomFirst(shown[a].locationIndex, shown[b].locationIndex, scene.ranks);
+        return ClaimsRoomFirst(shown[a].place->locationIndex, shown[b].place->locationIndex, scene.ranks);
     });
     std::vector<LabelRequest> requests;
-    std::vector<std::string> texts;
+    std::vector<const std::string*> texts;
     requests.reserve(order.size());
     texts.reserve(order.size());
     for (const std::size_t k : order) {
         const ShownMarker& marker = shown[k];
-        texts.push_back(LabelText(scene.locations[static_cast<std::size_t>(marker.locationIndex)], scene.zones,
-                                  scene.settings, scene.time));
-        const TextExtent extent = scene.painter->Measure(texts.back());
-        requests.push_back({marker.locationIndex, marker.x, marker.y, extent.width, extent.height});
+        texts.push_back(&marker.place->label);
+        const TextExtent extent = scene.painter->Measure(*texts.back());
+        requests.push_back({marker.place->locationIndex, marker.x, marker.y, extent.width, extent.height});
     }
     const LabelRoom room{LabelBounds(scene), offset, scene.sizes.outerHalf, scene.sizes.line, scene.keepClear};
     labels = PlaceLabels(requests, room, scene.previousLabels);
@@ -117,7 +115,7 @@ void DrawLabels(const MarkerScene& scene, const Raster8& raster, std::span<const
         while (requests[next].locationIndex != label.locationIndex) {
             ++next;
         }
-        DrawLabel(scene, raster, label.text, texts[next]);
+        DrawLabel(scene, raster, label.text, *texts[next]);
     }
 }
 
@@ -125,17 +123,6 @@ void DrawLabels(const MarkerScene& scene, const Raster8& raster, std::span<const
 
 int LabelOffset(const TextFontMetrics& metrics) {
     return (metrics.height - metrics.descent / 2) / 2;
-}
-
-std::string LabelText(const LocationRecord& location, const CTimeZones* zones, const SettingsRecord& settings,
-                      UtcSeconds time) {
-    std::string text(TextOf(location.Name));
-    if (settings.DisplayTime != 0 && zones != nullptr) {
-        if (const std::optional<ZoneClock> clock = ClockOfLocation(location, *zones, settings.CorrectForDST != 0)) {
-            text += FormatTime(LabelTimeFormat(settings.TimeFormat), clock->LocalAt(time).local);
-        }
-    }
-    return text;
 }
 
 int ClientShiftX(const MarkerScene& scene) {
@@ -155,20 +142,17 @@ PixelRect LabelBounds(const MarkerScene& scene) {
 void DrawMarkers(const MarkerScene& scene, const Raster8& raster, MarkerHitList& hits, LabelPlacement& labels) {
     hits.clear();
     labels.clear();
-    if (scene.settings.DisplayMarkers == 0 || raster.pixels == nullptr) {
+    if (!scene.markers || raster.pixels == nullptr) {
         return;
     }
     std::vector<ShownMarker> shown;
-    for (std::size_t i = scene.locations.size(); i-- > 0;) {
-        const LocationRecord& location = scene.locations[i];
-        if ((location.Flags & kLocationShown) == 0) {
-            continue;
-        }
-        if (const auto point = LocatePoint(scene, location)) {
-            shown.push_back({static_cast<int>(i), static_cast<int>(point->x + 0.5), static_cast<int>(point->y + 0.5)});
+    for (std::size_t i = scene.places.size(); i-- > 0;) {
+        const ShownPlace& place = scene.places[i];
+        if (const auto point = LocatePoint(scene, place)) {
+            shown.push_back({&place, static_cast<int>(point->x + 0.5), static_cast<int>(point->y + 0.5)});
         }
     }
-    if (scene.settings.DisplayLocations != 0 && scene.painter != nullptr) {
+    if (scene.labels && scene.painter != nullptr) {
         DrawLabels(scene, raster, shown, labels);
     }
     // Later locations first, so an earlier location's marker lies on top where two overlap.
@@ -177,7 +161,7 @@ void DrawMarkers(const MarkerScene& scene, const Raster8& raster, MarkerHitList&
     for (const ShownMarker& marker : shown) {
         DrawMarkerSquare(raster, marker.x, marker.y, scene.sizes);
         hits.push_back(MarkerHit{marker.x - ring + shiftX, marker.y - ring, marker.x + ring + shiftX,
-                                 marker.y + ring, marker.locationIndex});
+                                 marker.y + ring, marker.place->locationIndex});
     }
 }
 

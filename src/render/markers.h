@@ -1,5 +1,6 @@
-// The last drawing step of a frame: a square marker on every location the user shows, its label
-// (name, and local time when asked) where it covers no other label or marker (label_placement),
+// The last drawing step of a frame: a square marker on every place shown, its label (the text the
+// scene builder made: name, and local time when asked) where it covers no other label or marker
+// (label_placement),
 // and the list of marker rectangles that the main window's hover lookup searches.
 #pragma once
 
@@ -8,16 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "clock/civil_time.h"
 #include "geo/raster_geometry.h"
 #include "geo/view_rotation.h"
 #include "render/frame_layout.h"
 #include "render/label_placement.h"
 #include "render/land_scan.h"
 #include "render/raster.h"
+#include "render/render_options.h"
 #include "render/text_painter.h"
-#include "settings/settings_record.h"
-#include "timezones/collections.h"
 
 namespace zs {
 
@@ -48,14 +47,14 @@ struct MarkerSizes {
 
 // Everything the marker pass reads of a frame.
 struct MarkerScene {
-    SettingsRecord settings;  // DisplayMarkers, DisplayLocations, DisplayTime, TimeFormat, CorrectForDST
+    bool markers = false;
+    bool labels = false;  // needs markers
     bool globe = true;
     RasterGeometry geometry;
     ViewRotation rotation;
     MercatorBorders borders;  // Mercator only
-    UtcSeconds time = 0;      // the frame time; labels tell the local time at it
-    std::span<const LocationRecord> locations;
-    const CTimeZones* zones = nullptr;
+    // The places to mark, in the list's order, with their labels' texts.
+    std::span<const ShownPlace> places;
     const TextPainter* painter = nullptr;  // no labels without one
     MarkerSizes sizes{};
     // How important each location's label is, by location index (empty: only the list's order).
@@ -69,11 +68,6 @@ struct MarkerScene {
 // The offset of a label from its marker: half the font's height less a quarter of its descent.
 int LabelOffset(const TextFontMetrics& metrics);
 
-// A location's label: its name, then its local time at the frame time when DisplayTime is set
-// and its zone exists.
-std::string LabelText(const LocationRecord& location, const CTimeZones* zones, const SettingsRecord& settings,
-                      UtcSeconds time);
-
 // Window column of bitmap column 0: the Mercator bitmap is painted from its left border on.
 int ClientShiftX(const MarkerScene& scene);
 
@@ -81,9 +75,9 @@ int ClientShiftX(const MarkerScene& scene);
 // the map's one world width.
 PixelRect LabelBounds(const MarkerScene& scene);
 
-// Empties hits and labels, then, when DisplayMarkers is set, draws the markers of the shown
-// locations from the last to the first and records each in hits; when DisplayLocations is set
-// too, first the labels that find room, recorded in labels (bitmap pixels).
+// Empties hits and labels, then, when markers are on, draws the markers of the places from the
+// last to the first and records each in hits; when labels are on too, first the labels that find
+// room, recorded in labels (bitmap pixels).
 void DrawMarkers(const MarkerScene& scene, const Raster8& raster, MarkerHitList& hits, LabelPlacement& labels);
 
 }  // namespace zs

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "settings/settings_record.h"
+#include "settings/colour_and_font.h"
 
 namespace zs {
 

@@ -212,8 +212,8 @@ std::array<SeaBoundary, 24> SeaBoundaryMeridians() {
     return lines;
 }
 
-void DrawLinesBeforeShading(const SettingsRecord& settings, bool globe, const LineCanvas& canvas) {
-    if (settings.DisplayTimeZonesSea == 0) {
+void DrawLinesBeforeShading(const RenderOptions& options, bool globe, const LineCanvas& canvas) {
+    if (!options.seaZoneLines) {
         return;
     }
     const auto meridians = SeaBoundaryMeridians();
@@ -224,15 +224,15 @@ void DrawLinesBeforeShading(const SettingsRecord& settings, bool globe, const Li
     });
 }
 
-void DrawLinesAfterShading(const SettingsRecord& settings, bool globe, const LineCanvas& canvas,
+void DrawLinesAfterShading(const RenderOptions& options, bool globe, const LineCanvas& canvas,
                            KeptLinePixels* kept) {
-    if (settings.DisplayDateLine != 0) {
+    if (options.dateLine) {
         DrawLayer(globe, canvas, kSlotDateLine, [](auto&& draw) { draw(DateLinePolyline()); }, kept);
     }
-    if (settings.DisplayGreenwichMeridian != 0) {
+    if (options.greenwichMeridian) {
         DrawLayer(globe, canvas, kSlotDateLine, [](auto&& draw) { draw(GreenwichPolyline()); }, kept);
     }
-    if (settings.DisplayTimeZonesLand != 0) {
+    if (options.landZoneLines) {
         DrawLayer(
             globe, canvas, kSlotTimeZoneLand,
             [](auto&& draw) {
@@ -242,7 +242,7 @@ void DrawLinesAfterShading(const SettingsRecord& settings, bool globe, const Lin
             },
             kept);
     }
-    if (settings.DisplayEquator != 0) {
+    if (options.equator) {
         DrawLayer(globe, canvas, kSlotEquator, [](auto&& draw) { draw(EquatorPolyline()); }, kept);
     }
 }

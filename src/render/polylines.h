@@ -11,7 +11,7 @@
 #include "geo/view_rotation.h"
 #include "render/land_scan.h"
 #include "render/line_raster.h"
-#include "settings/settings_record.h"
+#include "render/render_options.h"
 
 namespace zs {
 
@@ -38,10 +38,10 @@ using SeaBoundary = std::array<Vec3f, 5>;
 std::array<SeaBoundary, 24> SeaBoundaryMeridians();
 
 // The sea time-zone lines, drawn before shading so that they survive only on water.
-void DrawLinesBeforeShading(const SettingsRecord& settings, bool globe, const LineCanvas& canvas);
+void DrawLinesBeforeShading(const RenderOptions& options, bool globe, const LineCanvas& canvas);
 // Date line, prime meridian, land time-zone lines and equator, in that order, over everything.
 // With kept, the pixels are kept there instead of drawn, for kept->DrawInto later.
-void DrawLinesAfterShading(const SettingsRecord& settings, bool globe, const LineCanvas& canvas,
+void DrawLinesAfterShading(const RenderOptions& options, bool globe, const LineCanvas& canvas,
                            KeptLinePixels* kept = nullptr);
 
 }  // namespace zs

@@ -186,12 +186,12 @@ void FlatLevels(std::span<const std::uint8_t> classes, LevelRow levels) {
     }
 }
 
-ShadeLevels MakeShadeLevels(const SettingsRecord& settings) {
+ShadeLevels MakeShadeLevels(const RenderOptions& options) {
     ShadeLevels shade;
-    shade.night = static_cast<int>(settings.NightShadePercentage * kPercentToLevel);
+    shade.night = static_cast<int>(options.nightShadePercentage * kPercentToLevel);
     shade.terminator = static_cast<int>(
-        (settings.NightShadePercentage * 0.99 + settings.DayShadePercentage * 0.01) * kPercentToLevel);
-    shade.dayRange = settings.DayShadePercentage * kPercentToLevel - shade.terminator;
+        (options.nightShadePercentage * 0.99 + options.dayShadePercentage * 0.01) * kPercentToLevel);
+    shade.dayRange = options.dayShadePercentage * kPercentToLevel - shade.terminator;
     return shade;
 }
 

@@ -10,7 +10,7 @@
 #include "geo/raster_geometry.h"
 #include "geo/unit_vector.h"
 #include "render/land_scan.h"
-#include "settings/settings_record.h"
+#include "render/render_options.h"
 
 namespace zs {
 
@@ -21,7 +21,7 @@ struct ShadeLevels {
     double dayRange = 0;  // added at the sub-solar point, scaled by the cosine of the zenith angle
 };
 
-ShadeLevels MakeShadeLevels(const SettingsRecord& settings);
+ShadeLevels MakeShadeLevels(const RenderOptions& options);
 
 // The columns of a row the Earth covers; first > last when it covers none.
 struct ColumnRange {

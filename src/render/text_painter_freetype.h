@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "render/text_painter.h"
-#include "settings/settings_record.h"
+#include "settings/colour_and_font.h"
 
 struct FT_LibraryRec_;
 struct FT_FaceRec_;
@@ -41,7 +41,7 @@ private:
     int ascent_ = 0;
 };
 
-// The label font of zonescape-cli: the settings' TextFont height (the program's stock label font
+// The label font of zonescape-cli: the font's height (the program's stock label font
 // size when it has none) in the first of a few common sans-serif faces installed here. Nothing when
 // none of them loads.
 // dpi scales the height (given for a 96-DPI screen) as the program's window does.

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "render/text_painter.h"
-#include "settings/settings_record.h"
+#include "settings/colour_and_font.h"
 #include "winui/handles.h"
 
 namespace zs {
@@ -19,7 +19,7 @@ FontSpec SpecFromLogFont(const LOGFONTW& font);
 
 class GdiTextPainter final : public TextPainter {
 public:
-    // The label font for a screen of dpi: the settings' TextFont when it has a height and GDI
+    // The label font for a screen of dpi: textFont when it has a height and GDI
     // makes a font of it, its height (chosen on a screen of fontDpi) scaled to dpi; else the
     // first stock font of the default GUI font, the ANSI variable font and the system font, its
     // height scaled from the system DPI to dpi. Always without anti-aliasing. Nothing when no font

@@ -83,12 +83,13 @@ void RunParts(WorkerPool* pool, const std::function<void(int part)>& task);
 // How many parts RunParts makes.
 inline int PartCount(const WorkerPool* pool) { return pool != nullptr ? pool->Parts() : 1; }
 
-// While it lives, the pool's Runs use `parts` of its threads; then again as many as before.
+// While it lives, the pool's Runs use at most `parts` of the threads in use before; then again as
+// many as before.
 class PartsInUse {
 public:
     PartsInUse(WorkerPool* pool, int parts) : pool_(pool), before_(pool != nullptr ? pool->Parts() : 1) {
         if (pool_ != nullptr) {
-            pool_->UseParts(parts);
+            pool_->UseParts(std::min(parts, before_));
         }
     }
     ~PartsInUse() {

@@ -281,6 +281,24 @@ zs_start_fake_instance() {
   zs_wait_until 30 "the stand-in instance starting" grep -q '^ready=1' "$ZS_FAKE_LOG"
 }
 
+# Another program's window captioned like ours (of another class, without the instance mutex),
+# logging any command it gets to $ZS_FOREIGN_LOG; $ZS_FOREIGN_WINDOW is its handle.
+zs_start_foreign_window() {
+  ZS_FOREIGN_LOG="$ZS_LOG_DIR/foreign.out"
+  wine "$ZS_PROBE_EXE" foreign-window "$1" </dev/null >"$ZS_FOREIGN_LOG" 2>&1 &
+  ZS_FOREIGN_PID=$!
+  ZS_PIDS+=("$ZS_FOREIGN_PID")
+  zs_wait_until 30 "the foreign window opening" grep -q '^ready=1' "$ZS_FOREIGN_LOG"
+  ZS_FOREIGN_WINDOW="$(tr -d '\r' <"$ZS_FOREIGN_LOG" | sed -n 's/^hwnd=//p')"
+}
+
+zs_close_foreign_window() {
+  zs_post "$ZS_FOREIGN_WINDOW" "$WM_CLOSE" 0 0
+  zs_wait_exit "$ZS_FOREIGN_PID" 30
+  grep -q '^WM_COMMAND' "$ZS_FOREIGN_LOG" && zs_fail "the foreign window was sent a command: $(grep '^WM_COMMAND' "$ZS_FOREIGN_LOG")"
+  return 0
+}
+
 # --- the program -----------------------------------------------------------------------------------
 
 zs_require_app() {

@@ -5,7 +5,10 @@
 # while it runs closes it through its Exit command (so it saves as always), keeps the Startup
 # shortcut and leaves the user's Zonescape.ini and Location.usr as they were; a third with "Start
 # with Windows" cleared removes the Startup shortcut; the uninstaller removes the program and the
-# entry. No run leaves anything in %TEMP% (the plug-in folder with setupaid.dll included).
+# entry. No run leaves anything in %TEMP% (the plug-in folder with setupaid.dll included). From the
+# second installation on, another program's window captioned "Zonescape" is open too: setup knows
+# the program by its window class and instance mutex, so it neither waits for that window nor
+# gives up because of it.
 source "$(dirname "$0")/lib.sh"
 
 [[ -n ${ZS_INSTALLER_EXE:-} && -f $ZS_INSTALLER_EXE ]] || zs_skip "the installer is not built"
@@ -93,12 +96,13 @@ app_pid="$ZS_LAST_PID"
 cd - >/dev/null
 zs_probe wait "$ZS_CAPTION" 30 >/dev/null || zs_fail "the installed program showed no window"
 zs_expect_state "$ZS_CAPTION" visible=1 layered=1
+zs_start_foreign_window 600
 
-zs_log "second installation while it runs"
+zs_log "second installation while it runs, beside a foreign window of the same caption"
 run_installer
 zs_wait_exit "$app_pid" 20
 [[ $ZS_EXIT_CODE == 0 ]] || zs_fail "the program ended with $ZS_EXIT_CODE"
-zs_probe find "$ZS_CAPTION" >/dev/null && zs_fail "the program still has a window"
+zs_probe find class:ZonescapeWindow >/dev/null && zs_fail "the program still has a window"
 # Saved on its way out: the whole settings file now, with the user's magnification.
 zs_expect_ini Orientation Magnification 47.000000
 zs_expect_ini View NightShadePercentage 15.000000
@@ -129,6 +133,7 @@ for _ in $(seq 1 20); do
 done
 [[ -z $(registry_value DisplayName) ]] || zs_fail "the uninstaller left the uninstall entry"
 expect_temp_clean "the uninstaller"
+zs_close_foreign_window
 # Asked silently, it keeps the user's settings and locations.
 [[ -f $install_dir/Zonescape.ini && -f $install_dir/Location.usr ]] || zs_fail "a silent uninstall deleted the user's files"
 rm -rf "$install_dir"

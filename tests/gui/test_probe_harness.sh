@@ -11,8 +11,9 @@ if zs_probe find "No such window" >/dev/null; then zs_fail "find reports a windo
 zs_expect_state "$ZS_CAPTION" visible=1 iconic=0 caption_bar=1 layered=0 layered_attributes=none \
   region=none topmost=0 owner=0 rect=600,400,840,520
 
-# A window without a caption is named by its class (in any case, as Windows compares them).
-zs_expect_state class:zsprobefakeinstance caption=Zonescape rect=600,400,840,520
+# A window without a caption is named by its class (in any case, as Windows compares them); the
+# stand-in has the program's own class.
+zs_expect_state class:zonescapewindow caption=Zonescape rect=600,400,840,520
 
 # Waiting on a state: met at once, met only by a window's absence, or timed out with the last state.
 zs_wait_state "$ZS_CAPTION" 30 exists=1 visible=1 topmost=0

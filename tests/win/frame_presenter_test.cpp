@@ -29,7 +29,7 @@ protected:
     }
 
     void FailWith(std::function<void()> failure) {
-        presenter.SetRendererFactory([this, failure](const SettingsRecord&, const RenderEnvironment&) {
+        presenter.SetRendererFactory([this, failure](const FrameScene&, const RenderEnvironment&) {
             ++attempts;
             failure();
             return std::unique_ptr<CFrameRenderer>();
@@ -37,7 +37,7 @@ protected:
     }
 
     void DrawRealFrames() {
-        presenter.SetRendererFactory([this](const SettingsRecord& s, const RenderEnvironment& environment) {
+        presenter.SetRendererFactory([this](const FrameScene& s, const RenderEnvironment& environment) {
             ++attempts;
             return std::make_unique<CFrameRenderer>(s, environment);
         });
@@ -107,7 +107,7 @@ TEST_F(FramePresenterTest, ANumberedDrawingErrorClosesTheProgramAndNothingMoreIs
 }
 
 TEST_F(FramePresenterTest, AnUpdateStartedDuringAnUpdateReturnsAtOnce) {
-    presenter.SetRendererFactory([this](const SettingsRecord& s, const RenderEnvironment& environment) {
+    presenter.SetRendererFactory([this](const FrameScene& s, const RenderEnvironment& environment) {
         ++attempts;
         presenter.Update(true);  // as from a message dispatched while drawing
         return std::make_unique<CFrameRenderer>(s, environment);
@@ -181,7 +181,7 @@ TEST_F(FramePresenterTest, EachFrameIsGivenTheLabelsOfTheFrameBefore) {
     settings.Longitude = 0;
     settings.Magnification = 30.0;
     std::vector<LabelPlacement> given;
-    presenter.SetRendererFactory([&given](const SettingsRecord& s, const RenderEnvironment& environment) {
+    presenter.SetRendererFactory([&given](const FrameScene& s, const RenderEnvironment& environment) {
         given.emplace_back(environment.previousLabels.begin(), environment.previousLabels.end());
         return std::make_unique<CFrameRenderer>(s, environment);
     });
@@ -198,9 +198,14 @@ TEST_F(FramePresenterTest, EachFrameIsGivenTheLabelsOfTheFrameBefore) {
 TEST_F(FramePresenterTest, FramesShowTheSteppedMomentWithItsSignAndRedrawByItsMinute) {
     DisplayedMoment moment;
     presenter.SetMoment(&moment);
-    std::vector<RenderEnvironment> seen;
-    presenter.SetRendererFactory([&seen](const SettingsRecord& s, const RenderEnvironment& environment) {
-        seen.push_back(environment);
+    // Each frame's moment and sign.
+    struct Seen {
+        UtcSeconds time;
+        std::string momentSign;
+    };
+    std::vector<Seen> seen;
+    presenter.SetRendererFactory([&seen](const FrameScene& s, const RenderEnvironment& environment) {
+        seen.push_back({s.time, environment.momentSign});
         return std::make_unique<CFrameRenderer>(s, environment);
     });
     presenter.Update(true);
@@ -213,13 +218,11 @@ TEST_F(FramePresenterTest, FramesShowTheSteppedMomentWithItsSignAndRedrawByItsMi
 
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen[0].momentSign, "") << "no sign at the present";
-    ASSERT_TRUE(seen[1].time.has_value());
-    EXPECT_GE(*seen[1].time, before + 3 * kHourStep);
-    EXPECT_LE(*seen[1].time, after + 3 * kHourStep);
-    EXPECT_EQ(seen[1].momentSign, FormatMomentSign(*seen[1].time, 3 * kHourStep));
+    EXPECT_GE(seen[1].time, before + 3 * kHourStep);
+    EXPECT_LE(seen[1].time, after + 3 * kHourStep);
+    EXPECT_EQ(seen[1].momentSign, FormatMomentSign(seen[1].time, 3 * kHourStep));
     EXPECT_EQ(seen[2].momentSign, "") << "the sign goes at once on return to the present";
-    ASSERT_TRUE(seen[2].time.has_value());
-    EXPECT_LE(*seen[2].time, CurrentUtc());
+    EXPECT_LE(seen[2].time, CurrentUtc());
 
     moment.Step(3 * kHourStep);
     presenter.Update(true);

@@ -6,15 +6,21 @@
 #include "render/moment_sign.h"
 #include "render/palette.h"
 #include "render/region_runs.h"
+#include "scene/scene_builder.h"
 
 namespace zs {
 namespace {
 
 const RenderEnvironment kScreen1024{1024, 768, true};
 
+// The scene of settings without locations, at moment.
+FrameScene SceneOf(const SettingsRecord& settings, UtcSeconds moment = CurrentUtc()) {
+    return BuildScene(settings, {}, nullptr, moment);
+}
+
 TEST(FrameRenderer, GlobeFrameIsAn8BitSurfaceSizedFromTheScreen) {
     SettingsRecord settings = SettingsRecord::Defaults();
-    const CFrameRenderer renderer(settings, kScreen1024);
+    const CFrameRenderer renderer(SceneOf(settings), kScreen1024);
     ASSERT_TRUE(renderer.IsUsable());
     const RECT picture = renderer.PictureRect();
     EXPECT_EQ(picture.right - picture.left, 253);  // 768 * 33%
@@ -44,7 +50,7 @@ TEST(FrameRenderer, GlobeFrameIsAn8BitSurfaceSizedFromTheScreen) {
 }
 
 TEST(FrameRenderer, WithoutLayeredWindowsTheGlobeGetsARegionOfItsDisc) {
-    CFrameRenderer renderer(SettingsRecord::Defaults(), RenderEnvironment{1024, 768, false});
+    CFrameRenderer renderer(SceneOf(SettingsRecord::Defaults()), RenderEnvironment{1024, 768, false});
     ASSERT_TRUE(renderer.HasWindowRegion());
     const winui::UniqueRegion region = renderer.TakeWindowRegion();
     const int cx = renderer.BitmapWidth() / 2;
@@ -57,7 +63,7 @@ TEST(FrameRenderer, WithoutLayeredWindowsTheGlobeGetsARegionOfItsDisc) {
 TEST(FrameRenderer, MercatorShowsOneWorldWidth) {
     SettingsRecord settings = SettingsRecord::Defaults();
     settings.Projection = Projection::Mercator;
-    const CFrameRenderer renderer(settings, kScreen1024);
+    const CFrameRenderer renderer(SceneOf(settings), kScreen1024);
     ASSERT_TRUE(renderer.IsUsable());
     EXPECT_EQ(renderer.BitmapWidth(), 2 * 253);
     EXPECT_EQ(renderer.BitmapHeight(), 253);
@@ -70,7 +76,7 @@ TEST(FrameRenderer, AMagnificationTooLargeForAnyBitmapGivesAnUnusableFrame) {
     SettingsRecord settings = SettingsRecord::Defaults();
     for (const double magnification : {1e6, 1e300}) {
         settings.Magnification = magnification;
-        const CFrameRenderer renderer(settings, kScreen1024);
+        const CFrameRenderer renderer(SceneOf(settings), kScreen1024);
         EXPECT_FALSE(renderer.IsUsable()) << magnification;
         EXPECT_EQ(renderer.DeviceContext(), nullptr);
     }
@@ -85,20 +91,19 @@ TEST(FrameRenderer, AFrameOfAnotherMomentIsThatMomentsFrameWithTheSignInItsCorne
         SettingsRecord settings = SettingsRecord::Defaults();
         settings.Projection = static_cast<Projection>(projection);
         RenderEnvironment environment = kScreen1024;
-        environment.time = moment;
         environment.momentSign = sign;
-        const CFrameRenderer renderer(settings, environment);
+        const CFrameRenderer renderer(SceneOf(settings, moment), environment);
         ASSERT_TRUE(renderer.IsUsable());
         EXPECT_EQ(renderer.FrameTime(), moment);
 
         const auto painter = GdiTextPainter::CreateLabelPainter(settings.TextFont);
-        const auto layout = ComputeFrameLayout(settings, 1024, 768, LabelMetricsOf(painter.get()));
+        const auto layout = ComputeFrameLayout(RenderOptionsFrom(settings), 1024, 768, LabelMetricsOf(painter.get()));
         ASSERT_TRUE(layout);
         ASSERT_EQ(layout->width, renderer.BitmapWidth());
         std::vector<std::uint8_t> pixels(static_cast<std::size_t>(Raster8::StrideFor(layout->width)) *
                                          static_cast<std::size_t>(layout->height));
         const Raster8 plain{layout->width, layout->height, Raster8::StrideFor(layout->width), pixels.data()};
-        FrameRequest request{settings, *layout, moment};
+        FrameRequest request{RenderOptionsFrom(settings), *layout, moment};
         request.labelPainter = painter.get();
         DrawFrame(request, plain);
 

@@ -9,6 +9,7 @@
 #include "render/marker_hit_test.h"
 #include "render/frame_renderer_win.h"
 #include "render/palette.h"
+#include "scene/scene_builder.h"
 #include "canvas.h"
 
 namespace zs {
@@ -58,7 +59,8 @@ TEST(GdiTextPainter, TextLandsInItsOneSlotWithinItsCellAndClipped) {
 TEST(GdiTextPainter, TheRendererSizesItsLabelMarginsByThePaintersFont) {
     const auto painter = GdiTextPainter::CreateLabelPainter(FontSpec{});
     ASSERT_TRUE(painter);
-    const CFrameRenderer renderer(SettingsRecord::Defaults(), RenderEnvironment{1024, 768, true});
+    const CFrameRenderer renderer(BuildScene(SettingsRecord::Defaults(), {}, nullptr, CurrentUtc()),
+                                  RenderEnvironment{1024, 768, true});
     ASSERT_TRUE(renderer.IsUsable());
     EXPECT_EQ(renderer.PictureRect().left, 24 * painter->Metrics()->averageCharWidth);
     EXPECT_EQ(renderer.PictureRect().top, painter->Metrics()->height / 2);
@@ -116,8 +118,8 @@ TEST(FrameRendererMarkers, HitRectanglesMatchThePaintedMarkers) {
     CTimeZones zones;
     zones.Zones.push_back(TimeZoneRecord{});
     for (const int projection : {1, 0}) {
-        const CFrameRenderer renderer(FixedViewOfTheEquator(projection),
-                                      RenderEnvironment{1024, 768, true, locations, &zones});
+        const CFrameRenderer renderer(BuildScene(FixedViewOfTheEquator(projection), locations, &zones, CurrentUtc()),
+                                      RenderEnvironment{1024, 768, true});
         ASSERT_TRUE(renderer.IsUsable());
         const MarkerHitList& hits = renderer.MarkerHits();
         ASSERT_EQ(hits.size(), 2u) << projection;
@@ -130,9 +132,9 @@ TEST(FrameRendererMarkers, HitRectanglesMatchThePaintedMarkers) {
         }
     }
     // At 192 DPI the rectangle the mouse finds is twice as large and still lies on the white ring.
-    RenderEnvironment dense{1024, 768, true, locations, &zones};
+    RenderEnvironment dense{1024, 768, true};
     dense.dpi = 192;
-    const CFrameRenderer large(FixedViewOfTheEquator(1), dense);
+    const CFrameRenderer large(BuildScene(FixedViewOfTheEquator(1), locations, &zones, CurrentUtc()), dense);
     ASSERT_EQ(large.MarkerHits().size(), 2u);
     for (const MarkerHit& hit : large.MarkerHits()) {
         EXPECT_EQ(hit.right - hit.left, 12);
@@ -141,7 +143,7 @@ TEST(FrameRendererMarkers, HitRectanglesMatchThePaintedMarkers) {
     }
     SettingsRecord off = SettingsRecord::Defaults();
     off.DisplayMarkers = 0;
-    const CFrameRenderer renderer(off, RenderEnvironment{1024, 768, true, locations, &zones});
+    const CFrameRenderer renderer(BuildScene(off, locations, &zones, CurrentUtc()), RenderEnvironment{1024, 768, true});
     EXPECT_TRUE(renderer.MarkerHits().empty());
 }
 

@@ -7,6 +7,7 @@
 #include "clock/civil_time.h"
 #include "render/frame.h"
 #include "render/frame_layout.h"
+#include "scene/scene_builder.h"
 
 namespace zs::pictures {
 namespace {
@@ -59,15 +60,15 @@ std::uint8_t FromLinear(double value) {
 RgbaImage RenderGlobePicture(int size) {
     const int scale = (kDrawnSide + size - 1) / size;
     const int drawn = size * scale;
-    const SettingsRecord settings = GlobeSettings();
-    const auto layout = ComputeFrameLayout(settings, drawn, drawn, LabelFontMetrics{});
+    const RenderOptions options = RenderOptionsFrom(GlobeSettings());
+    const auto layout = ComputeFrameLayout(options, drawn, drawn, LabelFontMetrics{});
     if (!layout || layout->width != drawn || layout->height != drawn) {
         throw std::runtime_error("the globe frame does not have the size asked for");
     }
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(Raster8::StrideFor(drawn)) *
                                      static_cast<std::size_t>(drawn));
     const Raster8 raster{drawn, drawn, Raster8::StrideFor(drawn), pixels.data()};
-    const FrameRequest request{settings, *layout, *ParseIsoUtc(kMoment)};
+    const FrameRequest request{options, *layout, *ParseIsoUtc(kMoment)};
     const Frame frame = DrawFrame(request, raster);
 
     // Each pixel is the average of its block in linear light, over the Earth's pixels only; its

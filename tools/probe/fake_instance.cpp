@@ -15,7 +15,10 @@ namespace {
 
 constexpr wchar_t kMutexName[] = L"ZonescapeMutex";
 constexpr wchar_t kCaption[] = L"Zonescape";
-constexpr wchar_t kClassName[] = L"ZsProbeFakeInstance";
+// The stand-in registers the program's own window class, which a second start and the installer
+// look for; the foreign window a class of its own under the same caption.
+constexpr wchar_t kClassName[] = L"ZonescapeWindow";
+constexpr wchar_t kForeignClassName[] = L"ZsProbeForeignWindow";
 constexpr UINT_PTR kForegroundTimer = 1;
 constexpr UINT_PTR kLifetimeTimer = 2;
 constexpr UINT kForegroundPollMs = 50;
@@ -84,12 +87,14 @@ LRESULT CALLBACK FakeWindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM l
 
 }  // namespace
 
-int RunFakeInstance(double seconds) {
-  OwnedMutex mutex(CreateMutexW(nullptr, TRUE, kMutexName));
-  if (!mutex.handle || GetLastError() == ERROR_ALREADY_EXISTS) {
+int RunFakeInstance(double seconds, bool foreign) {
+  // A foreign window (another program's, captioned "Zonescape") holds no mutex.
+  OwnedMutex mutex(foreign ? nullptr : CreateMutexW(nullptr, TRUE, kMutexName));
+  if (!foreign && (!mutex.handle || GetLastError() == ERROR_ALREADY_EXISTS)) {
     PrintError("the instance mutex is already held by another process");
     return 3;
   }
+  const wchar_t* const class_name = foreign ? kForeignClassName : kClassName;
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSEXW window_class{};
   window_class.cbSize = sizeof window_class;
@@ -97,14 +102,14 @@ int RunFakeInstance(double seconds) {
   window_class.hInstance = instance;
   window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-  window_class.lpszClassName = kClassName;
+  window_class.lpszClassName = class_name;
   if (RegisterClassExW(&window_class) == 0) {
     PrintError("cannot register the window class");
     return 3;
   }
   FakeWindowState state;
   // Placed away from the top-left corner, where the real program's window would be.
-  const HWND hwnd = CreateWindowExW(0, kClassName, kCaption, WS_OVERLAPPEDWINDOW, 600, 400, 240, 120,
+  const HWND hwnd = CreateWindowExW(0, class_name, kCaption, WS_OVERLAPPEDWINDOW, 600, 400, 240, 120,
                                     nullptr, nullptr, instance, &state);
   if (hwnd == nullptr) {
     PrintError("cannot create the window");

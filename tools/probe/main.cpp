@@ -73,6 +73,7 @@ constexpr char kUsageText[] =
     "                                    at once; print updates=, median_ms=, min_ms=, p10_ms=,\n"
     "                                    p90_ms=, max_ms=\n"
     "  fake-instance SECONDS             act as a running first instance\n"
+    "  foreign-window SECONDS            another program's window captioned Zonescape\n"
     "A CAPTION of the form 0x1234 names a window handle, class:NAME a window class.\n"
     "exit codes: 0 ok, 1 not found, 2 usage, 3 failed\n";
 
@@ -512,7 +513,11 @@ int Run(std::span<wchar_t*> args) {
   }
   if (command == L"fake-instance" && rest.size() == 1) {
     const auto seconds = ParseSeconds(rest[0]);
-    return seconds ? RunFakeInstance(*seconds) : Usage();
+    return seconds ? RunFakeInstance(*seconds, false) : Usage();
+  }
+  if (command == L"foreign-window" && rest.size() == 1) {
+    const auto seconds = ParseSeconds(rest[0]);
+    return seconds ? RunFakeInstance(*seconds, true) : Usage();
   }
   return Usage();
 }

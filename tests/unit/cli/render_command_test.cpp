@@ -14,7 +14,18 @@
 #include "cli/subcommand.h"
 #include "render/frame.h"
 #include "render/frame_layout.h"
+#include "render/device_scale.h"
 #include "render/image_file.h"
+#include "places/location_ranks.h"
+#include "render/label_placement.h"
+#include "scene/scene_builder.h"
+#include "settings/settings_record.h"
+#include "timezones/data_files.h"
+#ifdef _WIN32
+#include "render/text_painter_gdi_win.h"
+#else
+#include "render/text_painter_freetype.h"
+#endif
 
 namespace zs::cli {
 namespace {
@@ -81,10 +92,10 @@ TEST_F(RenderCommand, TheBmpIsTheFrameTheWindowDrawsAndThePngHoldsTheSamePixels)
     settings.Longitude = -20;
     settings.Projection = Projection::Mercator;
     settings.Magnification = 40;
-    const FrameLayout layout = *ComputeFrameLayout(settings, 300, 200, LabelFontMetrics{6, 13});
+    const FrameLayout layout = *ComputeFrameLayout(RenderOptionsFrom(settings), 300, 200, LabelFontMetrics{6, 13});
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(Raster8::StrideFor(layout.width) * layout.height));
     const Raster8 raster{layout.width, layout.height, Raster8::StrideFor(layout.width), pixels.data()};
-    const Frame frame = DrawFrame(FrameRequest{settings, layout, 1797336000}, raster);
+    const Frame frame = DrawFrame(FrameRequest{RenderOptionsFrom(settings), layout, 1797336000}, raster);
     EXPECT_EQ(ReadAll(bmp), EncodeBmp(raster, frame.finalPalette));
 
     const std::vector<std::uint8_t> file = ReadAll(bmp);
@@ -324,6 +335,119 @@ TEST_F(RenderCommand, LabelsFollowTheHitsCoverNothingAndOnTheGlobeNineInTenMarke
                     EXPECT_TRUE(hit.index == label.index || !Overlap(label, marker))
                         << where << ": label " << label.index << " on marker " << hit.index;
                 }
+            }
+        }
+    }
+}
+
+// The label font zonescape-cli draws with when the settings choose none, at 96 DPI.
+std::unique_ptr<TextPainter> DefaultLabelPainter() {
+#ifdef _WIN32
+    return GdiTextPainter::CreateLabelPainter(FontSpec{}, kStandardDpi, kStandardDpi);
+#else
+    return OpenLabelFont(FontSpec{}, kStandardDpi);
+#endif
+}
+
+// A place's size as the installed data knows it (0: not known).
+std::uint32_t PopulationOf(const LocationRecord& location) {
+    const auto rank = InstalledRankOf(location);
+    return rank ? rank->population : 0;
+}
+
+// Every installed city shown on the map of a 1280 x 1024 screen: a large city gives the room of its
+// name to no smaller place. Where one of the largest has no label, every spot around its marker is
+// taken by another marker, the window's edge or the label of a place at least as large.
+TEST_F(RenderCommand, WithEveryCityShownTheLargestCitiesGiveTheirNamesRoomToNoSmallerPlace) {
+    const std::filesystem::path data = dir_ / "data";
+    std::filesystem::create_directories(data);
+    for (const char* file : {"TimeZone.dat", "Location.dat"}) {
+        std::filesystem::copy_file(std::filesystem::path(ZS_TEST_DATA_DIR) / file, data / file);
+    }
+    CLocations locations;
+    CTimeZones zones;
+    ASSERT_TRUE(LoadLocations(data, locations));
+    ASSERT_TRUE(LoadTimeZones(data, zones));
+    for (LocationRecord& location : locations.Locations) {
+        location.Flags |= kLocationShown;
+    }
+    ASSERT_TRUE(static_cast<bool>(SaveLocations(data, locations)));  // as Location.usr
+    const std::unique_ptr<TextPainter> painter = DefaultLabelPainter();
+    ASSERT_TRUE(painter && painter->Metrics());
+    const MarkerSizes sizes = MarkerSizesAt(kStandardDpi);
+    const LabelRoom room{{}, LabelOffset(*painter->Metrics()), sizes.outerHalf, sizes.line, {}};
+    const std::string image = (dir_ / "map.bmp").string();
+    const std::string dataDir = data.string();
+    constexpr std::string_view at = "2026-12-15T12:00:00Z";
+    struct City {
+        const char* country;
+        const char* name;
+    };
+    const City largest[] = {{"United Kingdom", "London"}, {"France", "Paris"},   {"Japan", "Tokyo"},
+                            {"United States", "New York"}, {"India", "Delhi"},   {"Indonesia", "Jakarta"},
+                            {"China", "Beijing"},          {"Egypt", "Cairo"}};
+    // The default size, where markers crowd whole countries, and larger ones, where names compete.
+    for (const std::string_view magnification : {"33", "66", "100"}) {
+        const auto run = [&](std::string_view flag) {
+            const RenderRun result = RunRender({"--out", image, "--at", at, "--data", dataDir, "--projection",
+                                                "mercator", "--screen", "1280x1024", "--magnification",
+                                                magnification, flag});
+            EXPECT_EQ(result.status, kExitOk) << result.err;
+            return ReadBoxes(result.out);
+        };
+        const std::vector<Box> hits = run("--hits");
+        const std::vector<Box> labels = run("--labels");
+        SettingsRecord settings = SettingsRecord::Defaults();
+        settings.Projection = Projection::Mercator;
+        settings.Magnification = std::stod(std::string(magnification));
+        const auto layout = ComputeFrameLayout(RenderOptionsFrom(settings), 1280, 1024, LabelMetricsOf(painter.get()));
+        ASSERT_TRUE(layout);
+        const Box window{0, 0, layout->PictureRect().Width(), layout->height, -1};
+        for (const City& city : largest) {
+            const auto found = std::find_if(locations.Locations.begin(), locations.Locations.end(),
+                                            [&](const LocationRecord& l) {
+                                                return TextOf(l.Country) == city.country && TextOf(l.Name) == city.name;
+                                            });
+            ASSERT_NE(found, locations.Locations.end()) << city.name;
+            const int index = static_cast<int>(found - locations.Locations.begin());
+            const auto has = [&](const std::vector<Box>& boxes) {
+                return std::find_if(boxes.begin(), boxes.end(), [&](const Box& b) { return b.index == index; });
+            };
+            if (has(labels) != labels.end()) {
+                continue;
+            }
+            const auto hit = has(hits);
+            ASSERT_NE(hit, hits.end()) << city.name << " has no marker at " << magnification << "%";
+            const std::string text = LabelText(*found, &zones, settings, *ParseIsoUtc(at));
+            const TextExtent extent = painter->Measure(text);
+            const LabelRequest request{index, (hit->left + hit->right) / 2, (hit->top + hit->bottom) / 2, extent.width,
+                                       extent.height};
+            for (int spot = 0; spot < kLabelSpotCount; ++spot) {
+                const PixelRect box = LabelSpot(request, spot, room);
+                const Box covered{box.left, box.top, box.right + sizes.line, box.bottom + sizes.line, index};
+                bool taken = covered.left < window.left || covered.top < window.top || covered.right > window.right ||
+                             covered.bottom > window.bottom;
+                for (const Box& other : hits) {
+                    const Box marker{other.left - sizes.line, other.top - sizes.line, other.right + sizes.line,
+                                     other.bottom + sizes.line, other.index};
+                    taken = taken || (other.index != index && Overlap(covered, marker));
+                }
+                std::string smaller;
+                for (const Box& other : labels) {
+                    const Box withShadow{other.left, other.top, other.right + sizes.line, other.bottom + sizes.line,
+                                         other.index};
+                    if (Overlap(covered, withShadow)) {
+                        if (PopulationOf(locations.Locations[static_cast<std::size_t>(other.index)]) >=
+                            PopulationOf(*found)) {
+                            taken = true;
+                        } else {
+                            smaller.append(" ").append(
+                                TextOf(locations.Locations[static_cast<std::size_t>(other.index)].Name));
+                        }
+                    }
+                }
+                EXPECT_TRUE(taken) << city.name << " at " << magnification << "%: spot " << spot
+                                   << " is free but for the labels of" << smaller;
             }
         }
     }

@@ -59,6 +59,10 @@ TEST(HoverText, OverCentralAustraliaTheMapGivesDarwinsZone) {
     EXPECT_EQ(PointLines(PointZoneOf(ZoneAt(0.0, -140.0), -140.0, zones, settings), 0.0, -140.0, std::nullopt,
                          PlaceTextSettingsOf(settings), now)[0],
               "At sea (UTC -9:00) 03:00");
+    // On the East Antarctic ice, away from the stations: no zone, and said so, on the nautical time.
+    EXPECT_EQ(PointLines(PointZoneOf(ZoneAt(-80.0, 120.0), 120.0, zones, settings), -80.0, 120.0, std::nullopt,
+                         PlaceTextSettingsOf(settings), now)[0],
+              "No time zone (UTC +8:00) 20:00");
 }
 
 TEST(HoverText, TheWindowsTextHoldsItsLinesOnePerLine) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "clock/displayed_moment.h"
+#include "scene/scene_builder.h"
 #include "render/frame.h"
 #include "render/markers.h"
 #include "render/moment_sign.h"
@@ -49,10 +50,10 @@ struct DrawnFrame {
 DrawnFrame DrawAt(const SettingsRecord& settings, UtcSeconds time, const std::string& sign = {},
                   std::span<const MapPolygon> polygons = MapPolygonTable(), int screenHeight = 600) {
     static const BoxPainter painter;
-    const auto layout = ComputeFrameLayout(settings, 800, screenHeight, LabelMetricsOf(&painter));
+    const auto layout = ComputeFrameLayout(RenderOptionsFrom(settings), 800, screenHeight, LabelMetricsOf(&painter));
     EXPECT_TRUE(layout);
     OwnedRaster raster(layout->width, layout->height);
-    FrameRequest request{settings, *layout, time};
+    FrameRequest request{RenderOptionsFrom(settings), *layout, time};
     request.polygons = polygons;
     request.labelPainter = &painter;
     request.momentSign = sign;

@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "scene/scene_builder.h"
+
 namespace zs {
 namespace {
 
@@ -30,7 +32,7 @@ TEST(FrameLayout, GlobeSizeFollowsTheSmallerScreenSide) {
 
 TEST(FrameLayout, GlobeLeavesRoomForLabels) {
     const SettingsRecord settings = SettingsRecord::Defaults();
-    const auto layout = ComputeFrameLayout(settings, 1024, 768, LabelFontMetrics{6, 13});
+    const auto layout = ComputeFrameLayout(RenderOptionsFrom(settings), 1024, 768, LabelFontMetrics{6, 13});
     ASSERT_TRUE(layout);
     EXPECT_EQ(layout->globeSize, 253);
     EXPECT_EQ(layout->labelMarginX, 144);
@@ -45,7 +47,7 @@ TEST(FrameLayout, GlobeLeavesRoomForLabels) {
 TEST(FrameLayout, MercatorIsTwiceAsWideAndShowsOneWorldWidth) {
     SettingsRecord settings = SettingsRecord::Defaults();
     settings.Projection = Projection::Mercator;
-    const auto layout = ComputeFrameLayout(settings, 1024, 768, LabelFontMetrics{6, 13});
+    const auto layout = ComputeFrameLayout(RenderOptionsFrom(settings), 1024, 768, LabelFontMetrics{6, 13});
     ASSERT_TRUE(layout);
     EXPECT_EQ(layout->labelMarginX, 0);
     EXPECT_EQ(layout->width, 506);
@@ -58,9 +60,9 @@ TEST(FrameLayout, AFrameTooLargeForAnyBitmapIsRefused) {
     SettingsRecord settings = SettingsRecord::Defaults();
     settings.Magnification = 2000.0;  // D = 15360: the Mercator bitmap would hold 472 million pixels
     settings.Projection = Projection::Mercator;
-    EXPECT_FALSE(ComputeFrameLayout(settings, 1024, 768, {}).has_value());
+    EXPECT_FALSE(ComputeFrameLayout(RenderOptionsFrom(settings), 1024, 768, {}).has_value());
     settings.Projection = Projection::Globe;
-    EXPECT_TRUE(ComputeFrameLayout(settings, 1024, 768, {}).has_value());
+    EXPECT_TRUE(ComputeFrameLayout(RenderOptionsFrom(settings), 1024, 768, {}).has_value());
 }
 
 }  // namespace

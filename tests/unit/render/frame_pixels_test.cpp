@@ -15,6 +15,7 @@
 #include "render/frame_layout.h"
 #include "render/worker_pool.h"
 #include "render_fixture.h"
+#include "scene/scene_builder.h"
 
 namespace zs {
 namespace {
@@ -99,13 +100,13 @@ SettingsRecord CaseSettings(const FrameCase& c) {
 // The hash of the case's frame drawn on screen x screen pixels, on the workers when given.
 std::uint64_t CaseHash(const FrameCase& c, int screen, WorkerPool* workers) {
     const SettingsRecord settings = CaseSettings(c);
-    const auto layout = ComputeFrameLayout(settings, screen, screen, LabelFontMetrics{6, 13});
+    const auto layout = ComputeFrameLayout(RenderOptionsFrom(settings), screen, screen, LabelFontMetrics{6, 13});
     EXPECT_TRUE(layout) << c.name;
     if (!layout) {
         return 0;
     }
     OwnedRaster raster(layout->width, layout->height);
-    FrameRequest request{settings, *layout, c.time};
+    FrameRequest request{RenderOptionsFrom(settings), *layout, c.time};
     request.workers = workers;
     const Frame frame = DrawFrame(request, raster.get());
     return PixelHash(raster.get(), frame.finalPalette);
@@ -191,11 +192,11 @@ TEST(FramePixels, LabelledFramesKeepTheirExactPixels) {
         settings.Longitude = 130;
         settings.DisplayMarkers = settings.DisplayLocations = 1;
         settings.DisplayTime = 0;
-        const auto layout = ComputeFrameLayout(settings, 480, 480, LabelFontMetrics{6, 13});
+        const auto layout = ComputeFrameLayout(RenderOptionsFrom(settings), 480, 480, LabelFontMetrics{6, 13});
         ASSERT_TRUE(layout) << c.name;
         OwnedRaster raster(layout->width, layout->height);
-        FrameRequest request{settings, *layout, kDecemberNoon};
-        request.locations = cities;
+        const FrameScene scene = BuildScene(settings, cities, nullptr, kDecemberNoon);
+        FrameRequest request = RequestFor(scene, *layout);
         request.labelPainter = &glyphs;
         request.momentSign = "Tue 15 Dec 2026 12:00 UTC (+3 h)";
         const Frame frame = DrawFrame(request, raster.get());
@@ -211,13 +212,13 @@ TEST(FramePixels, MeasuredFramesAreTheSameAndNameEachStageOnce) {
         SettingsRecord settings = SettingsRecord::Defaults();
         settings.Projection = static_cast<Projection>(projection);
         settings.ViewFrom = ViewFrom::FixedPosition;
-        const auto layout = ComputeFrameLayout(settings, 300, 300, LabelFontMetrics{6, 13});
+        const auto layout = ComputeFrameLayout(RenderOptionsFrom(settings), 300, 300, LabelFontMetrics{6, 13});
         ASSERT_TRUE(layout);
         OwnedRaster plain(layout->width, layout->height);
         OwnedRaster measured(layout->width, layout->height);
-        const Frame plainFrame = DrawFrame(FrameRequest{settings, *layout, kDecemberNoon}, plain.get());
+        const Frame plainFrame = DrawFrame(FrameRequest{RenderOptionsFrom(settings), *layout, kDecemberNoon}, plain.get());
         StageTimes times;
-        FrameRequest request{settings, *layout, kDecemberNoon};
+        FrameRequest request{RenderOptionsFrom(settings), *layout, kDecemberNoon};
         request.stageTimes = &times;
         const Frame measuredFrame = DrawFrame(request, measured.get());
         EXPECT_EQ(PixelHash(measured.get(), measuredFrame.finalPalette), PixelHash(plain.get(), plainFrame.finalPalette));

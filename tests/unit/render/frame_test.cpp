@@ -11,6 +11,7 @@
 #include "geo/projection.h"
 #include "render/frame_layout.h"
 #include "render_fixture.h"
+#include "scene/scene_builder.h"
 
 namespace zs {
 namespace {
@@ -30,7 +31,7 @@ SettingsRecord NoLines(SettingsRecord settings = SettingsRecord::Defaults()) {
 }
 
 FrameLayout Layout(const SettingsRecord& settings, int screen = 200, LabelFontMetrics font = {}) {
-    const auto layout = ComputeFrameLayout(settings, screen, screen, font);
+    const auto layout = ComputeFrameLayout(RenderOptionsFrom(settings), screen, screen, font);
     EXPECT_TRUE(layout);
     return *layout;
 }
@@ -44,7 +45,7 @@ Drawn Draw(const SettingsRecord& settings, std::span<const MapPolygon> polygons,
            bool layered = true, UtcSeconds time = kDecemberNoon, LabelFontMetrics font = {}) {
     const FrameLayout layout = Layout(settings, screen, font);
     OwnedRaster raster(layout.width, layout.height);
-    const Frame frame = DrawFrame(FrameRequest{settings, layout, time, layered, polygons}, raster.get());
+    const Frame frame = DrawFrame(FrameRequest{RenderOptionsFrom(settings), layout, time, layered, polygons}, raster.get());
     return {std::move(raster), frame};
 }
 
@@ -205,9 +206,9 @@ TEST(Frame, FromTheSunTheVisibleHemisphereIsLitAndTheViewCentreIsTheSubSolarPoin
     settings.ViewFrom = ViewFrom::Sun;
     settings.UseShading = 1;
     const Drawn drawn = Draw(settings, {});
-    EXPECT_NEAR(drawn.frame.settings.Latitude, drawn.frame.sun.latitude, 1e-9);
-    EXPECT_NEAR(drawn.frame.settings.Longitude, drawn.frame.sun.longitude, 1e-9);
-    const ShadeLevels shade = MakeShadeLevels(drawn.frame.settings);
+    EXPECT_NEAR(drawn.frame.viewCentre.latitude, drawn.frame.sun.latitude, 1e-9);
+    EXPECT_NEAR(drawn.frame.viewCentre.longitude, drawn.frame.sun.longitude, 1e-9);
+    const ShadeLevels shade = MakeShadeLevels(RenderOptionsFrom(settings));
     const RasterGeometry& g = drawn.frame.geometry;
     std::vector<double> columns(static_cast<std::size_t>(g.width));
     BuildColumnTable(g, columns);
@@ -246,7 +247,7 @@ TEST(Shading, WithoutShadingEachClassHasItsFixedLevel) {
 
 TEST(Shading, TheTerminatorIsWhereTheSunsAltitudeIsZero) {
     SettingsRecord settings = NoLines();
-    const ShadeLevels shade = MakeShadeLevels(settings);
+    const ShadeLevels shade = MakeShadeLevels(RenderOptionsFrom(settings));
     const SubSolarPoint sunAt{-23.0, 10.0};
     const Vec3 sunEarth = UnitVectorFromLatLong(sunAt.latitude * kDegreesToRadians, sunAt.longitude * kDegreesToRadians);
     for (const bool globe : {true, false}) {
@@ -307,13 +308,13 @@ TEST(Shading, TheShadePercentagesGiveTheNightTerminatorAndDayLevels) {
     SettingsRecord settings;
     settings.DayShadePercentage = 85;
     settings.NightShadePercentage = 15;
-    const ShadeLevels defaults = MakeShadeLevels(settings);
+    const ShadeLevels defaults = MakeShadeLevels(RenderOptionsFrom(settings));
     EXPECT_EQ(defaults.night, 38);
     EXPECT_EQ(defaults.terminator, 40);
     EXPECT_NEAR(defaults.dayRange, 177.5915, 1e-9);
     settings.DayShadePercentage = 100;
     settings.NightShadePercentage = 0;
-    const ShadeLevels full = MakeShadeLevels(settings);
+    const ShadeLevels full = MakeShadeLevels(RenderOptionsFrom(settings));
     EXPECT_EQ(static_cast<int>(full.dayRange + full.terminator), 255) << "the sub-solar point";
 }
 
@@ -336,7 +337,7 @@ TEST(Frame, EveryViewSizeAndProjectionDrawsWithTheBuiltInMap) {
                     settings.UseShading = magnification < 10 ? 0 : 1;
                     const FrameLayout layout = Layout(settings, 400, LabelFontMetrics{6, 13});
                     OwnedRaster raster(layout.width, layout.height);
-                    EXPECT_NO_THROW(DrawFrame(FrameRequest{settings, layout, kDecemberNoon}, raster.get()))
+                    EXPECT_NO_THROW(DrawFrame(FrameRequest{RenderOptionsFrom(settings), layout, kDecemberNoon}, raster.get()))
                         << projection << " " << magnification << " " << latitude << "," << longitude;
                 }
             }
@@ -361,7 +362,7 @@ TEST(Frame, ViewsPuttingMapPointsExactlyOnTheHorizonOrTheBackMeridianDraw) {
                 settings.Longitude = projection != 0 ? lon : WrapDegrees180(lon + 180.0);
                 const FrameLayout layout = Layout(settings, 400);
                 OwnedRaster raster(layout.width, layout.height);
-                EXPECT_NO_THROW(DrawFrame(FrameRequest{settings, layout, kDecemberNoon}, raster.get()))
+                EXPECT_NO_THROW(DrawFrame(FrameRequest{RenderOptionsFrom(settings), layout, kDecemberNoon}, raster.get()))
                     << projection << " " << settings.Latitude << "," << settings.Longitude;
                 ++views;
             }

@@ -235,6 +235,25 @@ TEST(LandPass, AnyNumberOfThreadsGivesTheSameSpansAndRunsTheWorkAlongsideOnce) {
             EXPECT_EQ(LandPass(globe, g, r, MapPolygonTable(), &pool, [&] { ++runs; }), one)
                 << globe << " with " << threads << " threads";
             EXPECT_EQ(runs.load(), 1) << globe << " with " << threads << " threads";
+            // Work in slices: each slice once, all of them before the work alongside.
+            std::vector<std::atomic<int>> slices(static_cast<std::size_t>(threads));
+            std::atomic<int> slicesSeenAlongside{-1};
+            const auto slice = [&](int index, int count) {
+                EXPECT_EQ(count, threads);
+                ++slices.at(static_cast<std::size_t>(index));
+            };
+            const auto alongside = [&] {
+                int done = 0;
+                for (const std::atomic<int>& s : slices) {
+                    done += s.load();
+                }
+                slicesSeenAlongside = done;
+            };
+            EXPECT_EQ(LandPass(globe, g, r, MapPolygonTable(), &pool, alongside, slice), one);
+            EXPECT_EQ(slicesSeenAlongside.load(), threads);
+            for (const std::atomic<int>& s : slices) {
+                EXPECT_EQ(s.load(), 1);
+            }
             try {
                 LandPass(globe, g, r, MapPolygonTable(), &pool, [] { RaiseError(ErrorNumber::kKeptLinePixels); });
                 ADD_FAILURE() << "no error with " << threads << " threads";

@@ -16,6 +16,7 @@
 #include "clock/civil_time.h"
 #include "geo/view_rotation.h"
 #include "render/palette.h"
+#include "scene/scene_builder.h"
 
 namespace zs {
 namespace {
@@ -76,14 +77,12 @@ protected:
 
     MarkerPassTest() : pixels_(static_cast<std::size_t>(Raster8::StrideFor(kWidth)) * kHeight, kSlotBackground) {
         raster_ = Raster8{kWidth, kHeight, Raster8::StrideFor(kWidth), pixels_.data()};
-        scene_.settings = SettingsRecord::Defaults();
-        scene_.settings.DisplayMarkers = 1;
-        scene_.settings.DisplayLocations = 1;
-        scene_.settings.DisplayTime = 0;
+        settings_ = SettingsRecord::Defaults();
+        settings_.DisplayMarkers = 1;
+        settings_.DisplayLocations = 1;
+        settings_.DisplayTime = 0;
         UseGlobe(0.0, 0.0);
-        scene_.zones = &zones_;
         scene_.painter = &painter_;
-        scene_.time = *ParseIsoUtc("2001-01-15T13:05:00Z");
     }
 
     void UseGlobe(double latitude, double longitude) {
@@ -99,9 +98,13 @@ protected:
         scene_.borders = MakeMercatorBorders(scene_.geometry);
     }
 
+    // The shown locations and their labels as the scene builder gives them; ranks as the test sets them.
     void Draw(const std::vector<LocationRecord>& locations) {
         locations_ = locations;
-        scene_.locations = locations_;
+        built_ = BuildScene(settings_, locations_, &zones_, time_);
+        scene_.markers = built_.options.markers;
+        scene_.labels = built_.options.labels;
+        scene_.places = built_.places;
         DrawMarkers(scene_, raster_, hits_, labels_);
     }
 
@@ -113,13 +116,16 @@ protected:
     CTimeZones zones_ = OneZone();
     BoxPainter painter_;
     std::vector<LocationRecord> locations_;
+    SettingsRecord settings_;
+    UtcSeconds time_ = *ParseIsoUtc("2001-01-15T13:05:00Z");
+    FrameScene built_;
     MarkerScene scene_;
     MarkerHitList hits_{{1, 2, 3, 4, 5}};  // a stale record from an earlier frame
     LabelPlacement labels_{{9, 0, {1, 2, 3, 4}}};
 };
 
 TEST_F(MarkerPassTest, MarkersOffDrawsNothingAndEmptiesTheHitList) {
-    scene_.settings.DisplayMarkers = 0;
+    settings_.DisplayMarkers = 0;
     Draw({Location("Centre", 0, 0)});
     EXPECT_TRUE(hits_.empty());
     EXPECT_TRUE(labels_.empty());
@@ -128,7 +134,7 @@ TEST_F(MarkerPassTest, MarkersOffDrawsNothingAndEmptiesTheHitList) {
 }
 
 TEST_F(MarkerPassTest, MarkerIsABlackSquareWithAWhiteRingAndIsRecorded) {
-    scene_.settings.DisplayLocations = 0;
+    settings_.DisplayLocations = 0;
     Draw({Location("Centre", 0, 0)});
     // The view centre lands on (cx, cy) = (100, 80).
     ASSERT_EQ(hits_, (MarkerHitList{{97, 77, 103, 83, 0}}));
@@ -177,7 +183,7 @@ TEST_F(MarkerPassTest, FarSideAndHiddenLocationsGetNothing) {
 }
 
 TEST_F(MarkerPassTest, LaterLocationsAreDrawnAndRecordedFirst) {
-    scene_.settings.DisplayLocations = 0;
+    settings_.DisplayLocations = 0;
     Draw({Location("First", 0, 0), Location("Second", 20, 0)});
     ASSERT_EQ(hits_.size(), 2u);
     EXPECT_EQ(hits_[0].locationIndex, 1);
@@ -214,7 +220,7 @@ TEST_F(MarkerPassTest, TwoLocationsAtOnePlaceTakeBothSidesOfTheMarker) {
 }
 
 TEST_F(MarkerPassTest, LabelTimeFollowsTheTimeFormat) {
-    scene_.settings.DisplayTime = 1;
+    settings_.DisplayTime = 1;
     struct Case {
         std::int32_t timeFormat;
         const char* label;
@@ -222,14 +228,14 @@ TEST_F(MarkerPassTest, LabelTimeFollowsTheTimeFormat) {
     // 13:05 UTC is 14:05 in the zone one hour east; day and seconds never reach the map.
     for (const Case& c : {Case{0, "Here 2:05 PM"}, Case{1, "Here 14:05"}, Case{10, "Here 2:05 PM"},
                           Case{11, "Here 14:05"}}) {
-        scene_.settings.TimeFormat = c.timeFormat;
-        EXPECT_EQ(LabelText(Location("Here", 0, 0), &zones_, scene_.settings, scene_.time), c.label)
+        settings_.TimeFormat = c.timeFormat;
+        EXPECT_EQ(LabelText(Location("Here", 0, 0), &zones_, settings_, time_), c.label)
             << c.timeFormat;
     }
-    scene_.settings.TimeFormat = 1;
-    EXPECT_EQ(LabelText(Location("Nowhere", 0, 0, 7), &zones_, scene_.settings, scene_.time), "Nowhere");
-    scene_.settings.DisplayTime = 0;
-    EXPECT_EQ(LabelText(Location("Here", 0, 0), &zones_, scene_.settings, scene_.time), "Here");
+    settings_.TimeFormat = 1;
+    EXPECT_EQ(LabelText(Location("Nowhere", 0, 0, 7), &zones_, settings_, time_), "Nowhere");
+    settings_.DisplayTime = 0;
+    EXPECT_EQ(LabelText(Location("Here", 0, 0), &zones_, settings_, time_), "Here");
 }
 
 TEST_F(MarkerPassTest, MercatorLabelAtTheRightBorderGoesLeftOfItsMarkerInsideTheWorldWidth) {
@@ -310,15 +316,15 @@ protected:
     }
 
     Frame DrawAt(int dpi, const LabelPlacement& previous = {}) {
-        const auto layout = ComputeFrameLayout(settings_, 1024, 768, LabelFontMetrics{6, 13});
+        const auto layout = ComputeFrameLayout(RenderOptionsFrom(settings_), 1024, 768, LabelFontMetrics{6, 13});
         EXPECT_TRUE(layout);
         layout_ = *layout;
         pixels_.assign(
             static_cast<std::size_t>(Raster8::StrideFor(layout_.width)) * static_cast<std::size_t>(layout_.height), 0);
         const Raster8 raster{layout_.width, layout_.height, Raster8::StrideFor(layout_.width), pixels_.data()};
-        FrameRequest request{settings_, layout_, *ParseIsoUtc("2026-12-15T12:00:00Z")};
-        request.locations = locations_.Locations;
-        request.zones = &zones_;
+        const FrameScene scene =
+            BuildScene(settings_, locations_.Locations, &zones_, *ParseIsoUtc("2026-12-15T12:00:00Z"));
+        FrameRequest request = RequestFor(scene, layout_);
         request.labelPainter = &painter_;
         request.markerSizes = MarkerSizesAt(dpi);
         request.momentSign = "Tue 15 Dec 2026 12:00 UTC (+3 h)";

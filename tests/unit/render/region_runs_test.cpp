@@ -8,12 +8,13 @@
 #include "render/frame_layout.h"
 #include "render/palette.h"
 #include "render/frame.h"
+#include "scene/scene_builder.h"
 
 namespace zs {
 namespace {
 
 TEST(RegionRuns, APlainDiscIsOneRunPerRow) {
-    const auto layout = ComputeFrameLayout(SettingsRecord::Defaults(), 200, 100, {});
+    const auto layout = ComputeFrameLayout(RenderOptionsFrom(SettingsRecord::Defaults()), 200, 100, {});
     ASSERT_TRUE(layout);
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(Raster8::StrideFor(layout->width) * layout->height));
     Raster8 raster{layout->width, layout->height, Raster8::StrideFor(layout->width), pixels.data()};
@@ -22,7 +23,7 @@ TEST(RegionRuns, APlainDiscIsOneRunPerRow) {
     settings.DisplayEarthShadow = 0;
     settings.DisplayDateLine = settings.DisplayGreenwichMeridian = settings.DisplayEquator = 0;
     settings.DisplayTimeZonesLand = settings.DisplayTimeZonesSea = 0;
-    DrawFrame(FrameRequest{settings, *layout, 0, true, {}}, raster);
+    DrawFrame(FrameRequest{RenderOptionsFrom(settings), *layout, 0, true, {}}, raster);
     const auto runs = NonBackgroundRuns(raster, kSlotBackground);
     ASSERT_FALSE(runs.empty());
     for (std::size_t i = 1; i < runs.size(); ++i) {

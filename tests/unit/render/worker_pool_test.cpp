@@ -56,6 +56,10 @@ TEST(WorkerPool, ATaskRunsOnTheNumberOfPartsInUse) {
         }
     }
     EXPECT_EQ(pool.Parts(), 5) << "every thread again once no task limits them";
+    // A limit within a limit takes the smaller.
+    const PartsInUse outer(&pool, 2);
+    const PartsInUse inner(&pool, 4);
+    EXPECT_EQ(pool.Parts(), 2);
 }
 
 TEST(WorkerPool, ThreadCountsOutsideOneToEightAreClamped) {

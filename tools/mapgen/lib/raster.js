@@ -91,4 +91,4 @@ function landMask(grid, rings) {
   return mask;
 }
 
-module.exports = { makeGrid, fillPolygon, landMask, rowRange };
+module.exports = { makeGrid, fillPolygon, landMask, rowRange, forEachColumnCrossing };
