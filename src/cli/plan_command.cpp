@@ -20,6 +20,7 @@
 #include "cli/subcommand.h"
 #include "cli/zone_option.h"
 #include "places/gazetteer.h"
+#include "places/place_clocks.h"
 #include "places/place_search.h"
 #include "planner/slot_finder.h"
 #include "planner/working_hours.h"
@@ -219,6 +220,8 @@ int RunPlanCommand(std::span<const std::string_view> args, std::ostream& out, st
             return kExitUsage;
         }
         request.dayClock = ClockOfZone(*here, true);
+        // An IANA name keeps that zone's whole history, as its places do.
+        request.dayClock.history = SourcesOf(zones).HistoryOf(*name);
         zoneName = Windows1252ToUtf8(TextOf(here->Name));
     }
     if (!date) {
@@ -240,8 +243,9 @@ int RunPlanCommand(std::span<const std::string_view> args, std::ostream& out, st
                 << query.rank << '\n';
             return kExitFailure;
         }
-        const Place& place = load.gazetteer.places[matches[query.rank - 1].place];
-        const std::optional<ZoneClock> clock = ClockOfZoneIndex(place.zoneIndex, zones, true);
+        const std::size_t placeIndex = matches[query.rank - 1].place;
+        const Place& place = load.gazetteer.places[placeIndex];
+        const std::optional<ZoneClock> clock = ClockOfPlace(placeIndex, place, zones, SourcesOf(zones), true);
         if (!clock) {
             err << kCommand << "'" << Windows1252ToUtf8(place.name) << "' has no zone in '"
                 << PathText(dir / kTimeZoneFileName) << "'\n";

@@ -9,6 +9,7 @@
 
 #include "clock/civil_time.h"
 #include "places/gazetteer.h"
+#include "places/place_clocks.h"
 #include "places/place_search.h"
 #include "planner/slot_finder.h"
 #include "planner/working_hours.h"
@@ -32,16 +33,21 @@ public:
             return {};
         }
         const Place& place = gazetteer_.gazetteer.places[matches.front().place];
-        const std::optional<ZoneClock> clock = ClockOfZoneIndex(place.zoneIndex, zones_, true);
+        const std::optional<ZoneClock> clock =
+            ClockOfPlace(matches.front().place, place, zones_, SourcesOf(zones_), true);
         EXPECT_TRUE(clock.has_value()) << name;
         return PlanCity{place.name, clock.value_or(ZoneClock{}), DefaultWorkingHours(gazetteer_.gazetteer.CountryOf(place))};
     }
 
-    // A city of a zone named as TimeZone.dat names it, for places too small for the gazetteer.
-    PlanCity CityOfZone(std::string_view name, std::string_view zone) const {
+    // A city of a zone named as TimeZone.dat names it, with its IANA zone's history, for places too
+    // small for the gazetteer.
+    PlanCity CityOfZone(std::string_view name, std::string_view zone, std::string_view iana) const {
         for (const TimeZoneRecord& record : zones_.Zones) {
             if (TextOf(record.Name) == zone) {
-                return PlanCity{std::string(name), ClockOfZone(record, true), WorkingHours{}};
+                ZoneClock clock = ClockOfZone(record, true);
+                clock.history = SourcesOf(zones_).HistoryOf(iana);
+                EXPECT_NE(clock.history, nullptr) << iana;
+                return PlanCity{std::string(name), clock, WorkingHours{}};
             }
         }
         ADD_FAILURE() << zone;

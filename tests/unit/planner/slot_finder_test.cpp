@@ -19,7 +19,7 @@ CivilDate Date(int year, int month, int day) { return CivilDate{year, month, day
 
 PlanCity City(std::string_view name) {
     if (name == "Chatham Islands") {  // too small for the gazetteer: its zone
-        return PlannerData::Get().CityOfZone(name, "Chatham Islands Standard Time");
+        return PlannerData::Get().CityOfZone(name, "Chatham Islands Standard Time", "Pacific/Chatham");
     }
     return PlannerData::Get().City(name);
 }
