@@ -75,6 +75,10 @@ TEST(SlotFinder, FindsTheHoursWhenEveryCityIsAtWork) {
         {"November, London back on winter time", {"London", "New York"}, Date(2027, 11, 2), 60,
          "all 13:00-16:00 (7)"},
         {"November, both on winter time", {"London", "New York"}, Date(2027, 11, 9), 60, "all 14:00-16:00 (5)"},
+        // In 2005 the United States still put its clocks forward on the first Sunday of April: the
+        // zone's history, not today's rules.
+        {"March 2005, before the rules changed", {"London", "New York"}, Date(2005, 3, 15), 60,
+         "all 14:00-16:00 (5)"},
         // Across the date line: Auckland (UTC+13 in March) is a day ahead of Honolulu (UTC-10);
         // they overlap at both ends of a UTC Tuesday, but on a Friday Auckland's evening overlap
         // falls on its Saturday.
