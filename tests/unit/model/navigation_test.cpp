@@ -1,4 +1,4 @@
-#include "interaction/navigation.h"
+#include "model/navigation.h"
 
 #include <gtest/gtest.h>
 

@@ -12,11 +12,11 @@
 #include <string>
 
 #include "clock/civil_time.h"
-#include "clock/displayed_moment.h"
+#include "interaction/main_window_host_win.h"
+#include "model/program_model.h"
 #include "render/frame_renderer_win.h"
 #include "render/worker_pool.h"
 #include "settings/settings_record.h"
-#include "timezones/collections.h"
 #include "winui/error_report.h"
 #include "winui/handles.h"
 #include "winui/system_library.h"
@@ -28,9 +28,9 @@ public:
     using RendererFactory =
         std::function<std::unique_ptr<CFrameRenderer>(const FrameScene&, const RenderEnvironment&)>;
 
-    // The presenter reads the window's settings, records the window's place in them (it is the one
-    // owner of XOffset and YOffset) and draws the given locations.
-    CFramePresenter(SettingsRecord& settings, const CLocations& locations, const CTimeZones& zones);
+    // The presenter draws the program's state at its shown moment and asks the host to record the
+    // window's place (XOffset, YOffset) whenever it fits the window to a frame.
+    CFramePresenter(const ProgramModel& model, MainWindowHost& host);
 
     void Attach(HWND window) { window_ = window; }
     // Called at the start of every update (the information window goes away).
@@ -40,8 +40,6 @@ public:
     // Called when a globe cannot be given its shape (no layered windows and no region): the
     // window decides what to show instead.
     void SetOnShapeFailed(std::function<void()> onShapeFailed) { onShapeFailed_ = std::move(onShapeFailed); }
-    // The moment frames show (the present without one); owned by the main window.
-    void SetMoment(const DisplayedMoment* moment) { moment_ = moment; }
     // For tests: where frames come from and where failures are told.
     void SetRendererFactory(RendererFactory factory) { rendererFactory_ = std::move(factory); }
     void SetErrorReporter(winui::ErrorReporter reporter) { reportError_ = std::move(reporter); }
@@ -59,8 +57,8 @@ public:
     // The frame on screen, or null before the first usable frame and after a failed update.
     const CFrameRenderer* Frame() const;
     bool IsUpdating() const { return updating_; }
-    // True when the picture is out of date at now (the real clock): the moment shown is in another
-    // minute than the frame's, or there is no frame because the last update failed.
+    // True when the picture is out of date at now (the real clock): the moment shown at now is in
+    // another minute than the frame's, or there is no frame because the last update failed.
     bool NeedsRedraw(UtcSeconds now) const;
 
     // The ring along the globe's rim where a drag resizes (null for the map).
@@ -68,8 +66,8 @@ public:
     // The frame and menu around the map's picture: 2 frames wide; 2 frames, a menu and a caption
     // high, as wide as the system draws them on the window's monitor.
     SIZE FrameExtra() const;
-    // Writes where the window stands into the settings (XOffset, YOffset), unless the window has
-    // no rectangle (minimised by some shells). Whoever moves the window calls it.
+    // Records where the window stands (XOffset, YOffset, an edit through the host), unless the
+    // window has no rectangle (minimised by some shells). Whoever moves the window calls it.
     void RecordWindowPlace();
     // Translucent while the user moves the globe, so they see where it goes.
     void SetMoving(bool moving);
@@ -93,11 +91,9 @@ private:
     void ReportUpdateFailure(const char* what);
 
 
-    SettingsRecord& settings_;
-    const CLocations& locations_;
-    const CTimeZones& zones_;
+    const ProgramModel& model_;
+    MainWindowHost& host_;
     HWND window_ = nullptr;
-    const DisplayedMoment* moment_ = nullptr;
     winui::SetLayeredWindowAttributesFunction setLayeredWindowAttributes_ = nullptr;
     std::function<void()> beforeUpdate_;
     std::function<void()> beforeFirstShow_;

@@ -30,6 +30,9 @@ struct SettingCommand {
 // Every command that flips one setting and then redraws.
 std::span<const SettingCommand> SettingCommands();
 
+// True for a command of the table.
+bool IsSettingCommand(unsigned command);
+
 // Applies the command's change; false (nothing changed) for a command not in the table.
 bool ApplySettingCommand(SettingsRecord& settings, unsigned command);
 

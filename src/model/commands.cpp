@@ -1,11 +1,11 @@
-#include "interaction/commands.h"
+#include "model/commands.h"
 
 #include <algorithm>
 #include <array>
 #include <type_traits>
 
 #include "clock/displayed_moment.h"
-#include "interaction/navigation.h"
+#include "model/navigation.h"
 #include "resources/resource.h"
 
 namespace zs {
@@ -25,16 +25,25 @@ constexpr std::array kSettingCommands{
     SettingCommand{ID_TOGGLE_24_HOUR, &SettingsRecord::TimeFormat, SettingChange::FlipLowestBit},
 };
 
+const SettingCommand* FindSettingCommand(unsigned command) {
+    const auto* entry = std::find_if(kSettingCommands.begin(), kSettingCommands.end(),
+                                     [command](const SettingCommand& candidate) { return candidate.command == command; });
+    return entry != kSettingCommands.end() ? entry : nullptr;
+}
+
 }  // namespace
 
 std::span<const SettingCommand> SettingCommands() {
     return kSettingCommands;
 }
 
+bool IsSettingCommand(unsigned command) {
+    return FindSettingCommand(command) != nullptr;
+}
+
 bool ApplySettingCommand(SettingsRecord& settings, unsigned command) {
-    const auto* entry = std::find_if(kSettingCommands.begin(), kSettingCommands.end(),
-                                     [command](const SettingCommand& candidate) { return candidate.command == command; });
-    if (entry == kSettingCommands.end()) {
+    const SettingCommand* entry = FindSettingCommand(command);
+    if (entry == nullptr) {
         return false;
     }
     std::visit(

@@ -1,4 +1,4 @@
-#include "render/frame_presenter_win.h"
+#include "app/frame_presenter_win.h"
 
 #include <chrono>
 #include <cstdio>
@@ -48,10 +48,9 @@ std::unique_ptr<CFrameRenderer> MakeRenderer(const FrameScene& scene, const Rend
 
 }  // namespace
 
-CFramePresenter::CFramePresenter(SettingsRecord& settings, const CLocations& locations, const CTimeZones& zones)
-    : settings_(settings),
-      locations_(locations),
-      zones_(zones),
+CFramePresenter::CFramePresenter(const ProgramModel& model, MainWindowHost& host)
+    : model_(model),
+      host_(host),
       rendererFactory_(MakeRenderer),
       stageTimesFile_(EnvironmentText(L"ZS_STAGE_TIMES")) {
     setLayeredWindowAttributes_ = winui::LayeredWindowAttributes();
@@ -67,8 +66,7 @@ bool CFramePresenter::NeedsRedraw(UtcSeconds now) const {
     }
     if (renderer_) {
         // The frame shows the moment the user stepped to, which runs on with the clock.
-        const UtcSeconds shown = moment_ != nullptr ? moment_->At(now) : now;
-        return MinuteOf(shown) != MinuteOf(renderer_->FrameTime());
+        return MinuteOf(model_.Moment().At(now)) != MinuteOf(renderer_->FrameTime());
     }
     // After a failed update, try again once a minute.
     return failureReported_ && MinuteOf(now) != MinuteOf(failureTime_);
@@ -156,17 +154,15 @@ bool CFramePresenter::RecreateRenderer() {
     environment.dpi = winui::WindowDpi(window_);
     environment.systemDpi = winui::SystemDpi();
     environment.previousLabels = previousLabels;
-    const UtcSeconds now = CurrentUtc();
-    if (moment_ != nullptr) {
-        environment.momentSign = moment_->SignText(now);
-    }
-    const UtcSeconds shown = moment_ != nullptr ? moment_->At(now) : now;
-    renderer_ = rendererFactory_(BuildScene(settings_, locations_.Locations, &zones_, shown), environment);
+    const UtcSeconds now = model_.Now();
+    environment.momentSign = model_.Moment().SignText(now);
+    renderer_ = rendererFactory_(
+        BuildScene(model_.Settings(), model_.Locations().Locations, &model_.Zones(), model_.Moment().At(now)), environment);
     return Frame() != nullptr;
 }
 
 void CFramePresenter::ApplyFrameShape() {
-    const bool globe = settings_.IsGlobe();
+    const bool globe = model_.Settings().IsGlobe();
     if (LayeredWindowsAvailable()) {
         const Shape wanted = globe ? Shape::ColourKey : Shape::Plain;
         if (shape_ == wanted) {
@@ -209,7 +205,7 @@ void CFramePresenter::FitWindowToFrame() {
     if (frame == nullptr) {
         return;
     }
-    const bool globe = settings_.IsGlobe();
+    const bool globe = model_.Settings().IsGlobe();
     const RECT picture = frame->PictureRect();
     const SIZE extra = globe ? SIZE{} : FrameExtra();
     const SIZE size = globe ? SIZE{frame->BitmapWidth(), frame->BitmapHeight()}
@@ -245,7 +241,7 @@ bool CFramePresenter::IsFittedTo(const Fit& wanted) const {
 
 void CFramePresenter::RebuildRimRegion(const RECT& picture) {
     rimRegion_.reset();
-    if (!settings_.IsGlobe()) {
+    if (!model_.Settings().IsGlobe()) {
         return;
     }
     const int rim = winui::SystemMetricForDpi(SM_CXFRAME, winui::WindowDpi(window_));
@@ -262,8 +258,7 @@ void CFramePresenter::RecordWindowPlace() {
     RECT window{};
     ::GetWindowRect(window_, &window);
     if (window.left != 0 || window.top != 0 || window.right != 0 || window.bottom != 0) {
-        settings_.XOffset = window.left;
-        settings_.YOffset = window.top;
+        host_.Apply(edits::PlaceWindow{window.left, window.top});
     }
 }
 
@@ -290,7 +285,7 @@ void CFramePresenter::Paint() {
 }
 
 void CFramePresenter::SetMoving(bool moving) {
-    if (LayeredWindowsAvailable() && settings_.IsGlobe()) {
+    if (LayeredWindowsAvailable() && model_.Settings().IsGlobe()) {
         setLayeredWindowAttributes_(window_, kBackgroundKey, moving ? kMovingAlpha : 0,
                                     moving ? LWA_COLORKEY | LWA_ALPHA : LWA_COLORKEY);
     }
@@ -305,7 +300,7 @@ void CFramePresenter::ReportFatalError(int number) {
 }
 
 void CFramePresenter::ReportUpdateFailure(const char* what) {
-    failureTime_ = CurrentUtc();
+    failureTime_ = model_.Now();
     if (failureReported_) {
         return;
     }

@@ -1,4 +1,4 @@
-#include "interaction/commands.h"
+#include "model/commands.h"
 
 #include <gtest/gtest.h>
 
