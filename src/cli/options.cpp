@@ -68,6 +68,10 @@ Options Options::Parse(std::span<const std::string_view> args, std::span<const O
             }
             value = args[++i];
         }
+        if (spec->repeats) {
+            options.repeated_.emplace_back(std::string(name), std::string(value));
+            continue;
+        }
         // A repeated option is more likely a slip than an intended override.
         if (!options.values_.emplace(std::string(name), std::string(value)).second) {
             return fail("option '" + shown + "' given more than once");
@@ -78,10 +82,25 @@ Options Options::Parse(std::span<const std::string_view> args, std::span<const O
 
 std::optional<std::string_view> Options::Get(std::string_view name) const {
     const auto it = values_.find(name);
-    if (it == values_.end()) {
-        return std::nullopt;
+    if (it != values_.end()) {
+        return it->second;
     }
-    return it->second;
+    const auto repeated = std::find_if(repeated_.begin(), repeated_.end(),
+                                       [name](const auto& entry) { return entry.first == name; });
+    if (repeated != repeated_.end()) {
+        return repeated->second;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string_view> Options::GetAll(std::string_view name) const {
+    std::vector<std::string_view> all;
+    for (const auto& [key, value] : repeated_) {
+        if (key == name) {
+            all.push_back(value);
+        }
+    }
+    return all;
 }
 
 bool Options::ExpectArguments(std::size_t count, std::string_view missing) {

@@ -1,6 +1,6 @@
 // The option syntax every subcommand shares, as scripts expect it of a command line: "--name VALUE"
 // or "--name=VALUE", switches without a value, options and other arguments in any order, each name
-// at most once, and "--" ending the options (every word after it is an argument, even "--help").
+// at most once unless it repeats, and "--" ending the options (every word after it is an argument, even "--help").
 #pragma once
 
 #include <map>
@@ -15,6 +15,7 @@ namespace zs::cli {
 struct OptionSpec {
     std::string_view name;  // without the leading "--"
     bool takesValue = true;  // false: a switch, present or not
+    bool repeats = false;    // may be given more than once (--city A --city B); the values are kept in order
 };
 
 class Options {
@@ -31,6 +32,8 @@ public:
     // The value given for name, if the option was present; a switch's value is empty.
     std::optional<std::string_view> Get(std::string_view name) const;
     bool Has(std::string_view name) const { return Get(name).has_value(); }
+    // Every value given for a repeating option, in the order given.
+    std::vector<std::string_view> GetAll(std::string_view name) const;
 
     // The words that are not options, in the order given.
     const std::vector<std::string_view>& arguments() const { return arguments_; }
@@ -41,6 +44,7 @@ public:
 
 private:
     std::map<std::string, std::string, std::less<>> values_;
+    std::vector<std::pair<std::string, std::string>> repeated_;
     std::vector<std::string_view> arguments_;
     std::string error_;
 };

@@ -49,5 +49,6 @@ int RunTimesCommand(std::span<const std::string_view> args, std::ostream& out, s
 int RunRenderCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 int RunFindCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 int RunZoneCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+int RunPlanCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
 }  // namespace zs::cli

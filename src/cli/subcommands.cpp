@@ -89,6 +89,30 @@ constexpr std::string_view kZoneUsage =
     "\n"
     "example: zonescape-cli zone -23.7 133.87 --at 2026-12-15T09:00:00Z\n";
 
+constexpr std::string_view kPlanUsage =
+    "usage: zonescape-cli plan --city NAME [--city NAME ...] [--date YYYY-MM-DD] [--length MINUTES]\n"
+    "       [--hours HH:MM-HH:MM] [--here ZONE] [--data DIR]\n"
+    "\n"
+    "Plans a meeting: finds each city as find does, then prints a grid of the day in 30-minute steps,\n"
+    "one row per city (# at work, . outside its hours; then where its date or offset changes), below\n"
+    "a line of the day's hours, and then the best slots: those when every city is at work, or else\n"
+    "the five least bad (fewest cities outside their hours, then earliest). One tab-separated line\n"
+    "each: start and end in UTC (YYYY-MM-DDTHH:MMZ), how many cities are at work throughout, then\n"
+    "each city's local start (YYYY-MM-DD HH:MM). Working hours are 09:00-17:00 local time on the\n"
+    "country's working days (Monday to Friday, or Sunday to Thursday where the weekend is Friday\n"
+    "and Saturday). Exit 1 when a city is not found.\n"
+    "\n"
+    "  --city NAME     a city, the first place find lists for NAME; NAME@N for the Nth (repeat the\n"
+    "                  option for each city)\n"
+    "  --date DATE     the day, YYYY-MM-DD, from 1583 on (default: today in the day's zone)\n"
+    "  --length MIN    the meeting's length in minutes, 1 ... 1440 (default: 60)\n"
+    "  --hours SPAN    every city's working hours, HH:MM-HH:MM local time (default: 09:00-17:00)\n"
+    "  --here ZONE     the zone whose day is planned: a zone as find and zone print it, in any\n"
+    "                  case, or an IANA zone (default: UTC)\n"
+    "  --data DIR      the folder of TimeZone.dat and Gazetteer.dat (default: the program's)\n"
+    "\n"
+    "example: zonescape-cli plan --city London --city \"New York\" --city Tokyo --date 2027-03-09\n";
+
 constexpr std::array kSubcommands{
     Subcommand{"sun", "print the sub-solar latitude, longitude and Greenwich sidereal time", kSunUsage,
                RunSunCommand},
@@ -98,6 +122,7 @@ constexpr std::array kSubcommands{
     Subcommand{"find", "find places by name: zone, offset and local time of each", kFindUsage, RunFindCommand},
     Subcommand{"zone", "print the zone, offset and local time at a latitude and longitude", kZoneUsage,
                RunZoneCommand},
+    Subcommand{"plan", "find the hours of a day when every city is at work", kPlanUsage, RunPlanCommand},
 };
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "cli/options.h"
 #include "cli/subcommand.h"
 #include "cli/time_text.h"
+#include "cli/zone_option.h"
 #include "clock/civil_time.h"
 #include "places/place_clocks.h"
 #include "places/zone_map.h"
@@ -61,24 +62,6 @@ void PrintLocation(std::ostream& out, std::size_t index, const LocationRecord& l
             << DifferenceText(now, ClockOfZone(*here, correct).At(now).minutes, time.offset.minutes, kTimeFormat24Hour);
     }
     out << '\n';
-}
-
-bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
-}
-
-// --here: a zone as find and zone print it (TimeZone.dat's name) in any case, or an IANA name.
-const TimeZoneRecord* ZoneNamed(const CTimeZones& zones, std::string_view name) {
-    const std::string_view ianaZone = TimeZoneNameOfIana(name);
-    for (const TimeZoneRecord& zone : zones.Zones) {
-        const std::string zoneName = Windows1252ToUtf8(TextOf(zone.Name));
-        if (EqualIgnoringAsciiCase(zoneName, name) || (!ianaZone.empty() && zoneName == ianaZone)) {
-            return &zone;
-        }
-    }
-    return nullptr;
 }
 
 }  // namespace

@@ -43,6 +43,19 @@ TEST(Options, ReadsValuesInEitherFormAndArgumentsInAnyOrder) {
     EXPECT_FALSE(Options::Parse({}, kKnown).Get("at").has_value());
 }
 
+TEST(Options, ARepeatingOptionKeepsEveryValueInOrder) {
+    constexpr std::array<OptionSpec, 2> kWithCity{{{"city", true, true}, {"at"}}};
+    const std::vector<std::string_view> args{"--city", "Oslo", "--at", "1", "--city=New York", "--city", "Oslo"};
+    const Options options = Options::Parse(args, kWithCity);
+    ASSERT_TRUE(options.ok()) << options.error();
+    EXPECT_EQ(options.GetAll("city"), (std::vector<std::string_view>{"Oslo", "New York", "Oslo"}));
+    EXPECT_EQ(options.Get("city").value_or(""), "Oslo");
+    EXPECT_TRUE(options.GetAll("at").empty());  // only repeating options gather
+    EXPECT_TRUE(Options::Parse({}, kWithCity).GetAll("city").empty());
+    const std::vector<std::string_view> twice{"--city", "Oslo", "--at", "1", "--at", "2"};
+    EXPECT_FALSE(Options::Parse(twice, kWithCity).ok());
+}
+
 TEST(Options, RejectsMalformedCommandLines) {
     struct Case {
         std::vector<std::string_view> args;
