@@ -42,7 +42,6 @@ void CSettingsOpener::Open() {
                                    }};
         CConfigurePropertySheet sheet(model_.Settings(), model_.Locations(), model_.Zones(), paths_.dataDirectory,
                                       help, link);
-        sheet.ShowZonesAt(model_.ShownMoment());
         sheet_ = &sheet;
         result = sheet.Run(window);
         sheet_ = nullptr;

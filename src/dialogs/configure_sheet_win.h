@@ -55,8 +55,6 @@ public:
 
     // IDOK, IDCANCEL, kExitResult, or -1.
     INT_PTR Run(HWND owner);
-    // The moment the picture shows, at which the Locations page tells a zone's offset; before Run.
-    void ShowZonesAt(UtcSeconds moment) { locationPage_.values.moment = moment; }
     // How the sheet ended with Run's result: the pages' values after IDOK (none otherwise), and the
     // page active when it closed (ActivePage of the settings), however it closed.
     dialogs::SheetOutcome Outcome(INT_PTR result) const;

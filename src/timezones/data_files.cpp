@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <exception>
 #include <iterator>
 #include <span>
@@ -160,10 +161,20 @@ bool IsInstalledList(const fs::path& dataDir, const CLocations& locations) {
 
 }  // namespace
 
+std::string LastWrittenDate(const fs::path& file) {
+    std::error_code error;
+    const fs::file_time_type written = fs::last_write_time(file, error);
+    if (error) {
+        return "undated";
+    }
+    const auto since = std::chrono::file_clock::to_sys(written).time_since_epoch();
+    const CivilTime day = CivilFromSeconds(std::chrono::duration_cast<std::chrono::seconds>(since).count());
+    return std::to_string(day.year) + "-" + TwoDigits(day.month) + "-" + TwoDigits(day.day);
+}
+
 fs::path KeptUserFileName(const fs::path& userDir) {
-    const CivilTime today = CivilFromSeconds(CurrentUtc());
-    const std::string date = std::to_string(today.year) + "-" + TwoDigits(today.month) + "-" + TwoDigits(today.day);
-    const std::string stem = std::string(kUserLocationFileName) + "." + date;
+    // Dated by the damaged file itself (the list as it was on that day), not by the program's clock.
+    const std::string stem = std::string(kUserLocationFileName) + "." + LastWrittenDate(userDir / kUserLocationFileName);
     fs::path name = userDir / (stem + ".bak");
     for (int n = 2; Exists(name); ++n) {
         name = userDir / (stem + "-" + std::to_string(n) + ".bak");

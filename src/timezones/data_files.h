@@ -16,8 +16,9 @@ namespace zs {
 inline constexpr std::string_view kTimeZoneFileName = "TimeZone.dat";
 inline constexpr std::string_view kInstalledLocationFileName = "Location.dat";
 inline constexpr std::string_view kUserLocationFileName = "Location.usr";
-// Where a damaged Location.usr is kept: "Location.usr.<date>.bak", or with "-2", "-3" ... after the
-// date when that name is taken, so no later damage overwrites an earlier copy.
+// Where a damaged Location.usr is kept: "Location.usr.<date>.bak", the date the file was last
+// written, or with "-2", "-3" ... after the date when that name is taken, so no later damage
+// overwrites an earlier copy.
 std::filesystem::path KeptUserFileName(const std::filesystem::path& userDir);
 
 inline constexpr std::string_view kTimeZoneLoadFailedText = "Unable to Load Time Zone Data!";

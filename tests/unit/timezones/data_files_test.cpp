@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <random>
 
+#include "clock/civil_time.h"
 #include "timezones/data_file.h"
 #include "temp_folder.h"
 
@@ -48,8 +51,15 @@ protected:
 
     test::TempFolder folder{"zs_timezones_"};
     const fs::path& dir = folder.Path();
-    // Where the first damaged Location.usr of the day is kept.
-    const fs::path firstKept = KeptUserFileName(dir);
+    // Where the first damaged copy of a Location.usr written today is kept: named by that date.
+    fs::path FirstKept() const {
+        const auto written = fs::last_write_time(dir / kUserLocationFileName);
+        const auto since = std::chrono::file_clock::to_sys(written).time_since_epoch();
+        const CivilTime day = CivilFromSeconds(std::chrono::duration_cast<std::chrono::seconds>(since).count());
+        char date[16];
+        std::snprintf(date, sizeof date, "%04d-%02d-%02d", day.year, day.month, day.day);
+        return dir / ("Location.usr." + std::string(date) + ".bak");
+    }
 };
 
 TEST_F(DataFolderTest, LocationsComeFromTheUserFileWhenItExists) {
@@ -66,7 +76,7 @@ TEST_F(DataFolderTest, LocationsComeFromTheUserFileWhenItExists) {
     EXPECT_EQ(next.DataFileId, "installed");  // the user's file carries the id it was loaded with
     EXPECT_EQ(next.Locations, locations.Locations);
     EXPECT_FALSE(fs::exists(dir / "Location.usr.new"));
-    EXPECT_FALSE(fs::exists(firstKept));
+    EXPECT_FALSE(fs::exists(FirstKept()));
 }
 
 TEST_F(DataFolderTest, UserFileOnlyWhileTheListDiffersFromTheInstalledOne) {
@@ -142,8 +152,8 @@ TEST_F(DataFolderTest, EmptyUserFileFailsWithoutFallingBackAndIsKeptOnSave) {
 
     ASSERT_TRUE(SaveLocations(dir, locations));
     EXPECT_EQ(ReadBytes(kUserLocationFileName), ListBytes("Location array empty", {}));
-    ASSERT_TRUE(fs::exists(firstKept));
-    EXPECT_EQ(fs::file_size(firstKept), 0U);
+    ASSERT_TRUE(fs::exists(FirstKept()));
+    EXPECT_EQ(fs::file_size(FirstKept()), 0U);
 }
 
 TEST_F(DataFolderTest, UserFileThatFailedAtStartIsKeptOnceEvenIfItReadsLater) {
@@ -157,12 +167,12 @@ TEST_F(DataFolderTest, UserFileThatFailedAtStartIsKeptOnceEvenIfItReadsLater) {
     WriteBytes(kUserLocationFileName, users);
     locations.Locations = List("", {"Perth"}).Locations;
     ASSERT_TRUE(SaveLocations(dir, locations));
-    EXPECT_EQ(ReadBytes(firstKept.filename().string()), users);
+    EXPECT_EQ(ReadBytes(FirstKept().filename().string()), users);
     const Bytes ours = ReadBytes(kUserLocationFileName);
 
     // The program saves again at session end: the kept copy stays.
     ASSERT_TRUE(SaveLocations(dir, locations));
-    EXPECT_EQ(ReadBytes(firstKept.filename().string()), users);
+    EXPECT_EQ(ReadBytes(FirstKept().filename().string()), users);
     EXPECT_EQ(ReadBytes(kUserLocationFileName), ours);
 
     CLocations next;
@@ -184,7 +194,7 @@ TEST_F(DataFolderTest, DamagedUserFileIsKeptBesideTheNewOne) {
     const Bytes damaged{0x05, 'a', 'b'};
     WriteBytes(kUserLocationFileName, damaged);
     ASSERT_TRUE(SaveLocations(dir, List("new", {"Perth"})));
-    EXPECT_EQ(ReadBytes(firstKept.filename().string()), damaged);
+    EXPECT_EQ(ReadBytes(FirstKept().filename().string()), damaged);
     EXPECT_EQ(ReadBytes(kUserLocationFileName), ListBytes("new", {"Perth"}));
 }
 
@@ -306,7 +316,7 @@ TEST_F(DataFolderTest, AUserListNotWholeIsUsedForItsWholeRecordsAndKept) {
     ASSERT_TRUE(LoadLocations(dir, locations));
     EXPECT_EQ(locations.Locations, List("", {"Perth", "Hobart"}).Locations);
     EXPECT_TRUE(locations.UserFileNotWhole);
-    EXPECT_EQ(locations.KeptCopyName, firstKept.filename().string());
+    EXPECT_EQ(locations.KeptCopyName, FirstKept().filename().string());
     EXPECT_EQ(ReadBytes(locations.KeptCopyName), half);
     EXPECT_NE(UserListNotWholeText(locations).find(locations.KeptCopyName), std::string::npos);
 
@@ -323,8 +333,8 @@ TEST_F(DataFolderTest, AUserListNotWholeIsUsedForItsWholeRecordsAndKept) {
     CLocations second;
     ASSERT_TRUE(LoadLocations(dir, second));
     EXPECT_EQ(second.Locations.size(), 1U);
-    EXPECT_NE(second.KeptCopyName, firstKept.filename().string());
-    EXPECT_EQ(ReadBytes(firstKept.filename().string()), half);
+    EXPECT_NE(second.KeptCopyName, FirstKept().filename().string());
+    EXPECT_EQ(ReadBytes(FirstKept().filename().string()), half);
     EXPECT_EQ(ReadBytes(second.KeptCopyName), longCount);
 
     // Blank records in the list are never written.
