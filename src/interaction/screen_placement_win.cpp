@@ -26,7 +26,8 @@ std::vector<PixelRect> MonitorWorkAreas() {
 
 bool KeepWindowReachable(HWND window, const RECT& grabInWindow, int part) {
     RECT rect{};
-    if (!::GetWindowRect(window, &rect)) {
+    // A minimised window is parked off every monitor on purpose; it comes back where it was.
+    if (::IsIconic(window) || !::GetWindowRect(window, &rect)) {
         return false;
     }
     const PixelRect grab{rect.left + grabInWindow.left, rect.top + grabInWindow.top, rect.left + grabInWindow.right,

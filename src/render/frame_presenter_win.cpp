@@ -259,6 +259,11 @@ void CFramePresenter::RebuildRimRegion(const RECT& picture) {
 }
 
 void CFramePresenter::RecordWindowPlace() {
+    // A minimised window stands at Windows' parking place (-32000, -32000); the place the user gave
+    // it is the one recorded before it was minimised, and that stays.
+    if (::IsIconic(window_)) {
+        return;
+    }
     RECT window{};
     ::GetWindowRect(window_, &window);
     if (window.left != 0 || window.top != 0 || window.right != 0 || window.bottom != 0) {

@@ -68,8 +68,8 @@ public:
     // The frame and menu around the map's picture: 2 frames wide; 2 frames, a menu and a caption
     // high, as wide as the system draws them on the window's monitor.
     SIZE FrameExtra() const;
-    // Writes where the window stands into the settings (XOffset, YOffset), unless the window has
-    // no rectangle (minimised by some shells). Whoever moves the window calls it.
+    // Writes where the window stands into the settings (XOffset, YOffset), unless it is minimised
+    // or has no rectangle (minimised by some shells). Whoever moves the window calls it.
     void RecordWindowPlace();
     // Translucent while the user moves the globe, so they see where it goes.
     void SetMoving(bool moving);
