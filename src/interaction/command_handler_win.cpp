@@ -2,6 +2,7 @@
 
 #include "interaction/commands.h"
 #include "interaction/navigation.h"
+#include "interaction/screen_placement_win.h"
 #include "resources/resource.h"
 
 namespace zs {
@@ -81,8 +82,15 @@ void CCommandHandler::StepTime(std::int64_t seconds) {
 
 void CCommandHandler::ChangeMagnificationBy(double step) {
     // At a limit the key does nothing at all.
-    if (presenter_.Frame() != nullptr && ChangeMagnification(settings_, step)) {
-        host_.UpdateDisplay(true);
+    if (presenter_.Frame() == nullptr || !ChangeMagnification(settings_, step)) {
+        return;
+    }
+    // The refit grows the window from its top-left corner; the globe grows about its centre.
+    RECT before{};
+    ::GetWindowRect(host_.Window(), &before);
+    host_.UpdateDisplay(true);
+    if (KeepCentreAfterResize(host_.Window(), before)) {
+        presenter_.RecordWindowPlace();
     }
 }
 

@@ -17,7 +17,7 @@ namespace zs {
 class CCommandHandler {
 public:
     CCommandHandler(MainWindowHost& host, SettingsRecord& settings, DisplayedMoment& moment,
-                    const CFramePresenter& presenter, const CWindowLevel& windowLevel)
+                    CFramePresenter& presenter, const CWindowLevel& windowLevel)
         : host_(host), settings_(settings), moment_(moment), presenter_(presenter), windowLevel_(windowLevel) {}
 
     // False for a command that is not the main window's.
@@ -35,7 +35,7 @@ private:
     MainWindowHost& host_;
     SettingsRecord& settings_;
     DisplayedMoment& moment_;
-    const CFramePresenter& presenter_;
+    CFramePresenter& presenter_;
     const CWindowLevel& windowLevel_;
     double savedMagnification_ = -1.0;
 };

@@ -73,4 +73,22 @@ ScreenPoint ReachablePlace(const PixelRect& window, const PixelRect& grab, std::
                        FitSpan(window.top, window.Height(), area.top, area.bottom, false)};
 }
 
+namespace {
+
+// One axis of ResizedAboutCentre: [start, start + length) resized to newLength.
+int ResizedSpan(int start, int length, int newLength, int low, int high, bool centreWhenLonger) {
+    // Rounds as the halves fall, so a window zoomed out and in again comes back to the same place.
+    const int moved = start + (length - newLength) / 2;
+    const bool wasInside = start >= low && start + length <= high;
+    return wasInside ? FitSpan(moved, newLength, low, high, centreWhenLonger) : moved;
+}
+
+}  // namespace
+
+PixelRect ResizedAboutCentre(const PixelRect& before, int width, int height, const PixelRect& workArea) {
+    const int left = ResizedSpan(before.left, before.Width(), width, workArea.left, workArea.right, true);
+    const int top = ResizedSpan(before.top, before.Height(), height, workArea.top, workArea.bottom, false);
+    return PixelRect{left, top, left + width, top + height};
+}
+
 }  // namespace zs

@@ -41,4 +41,27 @@ bool KeepWindowReachable(HWND window, const RECT& grabInWindow, int part) {
     return true;
 }
 
+bool KeepCentreAfterResize(HWND window, const RECT& before) {
+    RECT now{};
+    if (::IsIconic(window) || ::IsZoomed(window) || !::GetWindowRect(window, &now)) {
+        return false;
+    }
+    const int width = now.right - now.left;
+    const int height = now.bottom - now.top;
+    if (width == before.right - before.left && height == before.bottom - before.top) {
+        return false;
+    }
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (!::GetMonitorInfoW(::MonitorFromRect(&before, MONITOR_DEFAULTTONEAREST), &info)) {
+        return false;
+    }
+    const PixelRect place = ResizedAboutCentre(FromRect(before), width, height, FromRect(info.rcWork));
+    if (place.left == now.left && place.top == now.top) {
+        return false;
+    }
+    ::SetWindowPos(window, nullptr, place.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return true;
+}
+
 }  // namespace zs
