@@ -183,6 +183,8 @@ LRESULT CZonescapeWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
                 return 0;
             }
             return DefaultProcessing(message, wParam, lParam);
+        case WM_CONTEXTMENU:
+            return OnContextMenu(wParam, lParam);
         case WM_INITMENUPOPUP:
         case WM_MEASUREITEM:
         case WM_DRAWITEM:
@@ -274,6 +276,31 @@ bool CZonescapeWindow::OnAltKey(UINT message, LPARAM lParam) {
         return false;
     }
     return mouse_.TakeAltWheelRelease();
+}
+
+// Shift+F10 and the menu key (the point -1, -1) open the popup menu at the middle of the picture.
+// The right button's release has already opened it at the mouse, or switched the view with Shift
+// or Ctrl; a mouse's request outside the picture (the map's caption) is the system's.
+LRESULT CZonescapeWindow::OnContextMenu(WPARAM wParam, LPARAM lParam) {
+    const bool fromKeyboard = GET_X_LPARAM(lParam) == -1 && GET_Y_LPARAM(lParam) == -1;
+    if (!fromKeyboard) {
+        POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        ::ScreenToClient(Handle(), &point);
+        RECT client{};
+        ::GetClientRect(Handle(), &client);
+        return ::PtInRect(&client, point) ? 0 : DefaultProcessing(WM_CONTEXTMENU, wParam, lParam);
+    }
+    RECT picture{};
+    if (const CFrameRenderer* frame = presenter_.Frame()) {
+        picture = frame->PictureRect();
+    } else {
+        ::GetClientRect(Handle(), &picture);
+    }
+    POINT centre{(picture.left + picture.right) / 2, (picture.top + picture.bottom) / 2};
+    ::ClientToScreen(Handle(), &centre);
+    infoWindow_.Hide();
+    ShowPopupMenu(centre);
+    return 0;
 }
 
 LRESULT CZonescapeWindow::OnCreate() {
