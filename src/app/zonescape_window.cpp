@@ -137,9 +137,15 @@ LRESULT CZonescapeWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
             KeepReachable();  // the monitor it was on may be gone
             return 0;
         case WM_SETTINGCHANGE:
+            // A change of the time zone comes as "intl" on some versions and with no name on
+            // others; reading the zone again costs nothing, so every change reads it.
+            infoWindow_.SetHere(ComputerTimeZone());
             UpdateDisplay(true);
             return 0;
         case WM_TIMECHANGE:
+            // The user changed the zone, or Windows did (automatic zone while travelling): "Difference
+            // from here" follows the computer's zone now.
+            infoWindow_.SetHere(ComputerTimeZone());
             OnClockChanged();
             return 0;
         case WM_POWERBROADCAST:
