@@ -154,10 +154,7 @@ LRESULT CZonescapeWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
             }
             return TRUE;
         case WM_DPICHANGED:
-            // Moved onto a monitor of another DPI: labels and markers are drawn for it at once. The
-            // window keeps its place (not the rectangle offered) and the globe its share of the screen.
-            mouse_.LoadCursors(winui::WindowDpi(Handle()));
-            UpdateDisplay(true);
+            OnDpiChanged(*reinterpret_cast<const RECT*>(lParam));
             return 0;
         case kFullUpdateMessage:
             UpdateDisplay(true);
@@ -373,6 +370,23 @@ void CZonescapeWindow::RevertToMercator() {
     ShowError(Handle(), "Fail to create Window region!\nReverting to Mercator Projection");
     settings_.Projection = Projection::Mercator;
     ::PostMessageW(Handle(), kFullUpdateMessage, 0, 0);
+}
+
+// Moved onto a monitor of another DPI: labels and markers are drawn for it at once, and the globe
+// takes its share of that monitor. The window goes where Windows suggests (under the mouse that
+// moved it), its new size about the suggested rectangle's centre. While the globe's own drag moves
+// it, the drag places it.
+void CZonescapeWindow::OnDpiChanged(const RECT& suggested) {
+    mouse_.LoadCursors(winui::WindowDpi(Handle()));
+    const bool dragging = mouse_.InProgress();
+    if (!dragging) {
+        ::SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                       suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    UpdateDisplay(true);
+    if (!dragging && KeepCentreAfterResize(Handle(), suggested)) {
+        presenter_.RecordWindowPlace();
+    }
 }
 
 void CZonescapeWindow::LoadDataFiles() {

@@ -59,6 +59,7 @@ private:
     LRESULT RouteMenu(UINT message, WPARAM wParam, LPARAM lParam);
     bool OnAltKey(UINT message, LPARAM lParam);
     LRESULT OnContextMenu(WPARAM wParam, LPARAM lParam);
+    void OnDpiChanged(const RECT& suggested);
     void BuildMenu();
     void KeepReachable();
     void RevertToMercator();

@@ -83,7 +83,24 @@ int ResizedSpan(int start, int length, int newLength, int low, int high, bool ce
     return wasInside ? FitSpan(moved, newLength, low, high, centreWhenLonger) : moved;
 }
 
+// One axis of PlaceBesideCursor.
+int BesideCursor(int cursor, int offset, int length, int flipped, int low, int high) {
+    int start = cursor + offset;
+    if (start + length > high) {
+        start = flipped;
+    }
+    return std::max(low, std::min(start, high - length));
+}
+
 }  // namespace
+
+ScreenPoint PlaceBesideCursor(ScreenPoint cursor, ScreenPoint offset, int width, int height,
+                              const PixelRect& workArea) {
+    // Flipped to the left it keeps the offset, as the tip then ends just left of where it began.
+    return ScreenPoint{
+        BesideCursor(cursor.x, offset.x, width, cursor.x + offset.x - width, workArea.left, workArea.right),
+        BesideCursor(cursor.y, offset.y, height, cursor.y - height, workArea.top, workArea.bottom)};
+}
 
 PixelRect ResizedAboutCentre(const PixelRect& before, int width, int height, const PixelRect& workArea) {
     const int left = ResizedSpan(before.left, before.Width(), width, workArea.left, workArea.right, true);

@@ -12,6 +12,7 @@
 #include "render/palette.h"
 #include "scene/scene_builder.h"
 #include "winui/dpi.h"
+#include "winui/monitor.h"
 #include "winui/text.h"
 
 namespace zs {
@@ -150,7 +151,9 @@ bool CFramePresenter::RecreateRenderer() {
     const bool quickSuccession = lastFrameStart_ && start - *lastFrameStart_ < kQuickSuccession;
     lastFrameStart_ = start;
     const PartsInUse parts(&*workers_, quickSuccession ? workers_->Threads() : 1);
-    RenderEnvironment environment{::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN),
+    // The globe's share is of the monitor the window is on, not of the primary one.
+    const RECT monitor = winui::MonitorOfWindow(window_).monitor;
+    RenderEnvironment environment{monitor.right - monitor.left, monitor.bottom - monitor.top,
                                   LayeredWindowsAvailable(), &surfaces_, stageTimes_ ? &*stageTimes_ : nullptr};
     environment.workers = &*workers_;
     environment.dpi = winui::WindowDpi(window_);

@@ -123,5 +123,30 @@ TEST(ScreenPlacement, AZoomKeepsTheCentreAndAWindowOnTheScreenStaysOnIt) {
     EXPECT_EQ(back.top, start.top);
 }
 
+TEST(ScreenPlacement, TheTipStaysBesideTheCursorOnTheCursorsOwnMonitor) {
+    // A second monitor to the right of the first and one to the left of it.
+    const PixelRect right{1024, 0, 2944, 1050};
+    const PixelRect left{-1280, 0, 0, 994};
+    const ScreenPoint offset{9, 18};
+    struct TipCase {
+        const char* name;
+        ScreenPoint cursor;
+        PixelRect area;
+        ScreenPoint place;
+    };
+    for (const TipCase& c : std::initializer_list<TipCase>{
+             {"room below and to the right", {500, 300}, kOneScreen.front(), {509, 318}},
+             {"at the right edge: to the left", {950, 300}, kOneScreen.front(), {759, 318}},
+             {"at the bottom: above", {500, 700}, kOneScreen.front(), {509, 600}},
+             {"on a monitor to the right, room there: not flipped", {1100, 300}, right, {1109, 318}},
+             {"on a monitor to the right, at its edge", {2900, 300}, right, {2709, 318}},
+             {"on a monitor to the left, at its right edge", {-50, 300}, left, {-241, 318}},
+             {"on a monitor to the left, near its left edge: inside it", {-1275, 300}, left, {-1266, 318}},
+             {"tip wider than the area: at its left edge", {500, 300}, PixelRect{0, 0, 150, 738}, {0, 318}},
+         }) {
+        EXPECT_EQ(PlaceBesideCursor(c.cursor, offset, 200, 100, c.area), c.place) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace zs
