@@ -12,6 +12,7 @@
 #include "render/palette.h"
 #include "scene/scene_builder.h"
 #include "winui/dpi.h"
+#include "winui/monitor.h"
 #include "winui/text.h"
 
 namespace zs {
@@ -148,7 +149,9 @@ bool CFramePresenter::RecreateRenderer() {
     const bool quickSuccession = lastFrameStart_ && start - *lastFrameStart_ < kQuickSuccession;
     lastFrameStart_ = start;
     const PartsInUse parts(&*workers_, quickSuccession ? workers_->Threads() : 1);
-    RenderEnvironment environment{::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN),
+    // The globe's share is of the monitor the window is on, not of the primary one.
+    const RECT monitor = winui::MonitorOfWindow(window_).monitor;
+    RenderEnvironment environment{monitor.right - monitor.left, monitor.bottom - monitor.top,
                                   LayeredWindowsAvailable(), &surfaces_, stageTimes_ ? &*stageTimes_ : nullptr};
     environment.workers = &*workers_;
     environment.dpi = winui::WindowDpi(window_);
@@ -255,6 +258,11 @@ void CFramePresenter::RebuildRimRegion(const RECT& picture) {
 }
 
 void CFramePresenter::RecordWindowPlace() {
+    // A minimised window stands at Windows' parking place (-32000, -32000); the place the user gave
+    // it is the one recorded before it was minimised, and that stays.
+    if (::IsIconic(window_)) {
+        return;
+    }
     RECT window{};
     ::GetWindowRect(window_, &window);
     if (window.left != 0 || window.top != 0 || window.right != 0 || window.bottom != 0) {

@@ -66,8 +66,8 @@ public:
     // The frame and menu around the map's picture: 2 frames wide; 2 frames, a menu and a caption
     // high, as wide as the system draws them on the window's monitor.
     SIZE FrameExtra() const;
-    // Records where the window stands (XOffset, YOffset, an edit through the host), unless the
-    // window has no rectangle (minimised by some shells). Whoever moves the window calls it.
+    // Records where the window stands (XOffset, YOffset, an edit through the host), unless it is
+    // minimised or has no rectangle (minimised by some shells). Whoever moves the window calls it.
     void RecordWindowPlace();
     // Translucent while the user moves the globe, so they see where it goes.
     void SetMoving(bool moving);

@@ -142,9 +142,15 @@ LRESULT CZonescapeWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
             KeepReachable();  // the monitor it was on may be gone
             return 0;
         case WM_SETTINGCHANGE:
+            // A change of the time zone comes as "intl" on some versions and with no name on
+            // others; reading the zone again costs nothing, so every change reads it.
+            infoWindow_.SetHere(ComputerTimeZone());
             ActOn(kRedraw);
             return 0;
         case WM_TIMECHANGE:
+            // The user changed the zone, or Windows did (automatic zone while travelling): "Difference
+            // from here" follows the computer's zone now.
+            infoWindow_.SetHere(ComputerTimeZone());
             OnClockChanged();
             return 0;
         case WM_POWERBROADCAST:
@@ -153,10 +159,7 @@ LRESULT CZonescapeWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
             }
             return TRUE;
         case WM_DPICHANGED:
-            // Moved onto a monitor of another DPI: labels and markers are drawn for it at once. The
-            // window keeps its place (not the rectangle offered) and the globe its share of the screen.
-            mouse_.LoadCursors(winui::WindowDpi(Handle()));
-            ActOn(kRedraw);
+            OnDpiChanged(*reinterpret_cast<const RECT*>(lParam));
             return 0;
         case kFullUpdateMessage:
             ActOn(Effects{.redraw = Redraw::WithWaitCursor, .windowLevel = true});
@@ -187,6 +190,8 @@ LRESULT CZonescapeWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
                 return 0;
             }
             return DefaultProcessing(message, wParam, lParam);
+        case WM_CONTEXTMENU:
+            return OnContextMenu(wParam, lParam);
         case WM_INITMENUPOPUP:
         case WM_MEASUREITEM:
         case WM_DRAWITEM:
@@ -280,6 +285,31 @@ bool CZonescapeWindow::OnAltKey(UINT message, LPARAM lParam) {
     return mouse_.TakeAltWheelRelease();
 }
 
+// Shift+F10 and the menu key (the point -1, -1) open the popup menu at the middle of the picture.
+// The right button's release has already opened it at the mouse, or switched the view with Shift
+// or Ctrl; a mouse's request outside the picture (the map's caption) is the system's.
+LRESULT CZonescapeWindow::OnContextMenu(WPARAM wParam, LPARAM lParam) {
+    const bool fromKeyboard = GET_X_LPARAM(lParam) == -1 && GET_Y_LPARAM(lParam) == -1;
+    if (!fromKeyboard) {
+        POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        ::ScreenToClient(Handle(), &point);
+        RECT client{};
+        ::GetClientRect(Handle(), &client);
+        return ::PtInRect(&client, point) ? 0 : DefaultProcessing(WM_CONTEXTMENU, wParam, lParam);
+    }
+    RECT picture{};
+    if (const CFrameRenderer* frame = presenter_.Frame()) {
+        picture = frame->PictureRect();
+    } else {
+        ::GetClientRect(Handle(), &picture);
+    }
+    POINT centre{(picture.left + picture.right) / 2, (picture.top + picture.bottom) / 2};
+    ::ClientToScreen(Handle(), &centre);
+    infoWindow_.Hide();
+    ShowPopupMenu(centre);
+    return 0;
+}
+
 LRESULT CZonescapeWindow::OnCreate() {
     presenter_.Attach(Handle());
     infoWindow_.SetHere(ComputerTimeZone());
@@ -341,6 +371,23 @@ void CZonescapeWindow::KeepReachable() {
 void CZonescapeWindow::RevertToMercator() {
     ShowError(Handle(), "Fail to create Window region!\nReverting to Mercator Projection");
     Apply(edits::ShowMap{});
+}
+
+// Moved onto a monitor of another DPI: labels and markers are drawn for it at once, and the globe
+// takes its share of that monitor. The window goes where Windows suggests (under the mouse that
+// moved it), its new size about the suggested rectangle's centre. While the globe's own drag moves
+// it, the drag places it.
+void CZonescapeWindow::OnDpiChanged(const RECT& suggested) {
+    mouse_.LoadCursors(winui::WindowDpi(Handle()));
+    const bool dragging = mouse_.InProgress();
+    if (!dragging) {
+        ::SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                       suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    ActOn(kRedraw);
+    if (!dragging && KeepCentreAfterResize(Handle(), suggested)) {
+        presenter_.RecordWindowPlace();
+    }
 }
 
 void CZonescapeWindow::LoadDataFiles() {

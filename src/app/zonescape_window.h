@@ -63,6 +63,8 @@ private:
     LRESULT RouteMouse(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT RouteMenu(UINT message, WPARAM wParam, LPARAM lParam);
     bool OnAltKey(UINT message, LPARAM lParam);
+    LRESULT OnContextMenu(WPARAM wParam, LPARAM lParam);
+    void OnDpiChanged(const RECT& suggested);
     void BuildMenu();
     void KeepReachable();
     void RevertToMercator();

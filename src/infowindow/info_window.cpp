@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "interaction/screen_placement.h"
 #include "timezones/location_text.h"
 #include "timezones/zone_time.h"
 #include "winui/dpi.h"
+#include "winui/monitor.h"
 #include "winui/text.h"
 
 namespace zs {
@@ -157,19 +159,14 @@ void CInfoWindow::Disarm() {
 }
 
 void CInfoWindow::Place() {
-    const int screenWidth = ::GetSystemMetrics(SM_CXSCREEN);
-    const int screenHeight = ::GetSystemMetrics(SM_CYSCREEN);
     POINT cursor{};
     ::GetCursorPos(&cursor);
-    int x = cursor.x + look_.Scaled(kCursorOffsetX);
-    if (x + size_.cx > screenWidth) {
-        x -= size_.cx;
-    }
-    int y = cursor.y + look_.Scaled(kCursorOffsetY);
-    if (y + size_.cy > screenHeight) {
-        y = cursor.y - size_.cy;
-    }
-    ::SetWindowPos(Handle(), nullptr, x, y, size_.cx, size_.cy, SWP_NOACTIVATE | SWP_NOZORDER);
+    // Inside the work area of the monitor the cursor is on, whichever side of the primary one.
+    const RECT work = winui::MonitorOfPoint(cursor).work;
+    const ScreenPoint place = PlaceBesideCursor(
+        ScreenPoint{cursor.x, cursor.y}, ScreenPoint{look_.Scaled(kCursorOffsetX), look_.Scaled(kCursorOffsetY)},
+        size_.cx, size_.cy, PixelRect{work.left, work.top, work.right, work.bottom});
+    ::SetWindowPos(Handle(), nullptr, place.x, place.y, size_.cx, size_.cy, SWP_NOACTIVATE | SWP_NOZORDER);
 }
 
 void CInfoWindow::OnTimer() {

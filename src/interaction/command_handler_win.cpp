@@ -2,6 +2,7 @@
 
 #include "model/commands.h"
 #include "model/navigation.h"
+#include "interaction/screen_placement_win.h"
 #include "resources/resource.h"
 
 namespace zs {
@@ -75,8 +76,15 @@ void CCommandHandler::StepTime(std::int64_t seconds) {
 
 void CCommandHandler::ChangeMagnificationBy(double step) {
     // Without a frame there is nothing to zoom from.
-    if (host_.Frame() != nullptr) {
-        host_.Apply(edits::StepMagnification{step});
+    if (host_.Frame() == nullptr) {
+        return;
+    }
+    // The refit grows the window from its top-left corner; the globe grows about its centre.
+    RECT before{};
+    ::GetWindowRect(host_.Window(), &before);
+    host_.Apply(edits::StepMagnification{step});
+    if (KeepCentreAfterResize(host_.Window(), before)) {
+        host_.RecordWindowPlace();
     }
 }
 

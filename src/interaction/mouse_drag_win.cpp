@@ -2,6 +2,8 @@
 
 #include <windowsx.h>
 
+#include <cstdlib>
+
 #include "clock/displayed_moment.h"
 #include "geo/angles.h"
 #include "geo/projection.h"
@@ -271,7 +273,14 @@ void CMouseDrag::OnMouseWheel(WPARAM wParam) {
     }
     const WORD keys = GET_KEYSTATE_WPARAM(wParam);
     if ((keys & MK_CONTROL) != 0) {
-        ::MessageBeep(MB_ICONERROR);
+        // The usual zoom gesture: a notch forward is Page Up, one back Page Down, sent as the
+        // keys' own commands so both zoom the same way.
+        zoomWheelDelta_ += GET_WHEEL_DELTA_WPARAM(wParam);
+        const int notches = zoomWheelDelta_ / WHEEL_DELTA;
+        zoomWheelDelta_ -= notches * WHEEL_DELTA;
+        for (int i = 0; i < std::abs(notches); ++i) {
+            ::SendMessageW(host_.Window(), WM_COMMAND, notches > 0 ? ID_MAGNIFY_UP : ID_MAGNIFY_DOWN, 0);
+        }
         return;
     }
     const CFrameRenderer* frame = host_.Frame();

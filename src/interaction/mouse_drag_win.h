@@ -71,6 +71,7 @@ private:
     CResizeBand band_;
     // Wheel movement with Alt not yet a whole notch (high-resolution wheels send less).
     int timeWheelDelta_ = 0;
+    int zoomWheelDelta_ = 0;  // the part of a notch turned with Ctrl held, for fine wheels
     bool altWheelUsed_ = false;
 };
 

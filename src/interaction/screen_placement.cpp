@@ -73,4 +73,39 @@ ScreenPoint ReachablePlace(const PixelRect& window, const PixelRect& grab, std::
                        FitSpan(window.top, window.Height(), area.top, area.bottom, false)};
 }
 
+namespace {
+
+// One axis of ResizedAboutCentre: [start, start + length) resized to newLength.
+int ResizedSpan(int start, int length, int newLength, int low, int high, bool centreWhenLonger) {
+    // Rounds as the halves fall, so a window zoomed out and in again comes back to the same place.
+    const int moved = start + (length - newLength) / 2;
+    const bool wasInside = start >= low && start + length <= high;
+    return wasInside ? FitSpan(moved, newLength, low, high, centreWhenLonger) : moved;
+}
+
+// One axis of PlaceBesideCursor.
+int BesideCursor(int cursor, int offset, int length, int flipped, int low, int high) {
+    int start = cursor + offset;
+    if (start + length > high) {
+        start = flipped;
+    }
+    return std::max(low, std::min(start, high - length));
+}
+
+}  // namespace
+
+ScreenPoint PlaceBesideCursor(ScreenPoint cursor, ScreenPoint offset, int width, int height,
+                              const PixelRect& workArea) {
+    // Flipped to the left it keeps the offset, as the tip then ends just left of where it began.
+    return ScreenPoint{
+        BesideCursor(cursor.x, offset.x, width, cursor.x + offset.x - width, workArea.left, workArea.right),
+        BesideCursor(cursor.y, offset.y, height, cursor.y - height, workArea.top, workArea.bottom)};
+}
+
+PixelRect ResizedAboutCentre(const PixelRect& before, int width, int height, const PixelRect& workArea) {
+    const int left = ResizedSpan(before.left, before.Width(), width, workArea.left, workArea.right, true);
+    const int top = ResizedSpan(before.top, before.Height(), height, workArea.top, workArea.bottom, false);
+    return PixelRect{left, top, left + width, top + height};
+}
+
 }  // namespace zs

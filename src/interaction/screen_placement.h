@@ -36,4 +36,16 @@ std::size_t NearestWorkArea(const PixelRect& rect, std::span<const PixelRect> wo
 ScreenPoint ReachablePlace(const PixelRect& window, const PixelRect& grab, std::span<const PixelRect> workAreas,
                            int part);
 
+// The window's rectangle after its size changed to width x height (a zoom): it keeps its old
+// centre, so the globe grows or shrinks about itself. Along each axis where the old window lay
+// wholly inside workArea, the new one is kept inside too (centred horizontally, at the top
+// vertically, when longer than the area); where the user had put it over the edge it stays so.
+PixelRect ResizedAboutCentre(const PixelRect& before, int width, int height, const PixelRect& workArea);
+
+// Where a tip window of width x height goes beside the cursor: offset below and to the right of
+// it, flipped to its left or above it where it would pass the right or bottom edge of the work
+// area of the cursor's monitor, and kept inside that area (its top-left corner first).
+ScreenPoint PlaceBesideCursor(ScreenPoint cursor, ScreenPoint offset, int width, int height,
+                              const PixelRect& workArea);
+
 }  // namespace zs

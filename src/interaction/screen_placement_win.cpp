@@ -26,7 +26,8 @@ std::vector<PixelRect> MonitorWorkAreas() {
 
 bool KeepWindowReachable(HWND window, const RECT& grabInWindow, int part) {
     RECT rect{};
-    if (!::GetWindowRect(window, &rect)) {
+    // A minimised window is parked off every monitor on purpose; it comes back where it was.
+    if (::IsIconic(window) || !::GetWindowRect(window, &rect)) {
         return false;
     }
     const PixelRect grab{rect.left + grabInWindow.left, rect.top + grabInWindow.top, rect.left + grabInWindow.right,
@@ -37,6 +38,29 @@ bool KeepWindowReachable(HWND window, const RECT& grabInWindow, int part) {
         return false;
     }
     ::SetWindowPos(window, nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return true;
+}
+
+bool KeepCentreAfterResize(HWND window, const RECT& before) {
+    RECT now{};
+    if (::IsIconic(window) || ::IsZoomed(window) || !::GetWindowRect(window, &now)) {
+        return false;
+    }
+    const int width = now.right - now.left;
+    const int height = now.bottom - now.top;
+    if (width == before.right - before.left && height == before.bottom - before.top) {
+        return false;
+    }
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (!::GetMonitorInfoW(::MonitorFromRect(&before, MONITOR_DEFAULTTONEAREST), &info)) {
+        return false;
+    }
+    const PixelRect place = ResizedAboutCentre(FromRect(before), width, height, FromRect(info.rcWork));
+    if (place.left == now.left && place.top == now.top) {
+        return false;
+    }
+    ::SetWindowPos(window, nullptr, place.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     return true;
 }
 

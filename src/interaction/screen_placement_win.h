@@ -16,4 +16,9 @@ std::vector<PixelRect> MonitorWorkAreas();
 // less than part x part pixels on every monitor. True when it moved.
 bool KeepWindowReachable(HWND window, const RECT& grabInWindow, int part);
 
+// After the window took a new size (a zoom), moves it so its centre is where it was in before (its
+// screen rectangle then), kept on its monitor. Nothing for a minimised or maximised window, nor
+// when the size did not change. True when it moved.
+bool KeepCentreAfterResize(HWND window, const RECT& before);
+
 }  // namespace zs

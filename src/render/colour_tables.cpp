@@ -34,6 +34,17 @@ void SetKeyColours(Palette& palette, Rgb timeZoneLand, Rgb equator, Rgb timeZone
     palette[kSlotMarker] = kMarkerCyan;
 }
 
+// The globe window shows the background colour as transparent and lets clicks through it: a drawn
+// colour equal to it (magenta is one of the colour dialog's basic colours) would punch holes in the
+// Earth. Such a colour takes the next one, a step of green off, which looks the same.
+void KeepOffTheTransparentKey(Palette& palette) {
+    for (std::size_t slot = 0; slot < palette.size(); ++slot) {
+        if (slot != kSlotBackground && palette[slot] == kMagenta) {
+            palette[slot].green = 1;
+        }
+    }
+}
+
 }  // namespace
 
 RampTables MakeRampTables() {
@@ -89,6 +100,7 @@ Palette FinalPalette(const RenderOptions& options, const RampTables& t, const Pa
     }
     // Markers are drawn in cyan so their black parts land in their own slot; shown, they are black.
     palette[kSlotMarker] = Rgb{};
+    KeepOffTheTransparentKey(palette);
     return palette;
 }
 

@@ -25,6 +25,8 @@ Palette BuildPalette(const RampTables& tables);
 
 // The table the frame is shown with: the user's colours unless the defaults are asked for, the
 // highlight of the ramps' bright ends when shading with default colours, and the marker slot black.
+// Only the background slot holds the transparent key colour: any other colour equal to it is moved
+// one step off.
 Palette FinalPalette(const RenderOptions& options, const RampTables& tables, const Palette& drawing);
 
 }  // namespace zs

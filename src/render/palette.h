@@ -42,7 +42,8 @@ enum PaletteSlot : std::uint8_t {
 };
 
 constexpr int kRampLength = 123;
-// The transparent colour key of the globe window: magenta.
+// The transparent colour key of the globe window: magenta (the background slot's colour, and no
+// other slot's in a final table).
 constexpr ColourRef kBackgroundKey = 0xFF00FF;
 
 }  // namespace zs

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The popup menu shows a picture beside its commands, stays the same size across openings (the
 # view items are replaced, never added), and typing an item's underlined letter runs it. The
+# keyboard (Shift+F10, the menu key) opens it at the globe's centre. The
 # notification icon's right button opens the same menu with its pictures; while the settings sheet
 # is open it brings the sheet forward instead, and its left button opens the sheet.
 source "$(dirname "$0")/lib.sh"
@@ -50,6 +51,21 @@ close_menu
 for opening in 1 2 3 4 5; do
   open_menu $((opening % 2 * 4 + 2))
   [[ "$(menu_size)" == "$size" ]] || zs_fail "opening $opening: the menu is $(menu_size), was $size"
+  close_menu
+done
+
+# Shift+F10 and the menu key open it at the middle of the globe (a few pixels absorb the rounding
+# of the disc inside the window).
+menu_at_centre() {
+  local l t
+  IFS=, read -r l t _ _ <<<"$(zs_state_value "class:#32768" rect)"
+  ((l >= cx - 3 && l <= cx + 3 && t >= cy - 3 && t <= cy + 3)) ||
+    zs_fail "$1 opened the menu at $l,$t, not at the globe's centre $cx,$cy"
+}
+for key in shift+F10 Menu; do
+  zs_key "$ZS_CAPTION" "$key"
+  zs_wait_state "class:#32768" 30 visible=1
+  menu_at_centre "$key"
   close_menu
 done
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Dragging the Earth moves the window, and its new place is saved; maximising shows the globe at
-# the full screen height and restoring brings the old size back.
+# the full screen height and restoring brings the old size back; Ctrl+wheel zooms about the centre.
 source "$(dirname "$0")/lib.sh"
 
 zs_start_app
@@ -34,6 +34,24 @@ zs_wait_until 30 "the maximised globe at the full screen height (more than twice
   taller_than $((height * 2))
 zs_post "$ZS_CAPTION" 0x0112 0xF120 0   # WM_SYSCOMMAND SC_RESTORE
 zs_wait_until 30 "the restored globe at its old height $height" height_is "$height"
+
+# WM_MOUSEWHEEL with MK_CONTROL, a notch forward then one back: the globe grows about its centre
+# (within a pixel of rounding) and comes back to where it was.
+centre_at() {
+  local l t r b
+  IFS=, read -r l t r b <<<"$(zs_state_value "$ZS_CAPTION" rect)"
+  local dx=$(((l + r) / 2 - $1)) dy=$(((t + b) / 2 - $2))
+  ((dx * dx <= 1 && dy * dy <= 1))
+}
+IFS=, read -r l t r b <<<"$(zs_state_value "$ZS_CAPTION" rect)"
+mx=$(((l + r) / 2)) my=$(((t + b) / 2))
+zs_post "$ZS_CAPTION" 0x020A 0x00780008 $(((my << 16) | mx))
+zs_wait_until 30 "the globe grown by Ctrl+wheel" taller_than "$height"
+centre_at "$mx" "$my" || zs_fail "Ctrl+wheel moved the centre from $mx,$my: $(zs_state_value "$ZS_CAPTION" rect)"
+zs_post "$ZS_CAPTION" 0x020A 0xFF880008 $(((my << 16) | mx))
+zs_wait_until 30 "the globe back at its height $height" height_is "$height"
+[[ "$(zs_state_value "$ZS_CAPTION" rect)" == "$l,$t,$r,$b" ]] ||
+  zs_fail "zoomed in and out, the window is at $(zs_state_value "$ZS_CAPTION" rect), not $l,$t,$r,$b"
 
 zs_close_app
 zs_expect_ini Orientation Magnification 33.000000

@@ -56,7 +56,7 @@ TRI_PANE, SEARCH_TAB = 0x20, 0x400
 # Names of character references, which a full-text index built from raw HTML would hold as words.
 REFERENCE_WORDS = ("uuml", "nbsp", "quot", "sup1")
 # Keys the keys page may name that are handled outside the accelerator table.
-KEYS_OUTSIDE_THE_TABLE = {"F1"}
+KEYS_OUTSIDE_THE_TABLE = {"F1", "Shift+F10"}
 KEY_NAMES = {
     "VK_RETURN": "Enter", "VK_ESCAPE": "Esc", "VK_PRIOR": "Page Up", "VK_NEXT": "Page Down",
     "VK_ADD": "+", "VK_SUBTRACT": "-", "VK_UP": "Up", "VK_DOWN": "Down", "VK_LEFT": "Left",

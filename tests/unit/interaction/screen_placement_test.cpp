@@ -92,5 +92,61 @@ TEST(ScreenPlacement, WithoutAnyKnownWorkAreaNothingMoves) {
     EXPECT_EQ(ReachablePlace(window, window, {}, kUsablePart), (ScreenPoint{-5000, -5000}));
 }
 
+TEST(ScreenPlacement, AZoomKeepsTheCentreAndAWindowOnTheScreenStaysOnIt) {
+    struct ZoomCase {
+        const char* name;
+        PixelRect before;
+        int size;
+        PixelRect after;
+    };
+    const PixelRect area = kOneScreen.front();
+    for (const ZoomCase& c : std::initializer_list<ZoomCase>{
+             {"grows about its centre", Sized(300, 200, 200, 200), 300, Sized(250, 150, 300, 300)},
+             {"shrinks about its centre", Sized(250, 150, 300, 300), 200, Sized(300, 200, 200, 200)},
+             {"held at the right edge", Sized(800, 100, 200, 200), 300, Sized(724, 50, 300, 300)},
+             {"held at the top left corner", Sized(0, 0, 200, 200), 300, Sized(0, 0, 300, 300)},
+             {"held at the bottom", Sized(100, 500, 200, 200), 400, Sized(0, 338, 400, 400)},
+             {"larger than the area: centred across, at the top", Sized(100, 100, 600, 600), 1100,
+              Sized(-38, 0, 1100, 1100)},
+             {"put over the left edge by the user, stays over it", Sized(-100, 100, 300, 300), 400,
+              Sized(-150, 50, 400, 400)},
+         }) {
+        const PixelRect after = ResizedAboutCentre(c.before, c.size, c.size, area);
+        EXPECT_TRUE(after.left == c.after.left && after.top == c.after.top && after.right == c.after.right &&
+                    after.bottom == c.after.bottom)
+            << c.name << ": " << after.left << ',' << after.top << ',' << after.right << ',' << after.bottom;
+    }
+    // Zooming in and out again comes back to the same place, odd sizes included.
+    const PixelRect start = Sized(301, 201, 201, 201);
+    const PixelRect back = ResizedAboutCentre(ResizedAboutCentre(start, 300, 300, area), 201, 201, area);
+    EXPECT_EQ(back.left, start.left);
+    EXPECT_EQ(back.top, start.top);
+}
+
+TEST(ScreenPlacement, TheTipStaysBesideTheCursorOnTheCursorsOwnMonitor) {
+    // A second monitor to the right of the first and one to the left of it.
+    const PixelRect right{1024, 0, 2944, 1050};
+    const PixelRect left{-1280, 0, 0, 994};
+    const ScreenPoint offset{9, 18};
+    struct TipCase {
+        const char* name;
+        ScreenPoint cursor;
+        PixelRect area;
+        ScreenPoint place;
+    };
+    for (const TipCase& c : std::initializer_list<TipCase>{
+             {"room below and to the right", {500, 300}, kOneScreen.front(), {509, 318}},
+             {"at the right edge: to the left", {950, 300}, kOneScreen.front(), {759, 318}},
+             {"at the bottom: above", {500, 700}, kOneScreen.front(), {509, 600}},
+             {"on a monitor to the right, room there: not flipped", {1100, 300}, right, {1109, 318}},
+             {"on a monitor to the right, at its edge", {2900, 300}, right, {2709, 318}},
+             {"on a monitor to the left, at its right edge", {-50, 300}, left, {-241, 318}},
+             {"on a monitor to the left, near its left edge: inside it", {-1275, 300}, left, {-1266, 318}},
+             {"tip wider than the area: at its left edge", {500, 300}, PixelRect{0, 0, 150, 738}, {0, 318}},
+         }) {
+        EXPECT_EQ(PlaceBesideCursor(c.cursor, offset, 200, 100, c.area), c.place) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace zs
