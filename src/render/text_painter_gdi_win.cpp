@@ -120,13 +120,35 @@ std::optional<TextFontMetrics> GdiTextPainter::Metrics() const {
     return TextFontMetrics{metrics.tmAveCharWidth, metrics.tmHeight, metrics.tmDescent};
 }
 
+GdiTextPainter::Overhangs GdiTextPainter::OverhangsOf(const std::wstring& wide) const {
+    // The ink of the first glyph may start before its origin (a negative A width) and that of the
+    // last end past its advance (a negative C width); the box holds both. Fonts without ABC widths
+    // (raster fonts) have no overhang.
+    Overhangs result;
+    if (wide.empty()) {
+        return result;
+    }
+    ABC first{};
+    ABC last{};
+    const auto firstCode = static_cast<UINT>(wide.front());
+    const auto lastCode = static_cast<UINT>(wide.back());
+    if (::GetCharABCWidthsW(dc_.get(), firstCode, firstCode, &first) != 0) {
+        result.left = std::max(0, -first.abcA);
+    }
+    if (::GetCharABCWidthsW(dc_.get(), lastCode, lastCode, &last) != 0) {
+        result.right = std::max(0, -last.abcC);
+    }
+    return result;
+}
+
 TextExtent GdiTextPainter::Measure(std::string_view text) const {
     const std::wstring wide = winui::WideFromCp1252(text);
     SIZE size{};
     if (!::GetTextExtentPoint32W(dc_.get(), wide.c_str(), static_cast<int>(wide.size()), &size)) {
         return {};
     }
-    return {static_cast<int>(size.cx), static_cast<int>(size.cy)};
+    const Overhangs overhangs = OverhangsOf(wide);
+    return {static_cast<int>(size.cx) + overhangs.left + overhangs.right, static_cast<int>(size.cy)};
 }
 
 void GdiTextPainter::Draw(const Raster8& raster, int left, int top, std::string_view text,
@@ -136,6 +158,7 @@ void GdiTextPainter::Draw(const Raster8& raster, int left, int top, std::string_
     if (wide.empty() || extent.width <= 0 || extent.height <= 0) {
         return;
     }
+    const int originX = OverhangsOf(wide).left;
     MonoBitmapInfo info{};
     info.header.biSize = sizeof info.header;
     info.header.biWidth = extent.width;
@@ -156,7 +179,7 @@ void GdiTextPainter::Draw(const Raster8& raster, int left, int top, std::string_
         ::SetBkMode(dc_.get(), TRANSPARENT);
         ::SetTextAlign(dc_.get(), TA_LEFT | TA_TOP | TA_NOUPDATECP);
         ::SetTextColor(dc_.get(), RGB(255, 255, 255));
-        ::TextOutW(dc_.get(), 0, 0, wide.c_str(), static_cast<int>(wide.size()));
+        ::TextOutW(dc_.get(), originX, 0, wide.c_str(), static_cast<int>(wide.size()));
         ::GdiFlush();
     }
     const int stride = ((extent.width + 31) / 32) * 4;

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "render/text_painter.h"
 #include "settings/colour_and_font.h"
@@ -35,6 +36,12 @@ public:
 
 private:
     explicit GdiTextPainter(winui::UniqueFont font);
+    // Columns of ink before the first glyph's origin and past the last glyph's advance.
+    struct Overhangs {
+        int left = 0;
+        int right = 0;
+    };
+    Overhangs OverhangsOf(const std::wstring& wide) const;
 
     // Declaration order: the selection is undone before the DC and the font go.
     winui::UniqueFont font_;
