@@ -302,7 +302,7 @@ BENCHMARK(BM_LandPass)->Apply(Sizes);
 BENCHMARK(BM_Shading)->Apply(Sizes);
 BENCHMARK(BM_Dithering)->Apply(Sizes);
 BENCHMARK(BM_Lines)->Apply(Sizes);
-// Target: well under the frame's own time (a few ms at D = 1080).
+// Target: under 3 ms at D = 1080 on one thread (about 1.9 ms on the globe when written).
 BENCHMARK(BM_Presentation)->Apply(Sizes);
 // Target: under 1 ms for 600 labels at D = 1080, both projections, with and without a previous frame.
 BENCHMARK(BM_LabelPlacement)->ArgsProduct({{1, 0}, {1080}, {0, 1}})->Unit(benchmark::kMicrosecond);
