@@ -20,13 +20,16 @@ std::u16string Utf16Of(const std::wstring& text) { return {text.begin(), text.en
 
 }  // namespace
 
-CLocationPage::CLocationPage(const CTimeZones& zones, std::filesystem::path dataDirectory)
-    : PropertyPage(IDD_LOCATION_PAGE), zones_(zones), dataDirectory_(std::move(dataDirectory)) {}
+CLocationPage::CLocationPage(const CTimeZones& zones, std::filesystem::path dataDirectory, MomentSource shownMoment)
+    : PropertyPage(IDD_LOCATION_PAGE),
+      zones_(zones),
+      dataDirectory_(std::move(dataDirectory)),
+      shownMoment_(std::move(shownMoment)) {}
 
 BOOL CLocationPage::OnInitDialog() {
     const BOOL result = PropertyPage::OnInitDialog();
     list_.Attach(Item(IDC_LOCATIONS_LIST));
-    editor_.emplace(values.locations, zones_.Zones);
+    editor_.emplace(values.locations, zones_.Zones, values.moment.value_or(CurrentUtc()));
     Rebuild();
     // Zone names are long; let the open list show them whole.
     ::SendMessageW(Item(IDC_LOCATIONS_ZONE), CB_SETDROPPEDWIDTH, 220, 0);
@@ -119,7 +122,7 @@ void CLocationPage::ShowFields(const dialogs::ShownFields& fields) {
 
 void CLocationPage::FindIntoFields() {
     // The place only fills the fields: Add or Modify then puts it in the list, as typed ones.
-    if (const std::optional<LocationRecord> place = zs::FindPlace(Handle(), dataDirectory_, zones_.Zones)) {
+    if (const std::optional<LocationRecord> place = zs::FindPlace(Handle(), dataDirectory_, zones_.Zones, shownMoment_)) {
         ShowFields(editor_->FieldsOf(*place));
     }
 }

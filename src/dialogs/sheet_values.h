@@ -1,12 +1,14 @@
 // The values the settings sheet's pages edit, copied out of the settings record when the sheet
-// opens and back only when it ends with OK. The Time Display choices are the exception: they are
-// written into the live record at every click.
+// opens and handed back only when it ends with OK. The Time Display choices are the exception: the
+// page hands them to the program at every click.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "clock/civil_time.h"
 #include "settings/settings_record.h"
 #include "timezones/records.h"
 
@@ -74,9 +76,30 @@ struct LocationValues {
     std::int32_t DisplayMarkers = 0;
     std::int32_t DisplayLocations = 0;
     FontSpec TextFont;
+    // The moment the picture shows (the zone label's offset is the one in force then); the
+    // present when not set.
+    std::optional<UtcSeconds> moment;
 
     static LocationValues From(const SettingsRecord& settings, const std::vector<LocationRecord>& locations);
     void StoreInto(SettingsRecord& settings, std::vector<LocationRecord>& locations) const;
+};
+
+// The four pages' values together, as OK hands them back.
+struct SheetValues {
+    ViewValues view;
+    ColourValues colours;
+    TimeDisplayChoices timeDisplay;
+    LocationValues locations;
+
+    // Each page's fields only: every other setting stays as it is in settings.
+    void StoreInto(SettingsRecord& settings, std::vector<LocationRecord>& list) const;
+};
+
+// How the sheet ended: the pages' values after OK (none after Cancel or E&xit), and the page active
+// when it closed (none when it never showed one).
+struct SheetOutcome {
+    std::optional<SheetValues> accepted;
+    std::optional<std::int32_t> activePage;
 };
 
 }  // namespace zs::dialogs
