@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "render/label_placement.h"
 #include "render/land_scan.h"
 #include "render/polylines.h"
+#include "render/presentation.h"
 #include "render/shading.h"
 #include "render/stage_times.h"
 #include "render/worker_pool.h"
@@ -253,6 +255,21 @@ void BM_LabelPlacement(benchmark::State& state) {
     state.counters["placed"] = static_cast<double>(placed);
 }
 
+// The true-colour picture of a drawn frame: the palette into BGRA and, on the globe, the rim's
+// coverage as alpha. One thread; it is one pass over the pixels after the frame.
+void BM_Presentation(benchmark::State& state) {
+    Scene scene(state.range(0) != 0, static_cast<int>(state.range(1)));
+    const zs::Frame frame = zs::DrawFrame(zs::FrameRequest{scene.options, scene.layout, kTime}, scene.raster);
+    const std::optional<zs::Disc> disc =
+        scene.settings.Projection == zs::Projection::Globe ? std::optional(zs::DiscOf(scene.Geometry())) : std::nullopt;
+    zs::BgraImage image;
+    for (auto _ : state) {
+        zs::PresentFrame(scene.raster, frame.finalPalette, disc, image);
+        benchmark::DoNotOptimize(image.pixels.data());
+    }
+    SetPixels(state, scene);
+}
+
 void Sizes(benchmark::internal::Benchmark* b) {
     b->ArgNames({"globe", "D"});
     for (const int d : {768, 1080, 2160}) {
@@ -285,6 +302,8 @@ BENCHMARK(BM_LandPass)->Apply(Sizes);
 BENCHMARK(BM_Shading)->Apply(Sizes);
 BENCHMARK(BM_Dithering)->Apply(Sizes);
 BENCHMARK(BM_Lines)->Apply(Sizes);
+// Target: under 3 ms at D = 1080 on one thread (about 1.9 ms on the globe when written).
+BENCHMARK(BM_Presentation)->Apply(Sizes);
 // Target: under 1 ms for 600 labels at D = 1080, both projections, with and without a previous frame.
 BENCHMARK(BM_LabelPlacement)->ArgsProduct({{1, 0}, {1080}, {0, 1}})->Unit(benchmark::kMicrosecond);
 

@@ -28,8 +28,11 @@ public:
 
     // Nothing when the font's metrics cannot be read.
     virtual std::optional<TextFontMetrics> Metrics() const = 0;
+    // The text's box: every column its ink reaches (a glyph standing past its advance or before its
+    // origin included), at least the advances' sum wide, one line high.
     virtual TextExtent Measure(std::string_view text) const = 0;
-    // Writes slot into every pixel the text covers, with (left, top) the top left of its cell;
+    // Writes slot into every pixel the text covers, all within the box Measure gives with (left,
+    // top) its top left;
     // no anti-aliasing, so no other slot is ever written. Clipped to the raster.
     virtual void Draw(const Raster8& raster, int left, int top, std::string_view text, std::uint8_t slot) const = 0;
 };

@@ -97,21 +97,38 @@ bool FreeTypeTextPainter::LoadGlyph(char32_t codePoint, bool render) const {
     return !render || face_->glyph->bitmap.pixel_mode == FT_PIXEL_MODE_MONO;
 }
 
-TextExtent FreeTypeTextPainter::Measure(std::string_view text) const {
-    int width = 0;
-    for (const char32_t code : CodePointsOf(text)) {
-        if (LoadGlyph(code, false)) {
-            width += PixelsFrom26Dot6(face_->glyph->advance.x);
+FreeTypeTextPainter::InkSpan FreeTypeTextPainter::SpanOf(const std::u32string& codes) const {
+    // The rendered bitmaps, not the advances alone: a glyph's ink may stand past its advance (the
+    // last column of a digit) or before its origin, and the label box must hold all of it.
+    InkSpan span;
+    int penX = 0;
+    for (const char32_t code : codes) {
+        if (!LoadGlyph(code, true)) {
+            continue;
         }
+        const FT_GlyphSlot glyph = face_->glyph;
+        if (glyph->bitmap.width > 0 && glyph->bitmap.rows > 0) {
+            span.inkLeft = std::min(span.inkLeft, penX + glyph->bitmap_left);
+            span.inkRight = std::max(span.inkRight, penX + glyph->bitmap_left + static_cast<int>(glyph->bitmap.width));
+        }
+        penX += PixelsFrom26Dot6(glyph->advance.x);
     }
-    return {width, metrics_.height};
+    span.inkRight = std::max(span.inkRight, penX);
+    return span;
+}
+
+TextExtent FreeTypeTextPainter::Measure(std::string_view text) const {
+    const InkSpan span = SpanOf(CodePointsOf(text));
+    return {span.inkRight - span.inkLeft, metrics_.height};
 }
 
 void FreeTypeTextPainter::Draw(const Raster8& raster, int left, int top, std::string_view text,
                                std::uint8_t slot) const {
-    int penX = left;
+    const std::u32string codes = CodePointsOf(text);
+    // (left, top) is the box's corner: ink before the first origin moves the pen right.
+    int penX = left - SpanOf(codes).inkLeft;
     const int baseline = top + ascent_;
-    for (const char32_t code : CodePointsOf(text)) {
+    for (const char32_t code : codes) {
         if (!LoadGlyph(code, true)) {
             continue;
         }

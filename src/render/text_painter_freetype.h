@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "render/text_painter.h"
 #include "settings/colour_and_font.h"
@@ -34,6 +35,13 @@ private:
     bool Load(const std::filesystem::path& fontFile, int height);
     // Loads (and with render set, rasterises) the glyph of one code point into the face's slot.
     bool LoadGlyph(char32_t codePoint, bool render) const;
+    // Columns from the first glyph's origin: the leftmost ink (never right of 0) and the rightmost
+    // ink or the pen's end, whichever is further.
+    struct InkSpan {
+        int inkLeft = 0;
+        int inkRight = 0;
+    };
+    InkSpan SpanOf(const std::u32string& codes) const;
 
     FT_LibraryRec_* library_ = nullptr;
     FT_FaceRec_* face_ = nullptr;

@@ -120,53 +120,78 @@ std::optional<TextFontMetrics> GdiTextPainter::Metrics() const {
     return TextFontMetrics{metrics.tmAveCharWidth, metrics.tmHeight, metrics.tmDescent};
 }
 
-TextExtent GdiTextPainter::Measure(std::string_view text) const {
-    const std::wstring wide = winui::WideFromCp1252(text);
+GdiTextPainter::RenderedText GdiTextPainter::Render(const std::wstring& wide) const {
+    // Drawn with room on both sides and the ink's columns read back: neither the advances nor the
+    // font's ABC widths say reliably where a monochrome glyph's last column falls, and the label
+    // box must hold every one of them.
+    RenderedText rendered;
     SIZE size{};
-    if (!::GetTextExtentPoint32W(dc_.get(), wide.c_str(), static_cast<int>(wide.size()), &size)) {
-        return {};
+    if (wide.empty() ||
+        !::GetTextExtentPoint32W(dc_.get(), wide.c_str(), static_cast<int>(wide.size()), &size) || size.cx <= 0 ||
+        size.cy <= 0) {
+        return rendered;
     }
-    return {static_cast<int>(size.cx), static_cast<int>(size.cy)};
-}
-
-void GdiTextPainter::Draw(const Raster8& raster, int left, int top, std::string_view text,
-                          std::uint8_t slot) const {
-    const std::wstring wide = winui::WideFromCp1252(text);
-    const TextExtent extent = Measure(text);
-    if (wide.empty() || extent.width <= 0 || extent.height <= 0) {
-        return;
-    }
+    rendered.margin = static_cast<int>(size.cy);
+    rendered.width = static_cast<int>(size.cx) + 2 * rendered.margin;
+    rendered.height = static_cast<int>(size.cy);
     MonoBitmapInfo info{};
     info.header.biSize = sizeof info.header;
-    info.header.biWidth = extent.width;
-    info.header.biHeight = -extent.height;
+    info.header.biWidth = rendered.width;
+    info.header.biHeight = -rendered.height;
     info.header.biPlanes = 1;
     info.header.biBitCount = 1;
     info.header.biCompression = BI_RGB;
     info.colours[1] = RGBQUAD{255, 255, 255, 0};
     void* bits = nullptr;
-    const winui::UniqueBitmap bitmap(
+    rendered.bitmap = winui::UniqueBitmap(
         ::CreateDIBSection(dc_.get(), reinterpret_cast<const BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0));
-    if (!bitmap || bits == nullptr) {
-        return;
+    if (!rendered.bitmap || bits == nullptr) {
+        return RenderedText{};
     }
     {
-        const winui::ScopedSelect selectBitmap(dc_.get(), bitmap.get());
-        ::PatBlt(dc_.get(), 0, 0, extent.width, extent.height, BLACKNESS);
+        const winui::ScopedSelect selectBitmap(dc_.get(), rendered.bitmap.get());
+        ::PatBlt(dc_.get(), 0, 0, rendered.width, rendered.height, BLACKNESS);
         ::SetBkMode(dc_.get(), TRANSPARENT);
         ::SetTextAlign(dc_.get(), TA_LEFT | TA_TOP | TA_NOUPDATECP);
         ::SetTextColor(dc_.get(), RGB(255, 255, 255));
-        ::TextOutW(dc_.get(), 0, 0, wide.c_str(), static_cast<int>(wide.size()));
+        ::TextOutW(dc_.get(), rendered.margin, 0, wide.c_str(), static_cast<int>(wide.size()));
         ::GdiFlush();
     }
-    const int stride = ((extent.width + 31) / 32) * 4;
-    const auto* mono = static_cast<const std::uint8_t*>(bits);
-    for (int r = std::max(0, -top); r < extent.height && top + r < raster.height; ++r) {
-        const std::uint8_t* source = mono + static_cast<std::ptrdiff_t>(stride) * r;
+    rendered.bits = static_cast<const std::uint8_t*>(bits);
+    rendered.stride = ((rendered.width + 31) / 32) * 4;
+    // The box runs from the first origin (or the ink before it) to the advances' end (or the ink past it).
+    int inkLeft = rendered.margin;
+    int inkRight = rendered.margin + static_cast<int>(size.cx);
+    for (int r = 0; r < rendered.height; ++r) {
+        for (int c = 0; c < rendered.width; ++c) {
+            if (rendered.Ink(r, c)) {
+                inkLeft = std::min(inkLeft, c);
+                inkRight = std::max(inkRight, c + 1);
+            }
+        }
+    }
+    rendered.boxLeft = inkLeft;
+    rendered.boxWidth = inkRight - inkLeft;
+    return rendered;
+}
+
+TextExtent GdiTextPainter::Measure(std::string_view text) const {
+    const RenderedText rendered = Render(winui::WideFromCp1252(text));
+    return {rendered.boxWidth, rendered.height};
+}
+
+void GdiTextPainter::Draw(const Raster8& raster, int left, int top, std::string_view text,
+                          std::uint8_t slot) const {
+    const RenderedText rendered = Render(winui::WideFromCp1252(text));
+    if (rendered.boxWidth <= 0) {
+        return;
+    }
+    const int shift = left - rendered.boxLeft;
+    for (int r = std::max(0, -top); r < rendered.height && top + r < raster.height; ++r) {
         std::uint8_t* line = raster.Row(top + r);
-        for (int c = std::max(0, -left); c < extent.width && left + c < raster.width; ++c) {
-            if ((source[c >> 3] & (0x80u >> (c & 7))) != 0) {
-                line[left + c] = slot;
+        for (int c = std::max(0, -shift); c < rendered.width && shift + c < raster.width; ++c) {
+            if (rendered.Ink(r, c)) {
+                line[shift + c] = slot;
             }
         }
     }

@@ -4,8 +4,10 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "render/text_painter.h"
 #include "settings/colour_and_font.h"
@@ -35,6 +37,22 @@ public:
 
 private:
     explicit GdiTextPainter(winui::UniqueFont font);
+    // One text drawn in white on black into a 1-bit bitmap with margin columns on either side,
+    // and the columns of its box within it.
+    struct RenderedText {
+        winui::UniqueBitmap bitmap;
+        const std::uint8_t* bits = nullptr;
+        int stride = 0;
+        int width = 0;
+        int height = 0;
+        int margin = 0;    // the first glyph's origin
+        int boxLeft = 0;   // the box's first column
+        int boxWidth = 0;  // 0: nothing drawn
+        bool Ink(int row, int column) const {
+            return (bits[static_cast<std::ptrdiff_t>(stride) * row + (column >> 3)] & (0x80u >> (column & 7))) != 0;
+        }
+    };
+    RenderedText Render(const std::wstring& wide) const;
 
     // Declaration order: the selection is undone before the DC and the font go.
     winui::UniqueFont font_;

@@ -63,6 +63,7 @@ const Key kKeys[] = {
     {"View", "DisplayTimeZonesLand", Kind::Bool, &SettingsRecord::DisplayTimeZonesLand, 1},
     {"View", "DisplayTime", Kind::Bool, &SettingsRecord::DisplayTime, 1},
     {"View", "AlwaysDisplayTaskbarButton", Kind::Bool, &SettingsRecord::AlwaysDisplayTaskbarButton, 0},
+    {"View", "DisplayTwilight", Kind::Bool, &SettingsRecord::DisplayTwilight, 1},
     {"Colour", "WaterColour", Kind::Colour, &SettingsRecord::WaterColour, 0xFF0000, kColour},
     {"Colour", "LandColour", Kind::Colour, &SettingsRecord::LandColour, 0x00C800, kColour},
     {"Colour", "TextColour", Kind::Colour, &SettingsRecord::TextColour, 0xFFFFFF, kColour},

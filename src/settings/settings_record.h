@@ -44,6 +44,7 @@ struct SettingsRecord {
     std::int32_t DisplayTime = 0;
     std::int32_t AlwaysDisplayTaskbarButton = 0;
     std::int32_t DisplayGreenwichMeridian = 0;
+    std::int32_t DisplayTwilight = 0;  // the day/night line and the three twilights as bands
     double DayShadePercentage = 0.0;
     double NightShadePercentage = 0.0;
     ColourRef TextColour = 0;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "render/marker_hit_test.h"
@@ -31,6 +33,59 @@ TEST(GdiTextPainter, MetricsAreThoseOfTheLabelFont) {
     EXPECT_EQ(metrics->descent, expected.tmDescent);
     EXPECT_EQ(painter->Measure("Tokyo 12:56").height, expected.tmHeight);
     EXPECT_GT(painter->Measure("Tokyo 12:56").width, painter->Measure("Tokyo").width);
+}
+
+// Pixels GDI inks for text drawn with room to spare on both sides: what the label must show.
+std::ptrdiff_t InkWithRoomToSpare(HFONT font, const std::wstring& text) {
+    const winui::UniqueMemoryDc dc(::CreateCompatibleDC(nullptr));
+    const winui::ScopedSelect selectFont(dc.get(), font);
+    constexpr int kMargin = 16;
+    constexpr int kWidth = 400;
+    constexpr int kHeight = 80;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = kWidth;
+    info.bmiHeader.biHeight = -kHeight;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    const winui::UniqueBitmap bitmap(::CreateDIBSection(dc.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!bitmap || bits == nullptr) {
+        return -1;
+    }
+    const winui::ScopedSelect selectBitmap(dc.get(), bitmap.get());
+    ::PatBlt(dc.get(), 0, 0, kWidth, kHeight, BLACKNESS);
+    ::SetBkMode(dc.get(), TRANSPARENT);
+    ::SetTextColor(dc.get(), RGB(255, 255, 255));
+    ::TextOutW(dc.get(), kMargin, kMargin, text.c_str(), static_cast<int>(text.size()));
+    ::GdiFlush();
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    return std::count_if(pixels, pixels + kWidth * kHeight, [](std::uint32_t p) { return (p & 0xFFFFFFu) != 0; });
+}
+
+// A label ends in a time's last digit: none of its columns may be lost to the box, at any DPI.
+TEST(GdiTextPainter, LabelBoxHoldsEveryDigitAtTheLabelsEnd) {
+    for (const int dpi : {96, 120, 144, 192}) {
+        const auto painter = GdiTextPainter::CreateLabelPainter(FontSpec{}, dpi);
+        ASSERT_TRUE(painter);
+        for (char digit = '0'; digit <= '9'; ++digit) {
+            const std::string text = std::string("Nassau 18:0") + digit;
+            const TextExtent box = painter->Measure(text);
+            Canvas canvas(box.width + 8, box.height + 8);
+            painter->Draw(canvas.raster, 4, 4, text, kSlotLabelText);
+            const std::wstring wide(text.begin(), text.end());
+            EXPECT_EQ(canvas.Count(kSlotLabelText), InkWithRoomToSpare(painter->Font(), wide)) << text << " at " << dpi;
+            for (int row = 0; row < canvas.raster.height; ++row) {
+                for (int col = 0; col < canvas.raster.width; ++col) {
+                    if (canvas.raster.Row(row)[col] == kSlotLabelText) {
+                        EXPECT_GE(col, 4) << text;
+                        EXPECT_LT(col, 4 + box.width) << text;
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST(GdiTextPainter, TextLandsInItsOneSlotWithinItsCellAndClipped) {

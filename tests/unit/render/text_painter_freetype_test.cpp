@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "render/palette.h"
@@ -54,7 +55,9 @@ TEST_F(FreeTypePainterTest, MeasureAddsUpAdvances) {
     const TextExtent one = painter_->Measure("Sydney");
     const TextExtent two = painter_->Measure("SydneySydney");
     EXPECT_GT(one.width, 0);
-    EXPECT_EQ(two.width, 2 * one.width);
+    // Twice the advances, the last glyph's overhang (if any) counted once.
+    EXPECT_LE(two.width, 2 * one.width);
+    EXPECT_GE(two.width, 2 * one.width - 2);
     EXPECT_EQ(one.height, painter_->Metrics()->height);
     EXPECT_EQ(painter_->Measure("").width, 0);
     // Windows-1252 letters are glyphs of their own, not two UTF-8 bytes.
@@ -74,6 +77,42 @@ TEST_F(FreeTypePainterTest, DrawWritesOnlyTheSlotInsideTheTextCell) {
                 EXPECT_GE(row, 7);
                 EXPECT_LT(row, 7 + extent.height);
                 EXPECT_GE(col, 5);
+            }
+        }
+    }
+}
+
+// A label ends in a time's last digit: each digit's whole ink must lie in the box the placement
+// reserves, at every DPI the program scales its label font to.
+TEST(FreeTypeLabelBox, HoldsEveryDigitAtTheLabelsEnd) {
+    for (const int dpi : {96, 120, 144, 168, 192, 288}) {
+        const auto painter = OpenLabelFont(FontSpec{}, dpi);
+        if (!painter) {
+            GTEST_SKIP() << "no sans-serif font installed";
+        }
+        for (const std::string prefix : {"Nassau 18:0", "San Jose 15:0", "Makassar 06:5", "7"}) {
+            for (char digit = '0'; digit <= '9'; ++digit) {
+                const std::string text = prefix + digit;
+                const TextExtent box = painter->Measure(text);
+                constexpr int kLeft = 10;
+                constexpr int kTop = 6;
+                test::Canvas canvas(box.width + 2 * kLeft, box.height + 2 * kTop);
+                painter->Draw(canvas.raster, kLeft, kTop, text, kSlotLabelText);
+                int inkLeft = canvas.raster.width;
+                int inkRight = -1;
+                for (int row = 0; row < canvas.raster.height; ++row) {
+                    for (int col = 0; col < canvas.raster.width; ++col) {
+                        if (canvas.raster.Row(row)[col] == kSlotLabelText) {
+                            inkLeft = std::min(inkLeft, col);
+                            inkRight = std::max(inkRight, col);
+                            EXPECT_GE(row, kTop) << text << " at " << dpi;
+                            EXPECT_LT(row, kTop + box.height) << text << " at " << dpi;
+                        }
+                    }
+                }
+                ASSERT_GE(inkRight, 0) << text;
+                EXPECT_GE(inkLeft, kLeft) << text << " at " << dpi;
+                EXPECT_LT(inkRight, kLeft + box.width) << text << " at " << dpi;
             }
         }
     }

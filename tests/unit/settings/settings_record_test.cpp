@@ -24,6 +24,7 @@ constexpr const char* kDefaultFile =
     "DisplayTimeZonesLand=1\r\n"
     "DisplayTime=1\r\n"
     "AlwaysDisplayTaskbarButton=0\r\n"
+    "DisplayTwilight=1\r\n"
     "\r\n"
     "[Colour]\r\n"
     "WaterColour=FF0000\r\n"
