@@ -26,6 +26,23 @@ std::string OneLine(std::string_view text) {
     return line;
 }
 
+// Whether every space-separated word of words occurs in text: then the label says nothing the
+// information does not, and a reader hears it once.
+bool SaysEveryWordOf(std::string_view text, std::string_view words) {
+    std::size_t start = 0;
+    while (start < words.size()) {
+        std::size_t end = words.find(' ', start);
+        if (end == std::string_view::npos) {
+            end = words.size();
+        }
+        if (end > start && text.find(words.substr(start, end - start)) == std::string_view::npos) {
+            return false;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
 // Twice the centre, so that odd sizes compare exactly.
 int CentreX2(const ClientRect& r) { return r.left + r.right; }
 int CentreY2(const ClientRect& r) { return r.top + r.bottom; }
@@ -33,12 +50,19 @@ int CentreY2(const ClientRect& r) { return r.top + r.bottom; }
 }  // namespace
 
 std::string AccessiblePlaceName(std::string_view label, std::span<const std::string> informationLines) {
-    std::string name = OneLine(label);
+    std::vector<std::string> lines;
     for (const std::string& raw : informationLines) {
-        const std::string line = OneLine(raw);
-        if (line.empty() || line == name) {
-            continue;
+        std::string line = OneLine(raw);
+        if (!line.empty() && std::find(lines.begin(), lines.end(), line) == lines.end()) {
+            lines.push_back(std::move(line));
         }
+    }
+    std::string name;
+    const std::string labelLine = OneLine(label);
+    if (!labelLine.empty() && !(lines.empty() ? false : SaysEveryWordOf(lines.front(), labelLine))) {
+        name = labelLine;
+    }
+    for (const std::string& line : lines) {
         if (!name.empty()) {
             name += ", ";
         }
@@ -72,10 +96,10 @@ std::string AccessibleWindowName(std::size_t placeCount, UtcSeconds shownMoment)
     return name;
 }
 
-std::vector<std::size_t> ReadingOrder(std::span<const ShownPlace> places, int rowHeight) {
+std::vector<std::size_t> ReadingOrder(std::span<const ReadablePlace> places, int rowHeight) {
     if (rowHeight <= 0) {
         rowHeight = 0;
-        for (const ShownPlace& place : places) {
+        for (const ReadablePlace& place : places) {
             rowHeight = std::max(rowHeight, place.marker.bottom - place.marker.top);
         }
         rowHeight = std::max(rowHeight, 1);
@@ -110,12 +134,12 @@ std::vector<std::size_t> ReadingOrder(std::span<const ShownPlace> places, int ro
     return order;
 }
 
-AccessibleList BuildAccessibleList(std::span<const ShownPlace> places, UtcSeconds shownMoment, int rowHeight) {
+AccessibleList BuildAccessibleList(std::span<const ReadablePlace> places, UtcSeconds shownMoment, int rowHeight) {
     AccessibleList list;
     list.name = AccessibleWindowName(places.size(), shownMoment);
     list.places.reserve(places.size());
     for (const std::size_t i : ReadingOrder(places, rowHeight)) {
-        const ShownPlace& place = places[i];
+        const ReadablePlace& place = places[i];
         list.places.push_back({place.locationIndex, AccessiblePlaceName(place.label, place.informationLines),
                                place.marker});
     }

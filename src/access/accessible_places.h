@@ -26,7 +26,7 @@ struct ClientRect {
 
 // A place as the frame shows it: which location it is, its label's text (may be empty when labels
 // are off), the information window's lines for it and its marker.
-struct ShownPlace {
+struct ReadablePlace {
     int locationIndex = 0;
     std::string label;
     std::vector<std::string> informationLines;
@@ -48,9 +48,10 @@ struct AccessibleList {
     friend bool operator==(const AccessibleList&, const AccessibleList&) = default;
 };
 
-// A place's name: its label, then each information line that is not empty and not the label
-// itself, all joined by ", " (line breaks inside a line become spaces, so a reader reads one
-// sentence).
+// A place's name: its label, then each information line, joined by ", " (line breaks inside a
+// line become spaces, so a reader reads one sentence). Empty and repeated lines are left out, and
+// so is the label when the first information line holds each of its words (the label is the
+// name and the time, which the information text usually says too).
 std::string AccessiblePlaceName(std::string_view label, std::span<const std::string> informationLines);
 
 // The window's name: "Zonescape: 25 cities, Wednesday 16 December 2026, 21:08 UTC" ("1 city",
@@ -62,10 +63,10 @@ std::string AccessibleWindowName(std::size_t placeCount, UtcSeconds shownMoment)
 // centre of its row's first (topmost) marker belongs to that row. Within a row the centres run
 // left to right (then top to bottom, then by location index, so equal markers keep one order).
 // rowHeight 0 or less means the tallest marker's height. Answers the indices into places.
-std::vector<std::size_t> ReadingOrder(std::span<const ShownPlace> places, int rowHeight = 0);
+std::vector<std::size_t> ReadingOrder(std::span<const ReadablePlace> places, int rowHeight = 0);
 
 // The whole list: the window's name and the places in reading order.
-AccessibleList BuildAccessibleList(std::span<const ShownPlace> places, UtcSeconds shownMoment, int rowHeight = 0);
+AccessibleList BuildAccessibleList(std::span<const ReadablePlace> places, UtcSeconds shownMoment, int rowHeight = 0);
 
 // What a listener must be told between two lists.
 struct AccessibleChanges {

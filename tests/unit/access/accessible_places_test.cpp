@@ -9,11 +9,11 @@ namespace zs {
 namespace {
 
 // A 9-pixel marker centred on (x, y).
-ShownPlace At(int locationIndex, int x, int y, std::string label = {}) {
+ReadablePlace At(int locationIndex, int x, int y, std::string label = {}) {
     return {locationIndex, std::move(label), {}, {x - 4, y - 4, x + 5, y + 5}};
 }
 
-std::vector<int> IndicesInOrder(const std::vector<ShownPlace>& places, int rowHeight = 0) {
+std::vector<int> IndicesInOrder(const std::vector<ReadablePlace>& places, int rowHeight = 0) {
     std::vector<int> indices;
     for (const std::size_t i : ReadingOrder(places, rowHeight)) {
         indices.push_back(places[i].locationIndex);
@@ -28,10 +28,13 @@ TEST(AccessiblePlaceName, JoinsTheLabelAndTheInformationLines) {
         std::string expected;
     };
     const std::vector<Case> cases{
+        // The information says the label's name and time: the label is not read twice.
         {"Adelaide 09:12", {"Adelaide, Australia, 09:12, UTC +10:30, daylight saving time"},
-         "Adelaide 09:12, Adelaide, Australia, 09:12, UTC +10:30, daylight saving time"},
-        // The label alone when labels carry everything.
-        {"Adelaide", {"Adelaide", ""}, "Adelaide"},
+         "Adelaide, Australia, 09:12, UTC +10:30, daylight saving time"},
+        // A label saying more than the information (its time) is read first.
+        {"Adelaide 09:12", {"Adelaide Australia UTC +10:30", "Sunrise 05:50, sunset 20:10"},
+         "Adelaide 09:12, Adelaide Australia UTC +10:30, Sunrise 05:50, sunset 20:10"},
+        {"Adelaide", {"Adelaide", "", "Adelaide"}, "Adelaide"},
         // No label (labels off): the information alone.
         {"", {"Rome Italy 10:00", "Sunrise 07:30, sunset 16:40"}, "Rome Italy 10:00, Sunrise 07:30, sunset 16:40"},
         // A window's line breaks read as one sentence.
@@ -55,7 +58,7 @@ TEST(AccessibleWindowName, CountsTheCitiesAndTellsTheMomentInUtc) {
 TEST(ReadingOrder, RowsFromNorthToSouthEachFromWestToEast) {
     struct Case {
         const char* what;
-        std::vector<ShownPlace> places;
+        std::vector<ReadablePlace> places;
         int rowHeight;
         std::vector<int> expected;
     };
@@ -80,13 +83,13 @@ TEST(ReadingOrder, RowsFromNorthToSouthEachFromWestToEast) {
 }
 
 TEST(BuildAccessibleList, NamesAndLocatesThePlacesInReadingOrder) {
-    std::vector<ShownPlace> places{At(3, 400, 50, "Tokyo 06:08"), At(7, 100, 50, "Denver 14:08")};
+    std::vector<ReadablePlace> places{At(3, 400, 50, "Tokyo 06:08"), At(7, 100, 50, "Denver 14:08")};
     places[0].informationLines = {"Tokyo Japan UTC+9:00 06:08"};
     const AccessibleList list = BuildAccessibleList(places, SecondsFromCivil({2026, 12, 16, 21, 8, 0}));
     EXPECT_EQ(list.name, "Zonescape: 2 cities, Wednesday 16 December 2026, 21:08 UTC");
     ASSERT_EQ(list.places.size(), 2U);
     EXPECT_EQ(list.places[0], (AccessiblePlace{7, "Denver 14:08", {96, 46, 105, 55}}));
-    EXPECT_EQ(list.places[1], (AccessiblePlace{3, "Tokyo 06:08, Tokyo Japan UTC+9:00 06:08", {396, 46, 405, 55}}));
+    EXPECT_EQ(list.places[1], (AccessiblePlace{3, "Tokyo Japan UTC+9:00 06:08", {396, 46, 405, 55}}));
 }
 
 TEST(CompareAccessibleLists, TellsWhatListenersMustHear) {
