@@ -87,12 +87,11 @@ std::string AccessibleWindowName(std::size_t placeCount, UtcSeconds shownMoment)
     }
     const CivilTime civil = CivilFromSeconds(shownMoment);
     const int weekday = WeekdayFromDays(DaysFromCivil(civil.year, civil.month, civil.day));
-    std::array<char, 16> clock{};
-    std::snprintf(clock.data(), clock.size(), "%02d:%02d", civil.hour, civil.minute);
-    name += ", ";
-    name += kWeekdays.at(static_cast<std::size_t>(weekday));
-    name += " " + std::to_string(civil.day) + " " + kMonths.at(static_cast<std::size_t>(civil.month - 1)) + " " +
-            std::to_string(civil.year) + ", " + clock.data() + " UTC";
+    std::array<char, 64> moment{};
+    std::snprintf(moment.data(), moment.size(), ", %s %d %s %d, %02d:%02d UTC",
+                  kWeekdays.at(static_cast<std::size_t>(weekday)), civil.day,
+                  kMonths.at(static_cast<std::size_t>(civil.month - 1)), civil.year, civil.hour, civil.minute);
+    name.append(moment.data());
     return name;
 }
 

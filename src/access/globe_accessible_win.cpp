@@ -50,9 +50,9 @@ constexpr HRESULT kNoSuchMember = DISP_E_MEMBERNOTFOUND;
 }  // namespace
 
 ComPtr<GlobeAccessible> GlobeAccessible::Create(HWND window) {
-    ComPtr<GlobeAccessible> object;
-    object.Attach(new GlobeAccessible(window));
-    return object;
+    // The pointer's constructor takes the first reference (not Attach, which some ComPtr versions
+    // count twice).
+    return ComPtr<GlobeAccessible>(new GlobeAccessible(window));
 }
 
 GlobeAccessible::Target GlobeAccessible::Check(const VARIANT& child, std::size_t& index) const {

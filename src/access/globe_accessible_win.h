@@ -15,9 +15,13 @@
 
 namespace zs {
 
+// COM interfaces have no virtual destructor: the object deletes itself in Release, never through
+// an interface pointer.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
 class GlobeAccessible final : public IAccessible {
 public:
-    // A new object for window (its reference count is one, held by the answer).
+    // A new object for window, its one reference held by the answer.
     static Microsoft::WRL::ComPtr<GlobeAccessible> Create(HWND window);
 
     GlobeAccessible(const GlobeAccessible&) = delete;
@@ -73,10 +77,11 @@ private:
     enum class Target { Self, Place, Invalid };
     Target Check(const VARIANT& child, std::size_t& index) const;
 
-    LONG references_ = 1;
+    LONG references_ = 0;  // the first ComPtr takes the first
     HWND window_;
     AccessibleList list_;
 };
+#pragma GCC diagnostic pop
 
 // What the window keeps: the object (made at the first request) and the list it answers from.
 class GlobeAccessibility {
