@@ -72,6 +72,9 @@ void CSettingsOpener::AddCity() {
 SheetResult CSettingsOpener::RunSheet() {
     ProgramHelp help(paths_.helpFile);
     CConfigurePropertySheet sheet(settings_, locations_, zones_, paths_.dataDirectory, help);
+    if (moment_ != nullptr) {
+        sheet.ShowZonesAt(moment_->At(CurrentUtc()));
+    }
     sheet_ = &sheet;
     const INT_PTR result = sheet.Run(host_.Window());
     sheet_ = nullptr;

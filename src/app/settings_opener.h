@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "app/program_paths.h"
+#include "clock/displayed_moment.h"
 #include "dialogs/configure_sheet_win.h"
 #include "interaction/main_window_host_win.h"
 #include "interaction/window_level_win.h"
@@ -23,10 +24,13 @@ enum class SheetResult {
 
 class CSettingsOpener {
 public:
+    // moment: the one the picture shows (the sheet's Locations page tells offsets at it); none,
+    // the present.
     CSettingsOpener(MainWindowHost& host, SettingsRecord& settings, CLocations& locations, const CTimeZones& zones,
-                    const ProgramPaths& paths, const CWindowLevel& windowLevel)
+                    const ProgramPaths& paths, const CWindowLevel& windowLevel,
+                    const DisplayedMoment* moment = nullptr)
         : host_(host), settings_(settings), locations_(locations), zones_(zones), paths_(paths),
-          windowLevel_(windowLevel) {}
+          windowLevel_(windowLevel), moment_(moment) {}
 
     bool IsOpen() const { return open_; }
     // Restores a minimised window; brings an open sheet forward, or runs the sheet modally.
@@ -46,6 +50,7 @@ private:
     const CTimeZones& zones_;
     const ProgramPaths& paths_;
     const CWindowLevel& windowLevel_;
+    const DisplayedMoment* moment_;
     const CConfigurePropertySheet* sheet_ = nullptr;  // the running sheet, owned by RunSheet
     bool open_ = false;
 };

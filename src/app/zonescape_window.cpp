@@ -386,10 +386,10 @@ void CZonescapeWindow::OnTimer(UINT_PTR id) {
     if (id != timerId_) {
         return;
     }
-    // A resize drag paints its band into the frame on the screen, and the open sheet works on the
-    // settings: the new minute waits for them, looked at each second. The information window
-    // advances its own text.
-    const bool held = settingsOpener_.IsOpen() || mouse_.Drag() == DragKind::Resize;
+    // A resize drag paints its band into the frame on the screen: the new minute waits for it,
+    // looked at each second. The open sheet works on its own copy of the settings, so the picture
+    // keeps the minute under it. The information window advances its own text.
+    const bool held = mouse_.Drag() == DragKind::Resize;
     if (!held && presenter_.NeedsRedraw(CurrentUtc())) {
         UpdateDisplay(true);
     }

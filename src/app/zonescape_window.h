@@ -88,7 +88,7 @@ private:
     CCommandHandler commands_{*this, settings_, moment_, presenter_, windowLevel_};
     CMouseDrag mouse_{*this, settings_, presenter_, infoWindow_, commands_};
     CNotificationIcon notificationIcon_{*this};
-    CSettingsOpener settingsOpener_{*this, settings_, locations_, timeZones_, paths_, windowLevel_};
+    CSettingsOpener settingsOpener_{*this, settings_, locations_, timeZones_, paths_, windowLevel_, &moment_};
     OwnerWindow owner_;
     IconMenu iconMenu_{::GetModuleHandleW(nullptr)};
     HMENU menu_ = nullptr;  // the icon menu's bar, the window's menu: destroyed with the window

@@ -9,6 +9,9 @@
 #ifndef ZS_VERSION_STRING
 #error "ZS_VERSION_STRING must name the project version"
 #endif
+#ifndef ZS_TZ_RELEASE_STRING
+#error "ZS_TZ_RELEASE_STRING must name the tz release of the data files"
+#endif
 
 namespace zs::cli {
 
@@ -105,7 +108,7 @@ int RunTopLevel(std::span<const std::string_view> args, std::ostream& out, std::
         return kExitOk;
     }
     if (first == "--version") {
-        out << kProgram << ' ' << ZS_VERSION_STRING << '\n';
+        out << kProgram << ' ' << ZS_VERSION_STRING << " (time zones: IANA tz " << ZS_TZ_RELEASE_STRING << ")\n";
         return kExitOk;
     }
     if (first == "help") {

@@ -19,6 +19,7 @@
 #include "cli/subcommand.h"
 #include "cli/time_text.h"
 #include "places/gazetteer.h"
+#include "places/place_clocks.h"
 #include "places/place_search.h"
 #include "text/windows1252.h"
 #include "timezones/data_files.h"
@@ -49,13 +50,14 @@ std::optional<std::size_t> ReadLimit(std::optional<std::string_view> option) {
     return value;
 }
 
-void PrintPlace(std::ostream& out, const Gazetteer& gazetteer, const Place& place, const CTimeZones& zones,
-                UtcSeconds now) {
+void PrintPlace(std::ostream& out, const Gazetteer& gazetteer, std::size_t placeIndex, const CTimeZones& zones,
+                const ZoneSources& sources, UtcSeconds now) {
+    const Place& place = gazetteer.places[placeIndex];
     out << Windows1252ToUtf8(place.name) << '\t' << Windows1252ToUtf8(gazetteer.RegionOf(place)) << '\t'
         << Windows1252ToUtf8(gazetteer.CountryOf(place)) << '\t' << Coordinate(place.latitude) << '\t'
         << Coordinate(place.longitude) << '\t';
-    const std::optional<ZoneClock> clock = ClockOfZoneIndex(place.zoneIndex, zones, true);
-    if (!clock) {
+    const std::optional<ZoneClock> clock = ClockOfPlace(placeIndex, place, zones, sources, true);
+    if (!clock || clock->zone == nullptr) {
         out << "-\t-\t-\n";
         return;
     }
@@ -102,6 +104,7 @@ int RunFindCommand(std::span<const std::string_view> args, std::ostream& out, st
         return kExitFailure;
     }
     const CTimeZones& zones = *loaded;
+    const ZoneSources& sources = SourcesOf(zones);
     const PlaceIndex index(load.gazetteer);
     const std::vector<PlaceMatch> matches = index.Search(CommandLineToWindows1252(text), *limit);
     if (matches.empty()) {
@@ -109,7 +112,7 @@ int RunFindCommand(std::span<const std::string_view> args, std::ostream& out, st
         return kExitFailure;
     }
     for (const PlaceMatch& match : matches) {
-        PrintPlace(out, load.gazetteer, load.gazetteer.places[match.place], zones, now);
+        PrintPlace(out, load.gazetteer, match.place, zones, sources, now);
     }
     return kExitOk;
 }

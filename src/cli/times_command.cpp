@@ -20,6 +20,7 @@
 #include "cli/subcommand.h"
 #include "cli/time_text.h"
 #include "clock/civil_time.h"
+#include "places/place_clocks.h"
 #include "places/zone_map.h"
 #include "settings/settings_record.h"
 #include "timezones/data_files.h"
@@ -35,11 +36,12 @@ namespace {
 constexpr std::string_view kCommand = "zonescape-cli times: ";
 
 void PrintLocation(std::ostream& out, std::size_t index, const LocationRecord& location, const CTimeZones& zones,
-                   const TimeTextSettings& settings, const TimeZoneRecord* here, UtcSeconds now) {
+                   const ZoneSources& sources, const TimeTextSettings& settings, const TimeZoneRecord* here,
+                   UtcSeconds now) {
     out << index << '\t' << location.Flags << '\t' << Windows1252ToUtf8(TextOf(location.Name)) << '\t'
         << Windows1252ToUtf8(TextOf(location.Country)) << '\t';
     const bool correct = settings.CorrectForDST != 0;
-    const std::optional<ZoneClock> clock = ClockOfLocation(location, zones, correct);
+    const std::optional<ZoneClock> clock = ClockOfLocation(location, zones, sources, correct);
     if (!clock) {
         // No zone, no time: the information text keeps only the pieces that need none.
         TimeTextSettings timeless = settings;
@@ -107,6 +109,7 @@ int RunTimesCommand(std::span<const std::string_view> args, std::ostream& out, s
     }
     const CTimeZones& zones = data->zones;
     const CLocations& locations = data->locations;
+    const ZoneSources& sources = SourcesOf(zones);
 
     const TimeZoneRecord* here = nullptr;
     if (const auto name = options.Get("here")) {
@@ -121,7 +124,7 @@ int RunTimesCommand(std::span<const std::string_view> args, std::ostream& out, s
     out << "# Time zone data file ID [" << Windows1252ToUtf8(zones.DataFileId) << "]\n";
     out << "# Location data file ID [" << Windows1252ToUtf8(locations.DataFileId) << "]\n";
     for (std::size_t i = 0; i < locations.Locations.size(); ++i) {
-        PrintLocation(out, i, locations.Locations[i], zones, settings, here, now);
+        PrintLocation(out, i, locations.Locations[i], zones, sources, settings, here, now);
     }
     return kExitOk;
 }

@@ -18,6 +18,7 @@
 #include "cli/options.h"
 #include "cli/subcommand.h"
 #include "cli/time_text.h"
+#include "places/place_clocks.h"
 #include "places/zone_map.h"
 #include "timezones/data_files.h"
 #include "timezones/place_text.h"
@@ -96,7 +97,8 @@ int RunZoneCommand(std::span<const std::string_view> args, std::ostream& out, st
             << PathText(dir / kTimeZoneFileName) << "'\n";
         return kExitFailure;
     }
-    const ZoneClock clock = ClockOfZone(zones.Zones[static_cast<std::size_t>(index)], true);
+    const ZoneSources& sources = SourcesOf(zones);
+    const ZoneClock clock = ClockOfPoint(zone, *longitude, zones, sources, true);
     const ZoneTime time = clock.LocalAt(now);
     out << zone.timeZoneName << '\t' << zone.iana << '\t' << -time.offset.minutes << '\t'
         << FormatLocalTime(time.local);

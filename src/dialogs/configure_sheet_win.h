@@ -42,6 +42,8 @@ public:
 
     // IDOK after copying the pages' values back, IDCANCEL, kExitResult, or -1.
     INT_PTR Run(HWND owner);
+    // The moment the picture shows, at which the Locations page tells a zone's offset; before Run.
+    void ShowZonesAt(UtcSeconds moment) { locationPage_.values.moment = moment; }
     void StoreTimeDisplaySettings() const { markerPage_.StoreTimeDisplaySettings(); }
     // The help topic of a page: 0x20000 plus its template number; 0 for no page.
     unsigned HelpTopic(int pageIndex) const;

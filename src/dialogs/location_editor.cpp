@@ -11,6 +11,7 @@
 #include "text/windows1252.h"
 #include "timezones/data_files.h"
 #include "timezones/location_text.h"
+#include "timezones/zone_time.h"
 
 namespace zs::dialogs {
 namespace {
@@ -86,8 +87,9 @@ bool IsShown(const LocationRecord& record) { return (record.Flags & kLocationSho
 
 }  // namespace
 
-LocationEditor::LocationEditor(std::vector<LocationRecord> working, std::vector<TimeZoneRecord> zones)
-    : working_(std::move(working)), zones_(std::move(zones)) {}
+LocationEditor::LocationEditor(std::vector<LocationRecord> working, std::vector<TimeZoneRecord> zones,
+                               UtcSeconds moment)
+    : working_(std::move(working)), zones_(std::move(zones)), moment_(moment) {}
 
 bool LocationEditor::IsRecord(std::int64_t index) const {
     return index >= 0 && static_cast<std::uint64_t>(index) < working_.size();
@@ -133,7 +135,7 @@ std::string LocationEditor::ZoneLabel(std::optional<std::int32_t> zone) const {
     if (record == nullptr) {
         return std::string(kZoneLabel);
     }
-    return std::string(kZoneLabel) + " " + FormatUtcOffset(record->Bias);
+    return std::string(kZoneLabel) + " " + FormatUtcOffset(ZoneBias(moment_, *record, true).minutes);
 }
 
 void LocationEditor::TakeOverChecks(std::span<const ItemCheck> items) {

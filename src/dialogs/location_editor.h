@@ -17,6 +17,7 @@
 
 #include "dialogs/location_choice.h"
 #include "timezones/data_files.h"
+#include "clock/civil_time.h"
 #include "timezones/records.h"
 
 namespace zs::dialogs {
@@ -95,7 +96,8 @@ struct EditOutcome {
 
 class LocationEditor {
 public:
-    LocationEditor(std::vector<LocationRecord> working, std::vector<TimeZoneRecord> zones);
+    // moment: the one the picture shows, at which the zone label tells the offset in force.
+    LocationEditor(std::vector<LocationRecord> working, std::vector<TimeZoneRecord> zones, UtcSeconds moment);
 
     const std::vector<LocationRecord>& Working() const { return working_; }
 
@@ -110,7 +112,8 @@ public:
 
     // Every zone's name and index, in list order (the control sorts them).
     std::vector<ZoneEntry> ZoneEntries() const;
-    // "Time Zone (UTC +10:00)" for a zone of the list (its base offset), else "Time Zone".
+    // "Time Zone (UTC +11:00)" for a zone of the list (the offset in force at the moment, daylight
+    // time included: Lord Howe is +11:00 in December), else "Time Zone".
     std::string ZoneLabel(std::optional<std::int32_t> zone) const;
 
     // Bit 0 of each listed record's Flags follows its item's check mark. Items whose item data is
@@ -163,6 +166,7 @@ private:
 
     std::vector<LocationRecord> working_;
     std::vector<TimeZoneRecord> zones_;
+    UtcSeconds moment_ = 0;
 };
 
 }  // namespace zs::dialogs

@@ -26,7 +26,7 @@ CLocationPage::CLocationPage(const CTimeZones& zones, std::filesystem::path data
 BOOL CLocationPage::OnInitDialog() {
     const BOOL result = PropertyPage::OnInitDialog();
     list_.Attach(Item(IDC_LOCATIONS_LIST));
-    editor_.emplace(values.locations, zones_.Zones);
+    editor_.emplace(values.locations, zones_.Zones, values.moment.value_or(CurrentUtc()));
     Rebuild();
     // Zone names are long; let the open list show them whole.
     ::SendMessageW(Item(IDC_LOCATIONS_ZONE), CB_SETDROPPEDWIDTH, 220, 0);

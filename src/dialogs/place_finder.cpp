@@ -35,7 +35,7 @@ std::string RecordTextOf(std::string_view text) {
 }  // namespace
 
 std::string PlaceRowText(const Gazetteer& gazetteer, const PlaceMatch& match, std::span<const TimeZoneRecord> zones,
-                         UtcSeconds now) {
+                         UtcSeconds now, const ZoneSources& sources) {
     const Place& place = gazetteer.places[match.place];
     std::string text = place.name;
     if (!match.otherName.empty()) {
@@ -54,7 +54,11 @@ std::string PlaceRowText(const Gazetteer& gazetteer, const PlaceMatch& match, st
         text += " - ";
         text += TextOf(zone.Name);
         text += " - ";
-        text += ClockText(ClockOfZone(zone, true).LocalAt(now).local);
+        ZoneClock clock = ClockOfZone(zone, true);
+        if (sources.placeZones) {
+            clock.history = sources.HistoryOf(sources.placeZones->OfPlace(match.place));
+        }
+        text += ClockText(clock.LocalAt(now).local);
     }
     return text;
 }
@@ -80,7 +84,9 @@ TakenPlace AddOrTick(std::vector<LocationRecord>& locations, const LocationRecor
     return {locations.size() - 1, true};
 }
 
-PlaceFinder::PlaceFinder(const std::filesystem::path& gazetteerFile) : PlaceFinder(LoadGazetteerFile(gazetteerFile)) {}
+PlaceFinder::PlaceFinder(const std::filesystem::path& gazetteerFile) : PlaceFinder(LoadGazetteerFile(gazetteerFile)) {
+    sources_ = LoadZoneSources(gazetteerFile.parent_path());
+}
 
 PlaceFinder::PlaceFinder(GazetteerLoad load) : load_(std::move(load)) {
     if (load_.status == GazetteerStatus::Ok) {
@@ -103,7 +109,7 @@ std::vector<FinderRow> PlaceFinder::Rows(std::string_view windows1252Text, std::
     std::vector<FinderRow> rows;
     rows.reserve(matches.size());
     for (const PlaceMatch& match : matches) {
-        rows.push_back({PlaceRowText(load_.gazetteer, match, zones, now), match.place});
+        rows.push_back({PlaceRowText(load_.gazetteer, match, zones, now, sources_), match.place});
     }
     return rows;
 }

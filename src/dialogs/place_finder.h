@@ -15,6 +15,7 @@
 #include "places/gazetteer.h"
 #include "places/place_search.h"
 #include "timezones/records.h"
+#include "timezones/zone_sources.h"
 
 namespace zs::dialogs {
 
@@ -35,8 +36,9 @@ struct FinderRow {
 
 // "Name (other name), Region, Country - Zone - HH:MM": the region and the other name only where
 // there is one, the local time at now in the place's zone (daylight saving included). Windows-1252.
+// The place's own zone history is used when sources hold it (places/place_clocks.h).
 std::string PlaceRowText(const Gazetteer& gazetteer, const PlaceMatch& match, std::span<const TimeZoneRecord> zones,
-                         UtcSeconds now);
+                         UtcSeconds now, const ZoneSources& sources = ZoneSources{});
 
 // The location record of a place: its name and country cut to a record's 31 characters, its
 // coordinates and its zone; shown.
@@ -54,7 +56,9 @@ TakenPlace AddOrTick(std::vector<LocationRecord>& locations, const LocationRecor
 
 class PlaceFinder {
 public:
-    // Reads the gazetteer file now; a missing or damaged file leaves a finder that says so.
+    // Reads the gazetteer file now, and the places' zone histories beside it; a missing or
+    // damaged gazetteer leaves a finder that says so, missing histories one that tells the time
+    // by the zone records.
     explicit PlaceFinder(const std::filesystem::path& gazetteerFile);
     // From a load already made (tests).
     explicit PlaceFinder(GazetteerLoad load);
@@ -71,6 +75,7 @@ public:
 
 private:
     GazetteerLoad load_;
+    ZoneSources sources_;
     std::optional<PlaceIndex> index_;  // refers to load_.gazetteer: the finder neither copies nor moves
 };
 

@@ -5,8 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "clock/civil_time.h"
 #include "settings/settings_record.h"
 #include "timezones/records.h"
 
@@ -74,6 +76,9 @@ struct LocationValues {
     std::int32_t DisplayMarkers = 0;
     std::int32_t DisplayLocations = 0;
     FontSpec TextFont;
+    // The moment the picture shows (the zone label's offset is the one in force then); the
+    // present when not set.
+    std::optional<UtcSeconds> moment;
 
     static LocationValues From(const SettingsRecord& settings, const std::vector<LocationRecord>& locations);
     void StoreInto(SettingsRecord& settings, std::vector<LocationRecord>& locations) const;

@@ -1,5 +1,7 @@
 #include "infowindow/hover_text.h"
 
+#include "places/place_clocks.h"
+
 namespace zs {
 
 PlaceTextSettings PlaceTextSettingsOf(const SettingsRecord& s) {
@@ -12,7 +14,7 @@ PlaceTextSettings PlaceTextSettingsOf(const SettingsRecord& s) {
 
 ZoneClock LocationClock(const LocationRecord& location, const CTimeZones& zones, const SettingsRecord& settings) {
     // A location whose zone is missing keeps UTC.
-    return ClockOfLocation(location, zones, settings.CorrectForDST != 0).value_or(ZoneClock{});
+    return ClockOfLocation(location, zones, SourcesOf(zones), settings.CorrectForDST != 0).value_or(ZoneClock{});
 }
 
 PointZone PointZoneOf(const ZoneAtPoint& answer, double longitude, const CTimeZones& zones,
@@ -21,12 +23,8 @@ PointZone PointZoneOf(const ZoneAtPoint& answer, double longitude, const CTimeZo
         const std::string name = answer.noZone ? std::string(kNoTimeZoneName) : std::string();
         return PointZone{name, ZoneClock{nullptr, -static_cast<std::int64_t>(answer.nauticalHours) * 60, false}};
     }
-    const int index = TimeZoneIndexAt(answer, zones.Zones);
-    if (index < 0 || static_cast<std::size_t>(index) >= zones.Zones.size()) {
-        return PointZone{std::string(answer.iana), ZoneClock{nullptr, NauticalOffsetMinutes(longitude), false}};
-    }
     return PointZone{std::string(answer.iana),
-                     ClockOfZone(zones.Zones[static_cast<std::size_t>(index)], settings.CorrectForDST != 0)};
+                     ClockOfPoint(answer, longitude, zones, SourcesOf(zones), settings.CorrectForDST != 0)};
 }
 
 std::string CutShownLines(std::string_view text) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "places/location_ranks.h"
+#include "places/place_clocks.h"
 #include "timezones/location_text.h"
 #include "timezones/zone_clock.h"
 
@@ -42,7 +43,8 @@ std::string LabelText(const LocationRecord& location, const CTimeZones* zones, c
                       UtcSeconds time) {
     std::string text(TextOf(location.Name));
     if (settings.DisplayTime != 0 && zones != nullptr) {
-        if (const std::optional<ZoneClock> clock = ClockOfLocation(location, *zones, settings.CorrectForDST != 0)) {
+        if (const std::optional<ZoneClock> clock =
+                ClockOfLocation(location, *zones, SourcesOf(*zones), settings.CorrectForDST != 0)) {
             text += FormatTime(LabelTimeFormat(settings.TimeFormat), clock->LocalAt(time).local);
         }
     }

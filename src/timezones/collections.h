@@ -2,6 +2,7 @@
 // the user, saved at the end). Each carries the identification text of the file it came from.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,11 +10,16 @@
 
 namespace zs {
 
+struct ZoneSources;
+
 struct CTimeZones {
     std::string DataFileId = "Time zone array empty";
     std::vector<TimeZoneRecord> Zones;
     // The file read is whole and plausible but not the one this program was built with.
     bool FromOtherRelease = false;
+    // The zones' histories and the places' IANA zones read beside TimeZone.dat (zone_sources.h);
+    // shared, never changed once loaded; null where nothing loaded them.
+    std::shared_ptr<const ZoneSources> sources;
 };
 
 struct CLocations {

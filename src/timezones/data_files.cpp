@@ -18,6 +18,7 @@
 #include "fileio/replace_file.h"
 #include "fileio/sha256.h"
 #include "timezones/built_digests.h"
+#include "timezones/zone_sources.h"
 
 namespace zs {
 namespace {
@@ -215,6 +216,8 @@ bool LoadTimeZones(const fs::path& dataDir, CTimeZones& zones, InstalledCheck* c
     if (check != nullptr) {
         *check = found;
     }
+    // Every reader of the zones then finds the places' histories beside them.
+    zones.sources = std::make_shared<const ZoneSources>(LoadZoneSources(dataDir));
     return loaded;
 }
 

@@ -9,16 +9,20 @@
 #include "clock/civil_time.h"
 #include "timezones/collections.h"
 #include "timezones/records.h"
+#include "timezones/tzif.h"
 #include "timezones/zone_time.h"
 
 namespace zs {
 
-// A zone's rules (daylight time as correctForDst says), or a fixed offset where there is no zone
-// record (the nautical zones at sea).
+// A place's IANA zone's whole history when known (ZoneHistory.dat; places/place_clocks.h finds
+// it), else a zone's rules (daylight time as correctForDst says), or a fixed offset where there is
+// neither (the nautical zones at sea). Without daylight correction a place with a history keeps
+// its zone record's standard offset, as a place without one does.
 struct ZoneClock {
     const TimeZoneRecord* zone = nullptr;
-    std::int64_t fixedOffsetMinutes = 0;  // used when zone is null; UTC = local + offset
+    std::int64_t fixedOffsetMinutes = 0;  // used when zone and history are null; UTC = local + offset
     bool correctForDst = true;
+    const ZoneHistory* history = nullptr;
 
     // The offset in force at t.
     ZoneOffset At(UtcSeconds t) const;
@@ -32,8 +36,9 @@ ZoneClock ClockOfZone(const TimeZoneRecord& zone, bool correctForDst);
 // The clock of the zone at index in zones, or nothing when the index names none.
 std::optional<ZoneClock> ClockOfZoneIndex(std::size_t index, const CTimeZones& zones, bool correctForDst);
 
-// The clock a location keeps, or nothing when its zone index names no zone of the list (a damaged
-// or mismatched file: such a location has no time).
+// The clock a location's zone record keeps, or nothing when its zone index names no zone of the
+// list (a damaged or mismatched file: such a location has no time). places/place_clocks.h adds
+// the location's zone history to it.
 std::optional<ZoneClock> ClockOfLocation(const LocationRecord& location, const CTimeZones& zones,
                                          bool correctForDst);
 

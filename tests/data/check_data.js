@@ -12,8 +12,10 @@
 // --grid-hours sets the spacing of the regular samples (6 by default; a spacing that is not a
 // divisor of 24, such as 25, still visits every hour of the day).
 //
-// Exit status: 0 agreed, 1 disagreed, 77 skipped (the installed tz release is not the one the
-// data was made from), 2 could not run.
+// The reference is the pinned tzdata package (tools/tzgen/tzdata-pin.json), fetched into the
+// cache folder ZS_TZDATA_CACHE (build/tzdata-cache by default) when it is not there yet.
+//
+// Exit status: 0 agreed, 1 disagreed (or the data was made from another release), 2 could not run.
 const fs = require('fs');
 const path = require('path');
 const { spawnSync, execFile } = require('child_process');
@@ -21,17 +23,22 @@ const { promisify } = require('util');
 
 const LIB = path.resolve(__dirname, '../../tools/tzgen/lib');
 const dat = require(path.join(LIB, 'datfile'));
-const { loadZone, transitionsBetween, stateAt, tzdataVersion, ZONEINFO } = require(path.join(LIB, 'tzif'));
+const { loadZone, transitionsBetween, stateAt, tzdataVersion, zoneinfoRoot } = require(path.join(LIB, 'tzif'));
 const { modelStateAt, yearStart } = require(path.join(LIB, 'rules'));
 const { isoOf } = require(path.join(LIB, 'civil'));
 
-const YEARS = [2026, 2027];
+// The years the stored rules are made for (tools/tzgen/pins.json).
+const YEARS = require(path.resolve(__dirname, '../../tools/tzgen/pins.json')).years;
 
-// Zones no Windows rule can follow through these years (a rule that moves with Ramadan, or a
-// weekday rule that lands in different weeks); their differences are reported, not failed.
+// Zones no Windows rule can follow through these years (a rule that moves with Ramadan, a
+// weekday rule that lands in different weeks, a year off the yearly rule); their differences are
+// reported, not failed. The program gives these places their zone's own history
+// (ZoneHistory.dat, checked by data_place_clocks_match_tzdata); the stored rules are the
+// fall-back for places without a known IANA zone.
 const KNOWN_APPROXIMATIONS = new Map([
   ['Africa/Casablanca', 'the Ramadan change moves by about eleven days a year'],
   ['Asia/Hebron', "the Saturday after the fourth Thursday lands in different weeks of October"],
+  ['America/Havana', 'Cuba keeps -04 until November 2027 before its yearly rule returns'],
 ]);
 
 function parseArgs(argv) {
@@ -100,7 +107,7 @@ function structureProblems(d) {
     if (seen.has(key)) problems.push(`${where}: same name and country as an earlier location`);
     seen.add(key);
     const row = d.listing[i];
-    if (!row || Number(row.zone_index) !== l.timeZoneIndex || !fs.existsSync(path.join(ZONEINFO, row.iana || '-'))) {
+    if (!row || Number(row.zone_index) !== l.timeZoneIndex || !fs.existsSync(path.join(zoneinfoRoot(), row.iana || '-'))) {
       problems.push(`${where}: locations.tsv does not describe it`);
     }
   });
@@ -135,7 +142,9 @@ function referenceStates(ianaZones, instants, truthProgram) {
     return out;
   }
   const input = ianaZones.flatMap((name) => instants.map((t) => `${name} ${t}`)).join('\n') + '\n';
-  const run = spawnSync(truthProgram, [], { input, maxBuffer: 1 << 30, encoding: 'utf8' });
+  // The C library reads the pinned package's zone files, not the machine's own.
+  const env = { ...process.env, TZDIR: zoneinfoRoot() };
+  const run = spawnSync(truthProgram, [], { input, env, maxBuffer: 1 << 30, encoding: 'utf8' });
   if (run.status !== 0) throw new Error(`${truthProgram} failed: ${run.stderr}`);
   const lines = run.stdout.trimEnd().split('\n');
   ianaZones.forEach((name, z) => {
@@ -240,10 +249,10 @@ async function main() {
   if (args.structureOnly) return problems.length ? 1 : 0;
 
   const pinned = /IANA tz (\S+)/.exec(d.zoneId);
-  const installed = tzdataVersion();
-  if (!pinned || pinned[1] !== installed) {
-    console.log(`SKIP: the data was made from tz ${pinned ? pinned[1] : '?'}, the installed release is ${installed}`);
-    return 77;
+  const release = tzdataVersion();
+  if (!pinned || pinned[1] !== release) {
+    console.log(`FAIL: the data was made from tz ${pinned ? pinned[1] : '?'}, the pinned package holds ${release}`);
+    return 1;
   }
   const r = await compareTimes(d, args);
   for (const f of r.failures.slice(0, 50)) console.log(`FAIL ${f}`);

@@ -3,6 +3,7 @@
 // Input lines: "<IANA zone> <UTC seconds>". Output lines: "<offset seconds east> <isdst 0/1>".
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -19,7 +20,15 @@ int main() {
             return 2;
         }
         if (zone != currentZone) {
-            const std::string tz = ":" + zone;
+            // With TZDIR (the pinned package's zoneinfo) the file is named in full: the C library
+            // would quietly give UTC for a zone it cannot open.
+            const char* dir = std::getenv("TZDIR");
+            const std::string file = dir != nullptr ? std::string(dir) + "/" + zone : zone;
+            if (dir != nullptr && !std::filesystem::is_regular_file(file)) {
+                std::cerr << "tz_truth: no zone file " << file << '\n';
+                return 2;
+            }
+            const std::string tz = ":" + file;
             setenv("TZ", tz.c_str(), 1);
             tzset();
             currentZone = zone;

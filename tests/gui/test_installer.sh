@@ -64,7 +64,7 @@ zs_log "first installation into $install_dir, started with Windows"
 run_installer /STARTUP=yes
 expect_temp_clean "the installer"
 [[ -f $startup_shortcut ]] || zs_fail "no Startup shortcut at $startup_shortcut"
-for file in Zonescape.exe TimeZone.dat Location.dat Gazetteer.dat Zonescape.chm Uninstall.exe LICENSE.txt NOTICE.txt; do
+for file in Zonescape.exe TimeZone.dat Location.dat Gazetteer.dat ZoneHistory.dat PlaceZones.dat Zonescape.chm Uninstall.exe LICENSE.txt NOTICE.txt; do
   [[ -f $install_dir/$file ]] || zs_fail "not installed: $file"
 done
 for text in LICENSE.txt NOTICE.txt; do

@@ -41,7 +41,8 @@ const SEA = 0xffff;
 const P_SEA = 0;
 const P_NO_ZONE = 1;
 const TERRITORIAL_KM = 22.2;  // 12 nautical miles
-const SAMPLE = { points: 3000, seed: 20261215, moments: ['2026-01-15T12:00:00Z', '2026-07-15T12:00:00Z'] };
+// The moments lie in the years the installed zone rules are made for (tools/tzgen/pins.json).
+const SAMPLE = { points: 3000, seed: 20261215, moments: ['2027-01-15T12:00:00Z', '2027-07-15T12:00:00Z'] };
 const BORDER_SAMPLE = { points: 3000, seed: 20261218, km: 15, bearings: 16 };
 const BLOCK_SAMPLE = { blocksPerForm: 24, cellsPerBlock: 16, seed: 20261219 };
 
@@ -412,12 +413,11 @@ function random(seed) {
   };
 }
 
+// The offset in force, from the pinned tz package the installed data is made from (tools/tzgen),
+// not the tz release node happens to carry.
 function offsetMinutes(iana, moment) {
-  const text = new Intl.DateTimeFormat('en-US', { timeZone: iana, timeZoneName: 'longOffset' })
-    .formatToParts(new Date(moment)).find((p) => p.type === 'timeZoneName').value;
-  const m = /^GMT(?:([+-])(\d\d):(\d\d))?$/.exec(text);
-  if (!m) throw new Error(`unreadable offset ${text} of ${iana}`);
-  return m[1] === undefined ? 0 : (m[1] === '-' ? -1 : 1) * (Number(m[2]) * 60 + Number(m[3]));
+  const { loadZone, stateAt } = require('../tzgen/lib/tzif');
+  return stateAt(loadZone(iana), Date.parse(moment) / 1000).utoff / 60;
 }
 
 // Uniform on the sphere; only points north of 60 S where geo-tz has a zone of its own (not an Etc/

@@ -164,8 +164,9 @@ TEST_F(CommandLine, MomentsBefore1583AreRefusedAlikeAndTheFirstIsAnswered) {
     }
     Check({
         {"times --at 1583-01-01T00:00:00Z --data {data}", 0, "# Time zone data file ID" + kAny + "\t-\t-\n", ""},
+        // New York's own history: its local mean time until 1883 (-4:56:02, in whole minutes).
         {"zone 40.7 -74 --at 1583-01-01T00:00:00Z --data {data}", 0,
-         "Eastern Standard Time\tAmerica/New_York\t-300\t1582-12-31 19:00:00\t-\t-\n", ""},
+         "Eastern Standard Time\tAmerica/New_York\t-296\t1582-12-31 19:04:00\t-\t-\n", ""},
         {"sun --at 1583-01-01T00:00:00Z", 0, "* * *\n", ""},
     });
 }

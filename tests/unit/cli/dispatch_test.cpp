@@ -63,7 +63,8 @@ TEST(CliDispatch, TheListAndEachUsageNameEverySubcommand) {
 TEST(CliDispatch, VersionPrintsTheProjectVersion) {
     const CliRun run = RunCliWith({"--version"});
     EXPECT_EQ(run.status, kExitOk);
-    EXPECT_EQ(run.out, std::string("zonescape-cli ") + ZS_VERSION_STRING + "\n");
+    EXPECT_EQ(run.out, std::string("zonescape-cli ") + ZS_VERSION_STRING + " (time zones: IANA tz " +
+                           ZS_TZ_RELEASE_STRING + ")\n");
 }
 
 // A malformed line names what is wrong, then the usage that fits, on stderr, and exits 2.

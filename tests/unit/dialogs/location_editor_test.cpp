@@ -24,6 +24,9 @@ TimeZoneRecord Zone(std::string_view name, std::int32_t bias) {
     return zone;
 }
 
+// The moment the picture shows; the zones below keep no daylight time, so any moment does.
+constexpr UtcSeconds kMoment = 1798761600;  // 2027-01-01
+
 std::vector<TimeZoneRecord> Zones() {
     return {Zone("Cen. Australia Standard Time", -570), Zone("W. Europe Standard Time", -60),
             Zone("Pacific Standard Time", 480)};
@@ -54,7 +57,7 @@ TEST(LocationEditorFilter, GathersCountriesIgnoringCaseAndListsThemExactly) {
     const LocationEditor editor(
         {Place("Niamey", "Niger"), Place("Lagos", "Nigeria"), Place("Paris", "France"), Place("Lyon", "france"),
          Place("Nice", "FRANCE"), Place("Abuja", "Nigeria")},
-        Zones());
+        Zones(), kMoment);
     EXPECT_EQ(editor.CountryFilterEntries(), (std::vector<std::string>{"<All>", "Niger", "Nigeria", "France"}));
 
     struct Case {
@@ -83,7 +86,7 @@ TEST(LocationEditorFilter, GathersCountriesIgnoringCaseAndListsThemExactly) {
 }
 
 TEST(LocationEditorFilter, ItemsCarryTheRecordsFlag) {
-    const LocationEditor editor({Place("Paris", "France", true), Place("Lyon", "France", false)}, Zones());
+    const LocationEditor editor({Place("Paris", "France", true), Place("Lyon", "France", false)}, Zones(), kMoment);
     const std::vector<LocationListItem> items = editor.ListItems("France");
     ASSERT_EQ(items.size(), 2U);
     EXPECT_TRUE(items[0].ticked);
@@ -92,12 +95,12 @@ TEST(LocationEditorFilter, ItemsCarryTheRecordsFlag) {
 
 TEST(LocationEditorFilter, LongestNamesShowWhole) {
     const std::string longest(31, 'x');
-    const LocationEditor editor({Place(longest, longest)}, Zones());
+    const LocationEditor editor({Place(longest, longest)}, Zones(), kMoment);
     EXPECT_EQ(editor.ListItems("<All>").front().text, " " + longest + ", " + longest);
 }
 
 TEST(LocationEditorChecks, ATickSurvivesSwitchingTheFilterAwayAndBack) {
-    LocationEditor editor({Place("Paris", "France", false), Place("Berlin", "Germany", false)}, Zones());
+    LocationEditor editor({Place("Paris", "France", false), Place("Berlin", "Germany", false)}, Zones(), kMoment);
     std::vector<ItemCheck> shown = Checks(editor.ListItems("France"));
     shown[0].ticked = true;          // the user ticks Paris
     editor.TakeOverChecks(shown);    // the filter changes to Germany
@@ -107,7 +110,7 @@ TEST(LocationEditorChecks, ATickSurvivesSwitchingTheFilterAwayAndBack) {
 }
 
 TEST(LocationEditorChecks, ItemsThatStandForNoRecordChangeNothing) {
-    LocationEditor editor({Place("Paris", "France", false)}, Zones());
+    LocationEditor editor({Place("Paris", "France", false)}, Zones(), kMoment);
     const ItemCheck strays[] = {{-1, true}, {1, true}, {1LL << 40, true}};
     editor.TakeOverChecks(strays);
     EXPECT_EQ(editor.Working()[0].Flags, 0U);
@@ -116,14 +119,14 @@ TEST(LocationEditorChecks, ItemsThatStandForNoRecordChangeNothing) {
 TEST(LocationEditorChecks, TakeOverKeepsTheOtherFlagBits) {
     LocationRecord odd = Place("Paris", "France", true);
     odd.Flags |= 0x10;
-    LocationEditor editor({odd}, Zones());
+    LocationEditor editor({odd}, Zones(), kMoment);
     const ItemCheck cleared[] = {{0, false}};
     editor.TakeOverChecks(cleared);
     EXPECT_EQ(editor.Working()[0].Flags, 0x10U);
 }
 
 TEST(LocationEditorChecks, DisplayAndHideMarkTheSelectedItems) {
-    LocationEditor editor({Place("A", "X", false), Place("B", "X", false), Place("C", "X", true)}, Zones());
+    LocationEditor editor({Place("A", "X", false), Place("B", "X", false), Place("C", "X", true)}, Zones(), kMoment);
     std::vector<ItemCheck> items = Checks(editor.ListItems("X"));
     const std::size_t firstTwo[] = {0, 1};
     EXPECT_EQ(editor.SetShown(items, firstTwo, true), "");
@@ -240,7 +243,7 @@ TEST(LocationEditorFields, ShownForExactlyOneSelectedRecord) {
     LocationRecord adelaide = Place("Adelaide", "Australia", true, 0);
     adelaide.Latitude = -34.93;
     adelaide.Longitude = 138.58;
-    const LocationEditor editor({adelaide, Place("Nowhere", "Void", true, 7)}, Zones());
+    const LocationEditor editor({adelaide, Place("Nowhere", "Void", true, 7)}, Zones(), kMoment);
 
     const std::int64_t one[] = {0};
     const ShownFields shown = editor.FieldsFor(one);
@@ -296,7 +299,7 @@ TEST(LocationEditorFields, ButtonsFollowTheFieldsAndTheSelection) {
 }
 
 TEST(LocationEditorZones, ProposesTheZoneAtTypedCoordinates) {
-    const LocationEditor editor({}, Zones());
+    const LocationEditor editor({}, Zones(), kMoment);
     const struct {
         const char* what;
         std::u16string longitude;
@@ -317,7 +320,7 @@ TEST(LocationEditorZones, ProposesTheZoneAtTypedCoordinates) {
 }
 
 TEST(LocationEditorZones, EntriesAndLabels) {
-    const LocationEditor editor({}, Zones());
+    const LocationEditor editor({}, Zones(), kMoment);
     const std::vector<ZoneEntry> entries = editor.ZoneEntries();
     ASSERT_EQ(entries.size(), 3U);
     EXPECT_EQ(entries[2].name, "Pacific Standard Time");
@@ -328,8 +331,30 @@ TEST(LocationEditorZones, EntriesAndLabels) {
     EXPECT_EQ(editor.ZoneLabel(std::nullopt), "Time Zone");
 }
 
+// Lord Howe keeps +10:30 in winter and +11:00 in summer (half an hour of daylight time): the
+// label tells the one in force at the moment shown, not the standard offset.
+TEST(LocationEditorZones, LabelTellsTheOffsetInForceAtTheMoment) {
+    TimeZoneRecord lordHowe;
+    SetText(lordHowe.Name, "Lord Howe Standard Time");
+    lordHowe.Bias = -630;
+    lordHowe.DaylightBias = -30;
+    lordHowe.StandardDate = {0, 4, 0, 1, 2, 0, 0, 0};
+    lordHowe.DaylightDate = {0, 10, 0, 1, 2, 0, 0, 0};
+    const struct {
+        const char* iso;
+        const char* label;
+    } cases[] = {
+        {"2026-12-15T00:00:00Z", "Time Zone (UTC +11:00)"},
+        {"2027-06-15T00:00:00Z", "Time Zone (UTC +10:30)"},
+    };
+    for (const auto& c : cases) {
+        const LocationEditor editor({}, {lordHowe}, ParseIsoUtc(c.iso).value());
+        EXPECT_EQ(editor.ZoneLabel(0), c.label) << c.iso;
+    }
+}
+
 TEST(LocationEditorAdd, RefusesTheSamePlaceInAnyCase) {
-    LocationEditor editor({Place("paris", "FRANCE")}, Zones());
+    LocationEditor editor({Place("paris", "FRANCE")}, Zones(), kMoment);
     const EditOutcome outcome = editor.Add(Typed(u"Paris", u"France"), "<All>");
     EXPECT_EQ(outcome.error, kDuplicateText);
     EXPECT_EQ(editor.Working().size(), 1U);
@@ -356,7 +381,7 @@ TEST(LocationEditorAdd, AppendsAndSaysWhetherTheFilterIsRebuilt) {
         {std::string(31, 'q') + "tail", std::u16string(31, u'Q'), false},
     };
     for (const Case& c : cases) {
-        LocationEditor editor({Place("Berlin", "Germany")}, Zones());
+        LocationEditor editor({Place("Berlin", "Germany")}, Zones(), kMoment);
         const EditOutcome outcome = editor.Add(Typed(u"Paris", c.country), c.filter);
         EXPECT_EQ(outcome.error, "");
         EXPECT_EQ(outcome.rebuildFilter, c.rebuild) << c.filter;
@@ -368,7 +393,7 @@ TEST(LocationEditorAdd, AppendsAndSaysWhetherTheFilterIsRebuilt) {
 }
 
 TEST(LocationEditorAdd, ARefusedFieldAddsNothing) {
-    LocationEditor editor({Place("Berlin", "Germany")}, Zones());
+    LocationEditor editor({Place("Berlin", "Germany")}, Zones(), kMoment);
     LocationFields fields = Typed();
     fields.latitude = u"181";
     EXPECT_EQ(editor.Add(fields, "<All>").error, kBadLatitudeText);
@@ -381,7 +406,7 @@ TEST(LocationEditorAdd, ARefusedFieldAddsNothing) {
 }
 
 TEST(LocationEditorModify, OverwritesTheOneSelectedRecord) {
-    LocationEditor editor({Place("Berlin", "Germany", false), Place("Paris", "France", false)}, Zones());
+    LocationEditor editor({Place("Berlin", "Germany", false), Place("Paris", "France", false)}, Zones(), kMoment);
     const std::int64_t second[] = {1};
     const EditOutcome outcome = editor.Modify(Typed(u"Berlin", u"Germany"), second, "France");
     EXPECT_EQ(outcome.error, "");  // no duplicate check
@@ -393,7 +418,7 @@ TEST(LocationEditorModify, OverwritesTheOneSelectedRecord) {
 }
 
 TEST(LocationEditorModify, NeedsGoodFieldsFirstThenOneSelection) {
-    LocationEditor editor({Place("Berlin", "Germany"), Place("Paris", "France")}, Zones());
+    LocationEditor editor({Place("Berlin", "Germany"), Place("Paris", "France")}, Zones(), kMoment);
     const std::vector<LocationRecord> before = editor.Working();
     const std::int64_t both[] = {0, 1};
     const std::int64_t none[] = {-1};
@@ -407,7 +432,7 @@ TEST(LocationEditorModify, NeedsGoodFieldsFirstThenOneSelection) {
 TEST(LocationEditorDelete, RemovesExactlyTheSelectedRecordsAndRenumbersTheRest) {
     LocationEditor editor({Place("A", "X", true), Place("B", "X", false), Place("C", "X", true),
                            Place("D", "X", false), Place("E", "X", true)},
-                          Zones());
+                          Zones(), kMoment);
     std::vector<LocationListItem> items = editor.ListItems("<All>");
     items[3].ticked = true;  // D ticked, not yet taken over
     const std::int64_t selected[] = {1, 2};
@@ -432,7 +457,7 @@ TEST(LocationEditorDelete, RemovesExactlyTheSelectedRecordsAndRenumbersTheRest) 
 }
 
 TEST(LocationEditorDelete, NothingSelectedDeletesNothing) {
-    LocationEditor editor({Place("A", "X")}, Zones());
+    LocationEditor editor({Place("A", "X")}, Zones(), kMoment);
     EXPECT_TRUE(editor.Delete({}).empty());
     const std::int64_t stray[] = {5, -1};
     EXPECT_EQ(editor.Delete(stray), (std::vector<std::int64_t>{0}));
@@ -457,14 +482,14 @@ protected:
 
 TEST_F(LocationEditorRevert, ReplacesTheWorkingListWithTheInstalledOne) {
     WriteInstalled({Place("Sydney", "Australia"), Place("Oslo", "Norway", false)});
-    LocationEditor editor({Place("Mine", "Home")}, Zones());
+    LocationEditor editor({Place("Mine", "Home")}, Zones(), kMoment);
     EXPECT_EQ(editor.Revert(dir), RevertResult::Reverted);
     EXPECT_EQ(Names(editor), (std::vector<std::string>{"Sydney", "Oslo"}));
     EXPECT_EQ(editor.CountryFilterEntries(), (std::vector<std::string>{"<All>", "Australia", "Norway"}));
 }
 
 TEST_F(LocationEditorRevert, AFailureChangesNothing) {
-    LocationEditor editor({Place("Mine", "Home")}, Zones());
+    LocationEditor editor({Place("Mine", "Home")}, Zones(), kMoment);
     const std::vector<LocationRecord> before = editor.Working();
     EXPECT_EQ(RevertMessage(editor.Revert(dir)), "Failed to find Location file");
     EXPECT_EQ(editor.Working(), before);

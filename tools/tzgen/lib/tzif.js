@@ -6,7 +6,14 @@ const path = require('path');
 const crypto = require('crypto');
 const { parsePosixTz, posixTransitionsInYear } = require('./posix');
 
-const ZONEINFO = '/usr/share/zoneinfo';
+const { ensureZoneinfo } = require('./tzpackage');
+
+// The pinned package's zoneinfo, unpacked on first use (lib/tzpackage.js).
+let zoneinfo = null;
+function zoneinfoRoot() {
+  if (!zoneinfo) zoneinfo = ensureZoneinfo();
+  return zoneinfo;
+}
 
 function readCounts(buf, at) {
   if (buf.toString('latin1', at, at + 4) !== 'TZif') throw new Error('not a TZif file');
@@ -43,7 +50,7 @@ function parseTzif(buf) {
 }
 
 function loadZone(name) {
-  const file = path.join(ZONEINFO, name);
+  const file = path.join(zoneinfoRoot(), name);
   const zone = parseTzif(fs.readFileSync(file));
   zone.name = name;
   zone.posix = parsePosixTz(zone.footer);
@@ -101,14 +108,14 @@ function stateAt(zone, t) {
 // Names that tzdata links to one another (Asia/Calcutta and Asia/Kolkata) compile to the same
 // bytes; the digest makes them comparable whatever name a source uses.
 function zoneIdentity(name) {
-  return crypto.createHash('sha256').update(fs.readFileSync(path.join(ZONEINFO, name))).digest('hex');
+  return crypto.createHash('sha256').update(fs.readFileSync(path.join(zoneinfoRoot(), name))).digest('hex');
 }
 
 function tzdataVersion() {
-  const first = fs.readFileSync(path.join(ZONEINFO, 'tzdata.zi'), 'latin1').split('\n')[0];
+  const first = fs.readFileSync(path.join(zoneinfoRoot(), 'tzdata.zi'), 'latin1').split('\n')[0];
   const m = /^# version (\S+)$/.exec(first);
   if (!m) throw new Error('cannot read the tz database version from tzdata.zi');
   return m[1];
 }
 
-module.exports = { zoneIdentity, ZONEINFO, parseTzif, loadZone, transitionsBetween, stateAt, tzdataVersion };
+module.exports = { zoneIdentity, zoneinfoRoot, parseTzif, loadZone, transitionsBetween, stateAt, tzdataVersion };

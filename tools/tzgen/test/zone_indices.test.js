@@ -8,7 +8,7 @@ const path = require('path');
 const { stableOrder, parseZoneIndices, zoneIndicesText, buildZones } = require('../lib/zones');
 const dat = require('../lib/datfile');
 const { tzdataVersion } = require('../lib/tzif');
-const pins = require('../pins.json');
+const pins = { ...require('../pins.json'), tzdata: require('../lib/tzpackage').readPin().release };
 
 const DATA_DIR = path.resolve(__dirname, '../../../data');
 const keptNames = () => parseZoneIndices(fs.readFileSync(path.join(DATA_DIR, 'zone-indices.txt'), 'utf8'));
@@ -61,7 +61,7 @@ test('a TimeZone.dat regenerated with one zone more keeps every earlier index', 
     return;
   }
   if (tzdataVersion() !== pins.tzdata) {
-    t.skip(`installed tzdata is not ${pins.tzdata}`);
+    t.skip(`the pinned package does not hold tzdata ${pins.tzdata}`);
     return;
   }
   const added = 'Zonescape Test Standard Time';
