@@ -419,6 +419,14 @@ GlobeAccessibility::~GlobeAccessibility() {
     }
 }
 
+void GlobeAccessibility::Attach(HWND window) {
+    if (object_) {
+        object_->Disconnect();
+        object_.Reset();
+    }
+    window_ = window;
+}
+
 ComPtr<GlobeAccessible> GlobeAccessibility::Object() {
     if (!object_) {
         object_ = GlobeAccessible::Create(window_);
@@ -428,7 +436,7 @@ ComPtr<GlobeAccessible> GlobeAccessibility::Object() {
 }
 
 std::optional<LRESULT> GlobeAccessibility::Answer(WPARAM wParam, LPARAM lParam) {
-    if (static_cast<LONG>(static_cast<DWORD>(lParam)) != OBJID_CLIENT) {
+    if (window_ == nullptr || static_cast<LONG>(static_cast<DWORD>(lParam)) != OBJID_CLIENT) {
         return std::nullopt;
     }
     static const auto fromObject = winui::SystemFunction<LresultFromObjectFunction>(L"oleacc.dll", "LresultFromObject");
@@ -447,6 +455,9 @@ AccessibleChanges GlobeAccessibility::Update(AccessibleList list) {
     // Listeners hear of the window's object even before anyone has asked for it.
     if (object_) {
         object_->SetList(list_);
+    }
+    if (window_ == nullptr) {
+        return changes;
     }
     if (changes.reordered) {
         ::NotifyWinEvent(EVENT_OBJECT_REORDER, window_, OBJID_CLIENT, CHILDID_SELF);

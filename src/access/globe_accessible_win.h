@@ -86,10 +86,14 @@ private:
 // What the window keeps: the object (made at the first request) and the list it answers from.
 class GlobeAccessibility {
 public:
-    explicit GlobeAccessibility(HWND window) : window_(window) {}
+    explicit GlobeAccessibility(HWND window = nullptr) : window_(window) {}
     ~GlobeAccessibility();
     GlobeAccessibility(const GlobeAccessibility&) = delete;
     GlobeAccessibility& operator=(const GlobeAccessibility&) = delete;
+
+    // The window it answers for, once it exists; nullptr when it is destroyed (an object a client
+    // still holds then says it is disconnected).
+    void Attach(HWND window);
 
     // WM_GETOBJECT: the answer for OBJID_CLIENT, nullopt for any other object (the window passes
     // those to DefWindowProc). Where the system cannot marshal the object the answer is 0, as for

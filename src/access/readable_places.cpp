@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "infowindow/hover_text.h"
+#include "scene/scene_builder.h"
 #include "timezones/place_text.h"
 
 namespace zs {
@@ -31,6 +32,17 @@ std::vector<ReadablePlace> ReadablePlaces(const FrameScene& scene, const MarkerH
         places.push_back(std::move(place));
     }
     return places;
+}
+
+AccessibleList AccessibleListOfFrame(const SettingsRecord& settings, std::span<const LocationRecord> locations,
+                                     const CTimeZones& zones, const MarkerHitList& hits, UtcSeconds time,
+                                     const std::optional<TimeZoneRecord>& here) {
+    const FrameScene scene = BuildScene(settings, locations, &zones, time);
+    std::optional<ZoneClock> hereClock;
+    if (here) {
+        hereClock = ClockOfZone(*here, settings.CorrectForDST != 0);
+    }
+    return BuildAccessibleList(ReadablePlaces(scene, hits, locations, zones, settings, hereClock), time);
 }
 
 }  // namespace zs

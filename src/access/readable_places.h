@@ -20,4 +20,10 @@ std::vector<ReadablePlace> ReadablePlaces(const FrameScene& scene, const MarkerH
                                           std::span<const LocationRecord> locations, const CTimeZones& zones,
                                           const SettingsRecord& settings, std::optional<ZoneClock> here);
 
+// The list a reader is told of a drawn frame: the window's name at time and the places of its
+// markers with their texts at time (the scene builder's labels); here is the computer's own zone.
+AccessibleList AccessibleListOfFrame(const SettingsRecord& settings, std::span<const LocationRecord> locations,
+                                     const CTimeZones& zones, const MarkerHitList& hits, UtcSeconds time,
+                                     const std::optional<TimeZoneRecord>& here);
+
 }  // namespace zs

@@ -1,5 +1,7 @@
 #include "app/zonescape_window.h"
 
+#include "access/readable_places.h"
+
 #include "timezones/computer_zone.h"
 
 #include <windowsx.h>
@@ -110,8 +112,14 @@ LRESULT CZonescapeWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
         case WM_CREATE:
             return OnCreate();
         case WM_DESTROY:
+            accessibility_.Attach(nullptr);
             OnDestroy();
             return 0;
+        case WM_GETOBJECT:
+            if (const std::optional<LRESULT> answer = accessibility_.Answer(wParam, lParam)) {
+                return *answer;
+            }
+            return DefaultProcessing(message, wParam, lParam);
         case WM_PAINT:
             if (::IsIconic(Handle())) {
                 return DefaultProcessing(message, wParam, lParam);
@@ -277,6 +285,7 @@ bool CZonescapeWindow::OnAltKey(UINT message, LPARAM lParam) {
 }
 
 LRESULT CZonescapeWindow::OnCreate() {
+    accessibility_.Attach(Handle());
     presenter_.Attach(Handle());
     presenter_.SetMoment(&moment_);
     infoWindow_.SetClock([this] { return moment_.At(CurrentUtc()); });
@@ -414,6 +423,16 @@ void CZonescapeWindow::UpdateDisplay(bool waitCursor) {
     // The icon's tool tip tells the moment too, for a window out of sight; empty at the present.
     const std::string sign = moment_.SignText(CurrentUtc());
     notificationIcon_.SetTip(sign.empty() ? std::wstring() : L"Zonescape: " + winui::WideFromCp1252(sign));
+    UpdateAccessibleList();
+}
+
+void CZonescapeWindow::UpdateAccessibleList() {
+    const CFrameRenderer* frame = presenter_.Frame();
+    if (frame == nullptr) {
+        return;
+    }
+    accessibility_.Update(AccessibleListOfFrame(settings_, locations_.Locations, timeZones_, frame->MarkerHits(),
+                                                frame->FrameTime(), ComputerTimeZone()));
 }
 
 void CZonescapeWindow::ShowAbout() {
