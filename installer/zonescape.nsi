@@ -199,15 +199,32 @@ Section "Uninstall"
   !insertmacro ZS_DELETE_PROGRAM_FILES
   Delete "$SMPROGRAMS\Zonescape.lnk"
   Delete "$SMSTARTUP\Zonescape.lnk"
-  ; The settings and the user's own locations go only when the user says so; a silent removal
-  ; keeps them.
+  ; What a save ended halfway may leave: new files never finished go; an old file set aside is
+  ; the user's own while its file is missing, so it then goes only with the user's files.
+  Delete "$INSTDIR\Zonescape.ini.new"
+  Delete "$INSTDIR\Location.usr.new"
+  Delete "$INSTDIR\Zonescape write test.tmp"
+  ${If} ${FileExists} "$INSTDIR\Zonescape.ini"
+    Delete "$INSTDIR\Zonescape.ini.old"
+  ${EndIf}
+  ${If} ${FileExists} "$INSTDIR\Location.usr"
+    Delete "$INSTDIR\Location.usr.old"
+  ${EndIf}
+  ; The settings and the user's own locations (with the copies kept of damaged lists) go only when
+  ; the user says so; a silent removal keeps them.
   ${If} ${FileExists} "$INSTDIR\Zonescape.ini"
   ${OrIf} ${FileExists} "$INSTDIR\Location.usr"
+  ${OrIf} ${FileExists} "$INSTDIR\Zonescape.ini.old"
+  ${OrIf} ${FileExists} "$INSTDIR\Location.usr.old"
+  ${OrIf} ${FileExists} "$INSTDIR\Location.usr.*.bak"
     MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 \
       "Delete your Zonescape settings and your own locations as well?" /SD IDNO IDNO keep_user_files
     Delete "$INSTDIR\Zonescape.ini"
+    Delete "$INSTDIR\Zonescape.ini.old"
     Delete "$INSTDIR\Location.usr"
+    Delete "$INSTDIR\Location.usr.old"
     Delete "$INSTDIR\Location.usr.bak"
+    Delete "$INSTDIR\Location.usr.*.bak"
     keep_user_files:
   ${EndIf}
   Delete "$INSTDIR\Uninstall.exe"

@@ -25,8 +25,8 @@ int RunMessageLoop(zs::CZonescapeWindow& window) {
     return static_cast<int>(message.wParam);
 }
 
-// %APPDATA%\Zonescape: where the settings go when the program's folder cannot take them.
-std::filesystem::path UserFallbackFolder() {
+// %APPDATA%\Zonescape: the fall-back folders of copies whose own folder cannot take the settings.
+std::filesystem::path UserFallbackRoot() {
     wchar_t appData[MAX_PATH] = {};
     if (FAILED(::SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, appData))) {
         return {};
@@ -46,7 +46,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
     ::InitCommonControlsEx(&controls);
 
-    const zs::ProgramPaths paths = zs::ProgramPaths::FromProgramFile(zs::winui::ModuleFilePath(), UserFallbackFolder());
+    const zs::ProgramPaths paths = zs::ProgramPaths::FromProgramFile(zs::winui::ModuleFilePath(), UserFallbackRoot());
+    // A save ended halfway (the computer switched off) may have left a new file beside an old one.
+    zs::RemoveLeftoversOfSaving(paths);
     zs::CZonescapeWindow::RegisterClass(instance);
     const auto window = std::make_unique<zs::CZonescapeWindow>(paths);
     if (!window->CreateHidden()) {

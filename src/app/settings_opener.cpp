@@ -2,7 +2,6 @@
 
 #include "app/help.h"
 #include "dialogs/add_city_win.h"
-#include "dialogs/place_finder.h"
 #include "winui/handles.h"
 
 namespace zs {
@@ -33,21 +32,25 @@ void CSettingsOpener::Open() {
         }
         return;
     }
-    SheetResult result = SheetResult::Cancelled;
-    const CLocations before = locations_;
+    INT_PTR result = IDCANCEL;
+    dialogs::SheetOutcome outcome;
     {
         const winui::ScopedFlag open(open_);
-        result = RunSheet();
+        ProgramHelp help(paths_.helpFile);
+        const TimeDisplayLink link{model_.ShownMomentSource(), [this](const dialogs::TimeDisplayChoices& choices) {
+                                       host_.Apply(edits::TimeDisplay{choices});
+                                   }};
+        CConfigurePropertySheet sheet(model_.Settings(), model_.Locations(), model_.Zones(), paths_.dataDirectory,
+                                      help, link);
+        sheet.ShowZonesAt(model_.ShownMoment());
+        sheet_ = &sheet;
+        result = sheet.Run(window);
+        sheet_ = nullptr;
+        outcome = sheet.Outcome(result);
     }
-    switch (result) {
-        case SheetResult::Accepted:
-            ApplyAccepted(locations_.Locations != before.Locations || locations_.DataFileId != before.DataFileId);
-            break;
-        case SheetResult::Exit:
-            ::PostMessageW(window, WM_CLOSE, 0, 0);
-            break;
-        case SheetResult::Cancelled:
-            break;
+    host_.Apply(edits::CloseSheet{std::move(outcome)});
+    if (result == CConfigurePropertySheet::kExitResult) {
+        ::PostMessageW(window, WM_CLOSE, 0, 0);
     }
 }
 
@@ -60,35 +63,11 @@ void CSettingsOpener::AddCity() {
     {
         // The finder is modal like the sheet: a second Add a City or the sheet only come forward.
         const winui::ScopedFlag open(open_);
-        place = FindPlace(host_.Window(), paths_.dataDirectory, zones_.Zones);
+        place = FindPlace(host_.Window(), paths_.dataDirectory, model_.Zones().Zones, model_.ShownMomentSource());
     }
-    if (!place) {
-        return;
+    if (place) {
+        host_.Apply(edits::AddOrTickPlace{*place});
     }
-    dialogs::AddOrTick(locations_.Locations, *place);
-    ApplyAccepted(true);
-}
-
-SheetResult CSettingsOpener::RunSheet() {
-    ProgramHelp help(paths_.helpFile);
-    CConfigurePropertySheet sheet(settings_, locations_, zones_, paths_.dataDirectory, help);
-    if (moment_ != nullptr) {
-        sheet.ShowZonesAt(moment_->At(CurrentUtc()));
-    }
-    sheet_ = &sheet;
-    const INT_PTR result = sheet.Run(host_.Window());
-    sheet_ = nullptr;
-    if (result == IDOK) {
-        return SheetResult::Accepted;
-    }
-    return result == CConfigurePropertySheet::kExitResult ? SheetResult::Exit : SheetResult::Cancelled;
-}
-
-void CSettingsOpener::ApplyAccepted(bool locationsChanged) {
-    // What the user confirmed is on disk at once: a crash or a power cut later loses nothing.
-    host_.SaveUserData(locationsChanged);
-    host_.UpdateDisplay(true);
-    windowLevel_.Apply(settings_);
 }
 
 }  // namespace zs

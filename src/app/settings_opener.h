@@ -1,6 +1,7 @@
-// Opens the settings sheet over the main window's live settings (one sheet at a time; the sheet
-// copies them into its pages and back only on OK, the Time Display page writes at each click) and
-// the Add a City finder, and applies what the user accepted in one place.
+// Opens the settings sheet (one at a time) and the Add a City finder, and hands what the user
+// accepted back to the main window as an edit. The sheet and its pages work on value copies of
+// the settings and the location list, taken from the model when the sheet opens; only the Time
+// Display page's clicks reach the model at once.
 #pragma once
 
 #include <windows.h>
@@ -9,31 +10,19 @@
 #include "clock/displayed_moment.h"
 #include "dialogs/configure_sheet_win.h"
 #include "interaction/main_window_host_win.h"
-#include "interaction/window_level_win.h"
-#include "settings/settings_record.h"
-#include "timezones/collections.h"
+#include "model/program_model.h"
 
 namespace zs {
 
-// How the sheet ended.
-enum class SheetResult {
-    Cancelled,
-    Accepted,  // OK: the settings handed back replace the window's
-    Exit,      // the sheet's button that abandons every change and ends the program
-};
-
 class CSettingsOpener {
 public:
-    // moment: the one the picture shows (the sheet's Locations page tells offsets at it); none,
-    // the present.
-    CSettingsOpener(MainWindowHost& host, SettingsRecord& settings, CLocations& locations, const CTimeZones& zones,
-                    const ProgramPaths& paths, const CWindowLevel& windowLevel,
-                    const DisplayedMoment* moment = nullptr)
-        : host_(host), settings_(settings), locations_(locations), zones_(zones), paths_(paths),
-          windowLevel_(windowLevel), moment_(moment) {}
+    CSettingsOpener(MainWindowHost& host, const ProgramModel& model, const ProgramPaths& paths)
+        : host_(host), model_(model), paths_(paths) {}
 
     bool IsOpen() const { return open_; }
-    // Restores a minimised window; brings an open sheet forward, or runs the sheet modally.
+    // Restores a minimised window; brings an open sheet forward, or runs the sheet modally. On OK
+    // the pages' values replace the window's settings and list (saved, redrawn, the window level
+    // applied); on "E&xit" the program closes in the ordinary way.
     void Open();
     // Runs Add a City and adds the place taken to the user's list (or ticks it when it is there
     // already), then saves and redraws as OK on the sheet does. While the sheet is open it is
@@ -41,17 +30,10 @@ public:
     void AddCity();
 
 private:
-    SheetResult RunSheet();
-    void ApplyAccepted(bool locationsChanged);
-
     MainWindowHost& host_;
-    SettingsRecord& settings_;
-    CLocations& locations_;
-    const CTimeZones& zones_;
+    const ProgramModel& model_;
     const ProgramPaths& paths_;
-    const CWindowLevel& windowLevel_;
-    const DisplayedMoment* moment_;
-    const CConfigurePropertySheet* sheet_ = nullptr;  // the running sheet, owned by RunSheet
+    const CConfigurePropertySheet* sheet_ = nullptr;  // the running sheet, owned by Open
     bool open_ = false;
 };
 

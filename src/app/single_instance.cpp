@@ -1,5 +1,6 @@
 #include "app/single_instance.h"
 
+#include "app/user_data_saver.h"
 #include "resources/resource.h"
 
 namespace zs {
@@ -18,13 +19,25 @@ InstanceLock::~InstanceLock() {
     }
 }
 
-void HandOverToFirstInstance() {
-    const HWND window = ::FindWindowW(kMainWindowClass, nullptr);
+bool HandOverToFirstInstance() {
+    // The first instance may be starting still: its window comes a moment after its lock.
+    HWND window = nullptr;
+    for (int tries = 0; tries < kHandOverTries && window == nullptr; ++tries) {
+        if (tries > 0) {
+            ::Sleep(kHandOverWaitMs);
+        }
+        window = ::FindWindowW(kMainWindowClass, nullptr);
+    }
     if (window == nullptr) {
-        return;
+        ::MessageBoxW(nullptr,
+                      L"Zonescape is already running, but its window cannot be found.\n\n"
+                      L"If no Zonescape is running, another program holds its lock; restarting Windows frees it.",
+                      kUserDataNoticeCaption, MB_OK | MB_ICONWARNING);
+        return false;
     }
     ::SetForegroundWindow(window);
     ::PostMessageW(window, WM_COMMAND, ID_SETTINGS, 0);
+    return true;
 }
 
 }  // namespace zs

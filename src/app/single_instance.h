@@ -30,7 +30,11 @@ private:
 };
 
 // What a second start does instead of opening a window: bring the running program's main window
-// (found by its class) forward and ask it for its settings. Silent when no window is found.
-void HandOverToFirstInstance();
+// (found by its class) forward and ask it for its settings. When no window of ours answers within a
+// few seconds (the lock is held by a program that is not ours, or by one that hangs) the user is
+// told so; returns false then.
+bool HandOverToFirstInstance();
+inline constexpr int kHandOverTries = 30;
+inline constexpr DWORD kHandOverWaitMs = 100;
 
 }  // namespace zs

@@ -1,6 +1,7 @@
 #include "app/user_data_saver.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -18,11 +19,31 @@ struct FileSave {
     WriteResult result;
 };
 
+// Both files as one step: a failure of either leaves both as they were.
 std::vector<FileSave> SaveAt(const ProgramPaths& paths, const SettingsRecord& settings, const CLocations* locations) {
-    std::vector<FileSave> saves{{paths.settingsFile, L"your settings", settings.SaveSettings(paths.settingsFile)}};
+    std::vector<FileSave> saves{{paths.settingsFile, L"your settings", {}}};
+    std::vector<FileReplacement> files;
+    std::string settingsBytes;
+    saves[0].result = settings.SettingsFileBytes(paths.settingsFile, settingsBytes);
+    if (!saves[0].result) {
+        return saves;
+    }
+    files.push_back({paths.settingsFile, std::move(settingsBytes)});
     if (locations != nullptr) {
-        saves.push_back({paths.userDirectory / kUserLocationFileName, L"your list of cities",
-                         SaveLocations(paths.userDirectory, paths.dataDirectory, *locations)});
+        const std::filesystem::path list = paths.userDirectory / kUserLocationFileName;
+        std::optional<FileReplacement> plan;
+        saves.push_back({list, L"your list of cities",
+                         PlanLocationsSave(paths.userDirectory, paths.dataDirectory, *locations, plan)});
+        if (!saves[1].result) {
+            return saves;
+        }
+        if (plan) {
+            files.push_back(std::move(*plan));
+        }
+    }
+    std::size_t failed = 0;
+    if (const WriteResult result = ReplaceFilesTogether(files, &failed); !result) {
+        saves[failed].result = result;
     }
     return saves;
 }
@@ -76,6 +97,13 @@ bool CUserDataSaver::Save(HWND owner, const SettingsRecord& settings, const CLoc
         std::filesystem::create_directories(moved.userDirectory, ignored);
         const std::vector<FileSave> again = SaveAt(moved, settings, locations);
         if (const FileSave* stillFailed = FirstFailure(again); stillFailed == nullptr) {
+            if (locations == nullptr) {
+                // The list was not to be saved (unchanged), but it goes where the settings went.
+                std::error_code copyFailed;
+                std::filesystem::copy_file(paths_.userDirectory / kUserLocationFileName,
+                                           moved.userDirectory / kUserLocationFileName,
+                                           std::filesystem::copy_options::overwrite_existing, copyFailed);
+            }
             const std::filesystem::path from = paths_.userDirectory;
             paths_.MoveToFallback();
             if (tell == Tell::User) {

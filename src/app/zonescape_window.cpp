@@ -29,6 +29,9 @@ constexpr UINT kSoonTickMs = 1000;
 // The minute's tick may come this much late, so Windows can wake the computer once for several.
 constexpr ULONG kMinuteTickToleranceMs = 250;
 
+// What the system's events ask: the same settings drawn again (another minute, monitor, DPI...).
+constexpr Effects kRedraw{.redraw = Redraw::WithWaitCursor};
+
 void ShowError(HWND owner, std::string_view text) {
     winui::ShowErrorBox(owner, winui::WideFromCp1252(text), L"Error");
 }
@@ -36,8 +39,10 @@ void ShowError(HWND owner, std::string_view text) {
 }  // namespace
 
 CZonescapeWindow::CZonescapeWindow(ProgramPaths paths) : paths_(std::move(paths)) {
-    // The one read of the settings file; from here on the record is the settings' only copy.
-    settingsReport_ = settings_.LoadSettings(paths_.settingsFile);
+    // The one read of the settings file; from here on the model holds the settings' only copy.
+    SettingsRecord settings;
+    settingsReport_ = settings.LoadSettings(paths_.settingsFile);
+    Apply(edits::LoadSettings{std::move(settings)});
     accelerators_ = ::LoadAcceleratorsW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME));
 }
 
@@ -137,15 +142,15 @@ LRESULT CZonescapeWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
             return 0;
         case WM_NCCALCSIZE:
             // The globe has no non-client area: the whole window is the picture.
-            return settings_.IsGlobe() ? 0 : DefaultProcessing(message, wParam, lParam);
+            return model_.Settings().IsGlobe() ? 0 : DefaultProcessing(message, wParam, lParam);
         case WM_NCACTIVATE:
-            return settings_.IsGlobe() ? TRUE : DefaultProcessing(message, wParam, lParam);
+            return model_.Settings().IsGlobe() ? TRUE : DefaultProcessing(message, wParam, lParam);
         case WM_DISPLAYCHANGE:
-            UpdateDisplay(true);
+            ActOn(kRedraw);
             KeepReachable();  // the monitor it was on may be gone
             return 0;
         case WM_SETTINGCHANGE:
-            UpdateDisplay(true);
+            ActOn(kRedraw);
             return 0;
         case WM_TIMECHANGE:
             OnClockChanged();
@@ -159,11 +164,10 @@ LRESULT CZonescapeWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
             // Moved onto a monitor of another DPI: labels and markers are drawn for it at once. The
             // window keeps its place (not the rectangle offered) and the globe its share of the screen.
             mouse_.LoadCursors(winui::WindowDpi(Handle()));
-            UpdateDisplay(true);
+            ActOn(kRedraw);
             return 0;
         case kFullUpdateMessage:
-            UpdateDisplay(true);
-            windowLevel_.Apply(settings_);
+            ActOn(Effects{.redraw = Redraw::WithWaitCursor, .windowLevel = true});
             return 0;
         case kFitWindowMessage:
             presenter_.FitWindowToFrame();
@@ -175,7 +179,7 @@ LRESULT CZonescapeWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
             return DefaultProcessing(message, wParam, lParam);
         case WM_WINDOWPOSCHANGING: {
             const LRESULT result = DefaultProcessing(message, wParam, lParam);
-            CWindowLevel::KeepAtBottom(settings_, *reinterpret_cast<WINDOWPOS*>(lParam));
+            CWindowLevel::KeepAtBottom(model_.Settings(), *reinterpret_cast<WINDOWPOS*>(lParam));
             return result;
         }
         case WM_LBUTTONDOWN:
@@ -244,7 +248,7 @@ LRESULT CZonescapeWindow::RouteMenu(UINT message, WPARAM wParam, LPARAM lParam) 
             const auto popup = reinterpret_cast<HMENU>(wParam);
             if (HIWORD(lParam) == 0 && iconMenu_.IsOwnPopup(popup)) {
                 iconMenu_.SetDpi(winui::WindowDpi(Handle()));
-                PrepareIconMenuPopup(iconMenu_, popup, settings_, moment_.IsPresent());
+                PrepareIconMenuPopup(iconMenu_, popup, model_.Settings(), model_.Moment().IsPresent());
             }
             return result;
         }
@@ -287,8 +291,6 @@ bool CZonescapeWindow::OnAltKey(UINT message, LPARAM lParam) {
 LRESULT CZonescapeWindow::OnCreate() {
     accessibility_.Attach(Handle());
     presenter_.Attach(Handle());
-    presenter_.SetMoment(&moment_);
-    infoWindow_.SetClock([this] { return moment_.At(CurrentUtc()); });
     infoWindow_.SetHere(ComputerTimeZone());
     infoWindow_.SetEarthTest([this](POINT client) {
         const CFrameRenderer* frame = presenter_.Frame();
@@ -298,7 +300,7 @@ LRESULT CZonescapeWindow::OnCreate() {
     presenter_.SetBeforeFirstShow([this] { KeepReachable(); });
     presenter_.SetOnShapeFailed([this] { RevertToMercator(); });
     if (!presenter_.LayeredWindowsAvailable()) {
-        settings_.DisplayEarthShadow = 0;
+        Apply(edits::DropEarthShadow{});
     }
     if (!settingsReport_.AllUsable()) {
         const std::string notice =
@@ -306,12 +308,12 @@ LRESULT CZonescapeWindow::OnCreate() {
         ::MessageBoxW(Handle(), winui::WideFromCp1252(notice).c_str(), kUserDataNoticeCaption, MB_OK | MB_ICONWARNING);
     }
     LoadDataFiles();
-    ::SetWindowPos(Handle(), nullptr, settings_.XOffset, settings_.YOffset, 0, 0,
+    ::SetWindowPos(Handle(), nullptr, model_.Settings().XOffset, model_.Settings().YOffset, 0, 0,
                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE);
     mouse_.LoadCursors(winui::WindowDpi(Handle()));
     windowLevel_.Attach(Handle(), owner_.Exists());
     notificationIcon_.Add(kNotifyIconMessage);
-    infoWindow_.Bind(&settings_, &locations_, &timeZones_);
+    infoWindow_.Bind(model_.Settings(), model_.Locations(), model_.Zones(), model_.ShownMomentSource());
     infoWindow_.Create(Handle());
     // The first update runs once the message loop starts.
     ::PostMessageW(Handle(), kFullUpdateMessage, 0, 0);
@@ -347,25 +349,27 @@ void CZonescapeWindow::KeepReachable() {
 // the window falls back to the map, which needs no shape, and redraws once this update is over.
 void CZonescapeWindow::RevertToMercator() {
     ShowError(Handle(), "Fail to create Window region!\nReverting to Mercator Projection");
-    settings_.Projection = Projection::Mercator;
-    ::PostMessageW(Handle(), kFullUpdateMessage, 0, 0);
+    Apply(edits::ShowMap{});
 }
 
 void CZonescapeWindow::LoadDataFiles() {
+    edits::LoadData data;
     InstalledCheck zonesCheck = InstalledCheck::NotRead;
-    if (!LoadTimeZones(paths_.dataDirectory, timeZones_, &zonesCheck)) {
+    if (!LoadTimeZones(paths_.dataDirectory, data.zones, &zonesCheck)) {
         ShowError(Handle(), zonesCheck == InstalledCheck::Damaged ? DamagedDataText(kTimeZoneFileName)
                                                                  : std::string(kTimeZoneLoadFailedText));
     }
     InstalledCheck locationsCheck = InstalledCheck::NotRead;
-    locationsLoaded_ = LoadLocations(paths_.userDirectory, paths_.dataDirectory, locations_, &locationsCheck);
-    if (!locationsLoaded_) {
+    data.locationsLoaded =
+        LoadLocations(paths_.userDirectory, paths_.dataDirectory, data.locations, &locationsCheck);
+    if (!data.locationsLoaded) {
         ShowError(Handle(), locationsCheck == InstalledCheck::Damaged ? DamagedDataText(kInstalledLocationFileName)
                                                                      : std::string(kLocationLoadFailedText));
     }
-    if (const std::string notice = UserListNotWholeText(locations_); !notice.empty()) {
+    if (const std::string notice = UserListNotWholeText(data.locations); !notice.empty()) {
         ::MessageBoxW(Handle(), winui::WideFromCp1252(notice).c_str(), kUserDataNoticeCaption, MB_OK | MB_ICONWARNING);
     }
+    Apply(std::move(data));
 }
 
 void CZonescapeWindow::OnDestroy() {
@@ -380,15 +384,7 @@ void CZonescapeWindow::OnDestroy() {
 void CZonescapeWindow::SaveState(CUserDataSaver::Tell tell) {
     // A list that never loaded holds nothing of the user's; writing it would hide the installed
     // list behind an empty one.
-    saver_.Save(Handle(), settings_, locationsLoaded_ ? &locations_ : nullptr, tell);
-}
-
-void CZonescapeWindow::SaveUserData(bool locationsChanged) {
-    if (locationsChanged) {
-        // The list is the user's own now, even where the one at start-up never loaded.
-        locationsLoaded_ = true;
-    }
-    SaveState(CUserDataSaver::Tell::User);
+    saver_.Save(Handle(), model_.Settings(), model_.LocationsAreUsers() ? &model_.Locations() : nullptr, tell);
 }
 
 void CZonescapeWindow::OnTimer(UINT_PTR id) {
@@ -399,20 +395,51 @@ void CZonescapeWindow::OnTimer(UINT_PTR id) {
     // looked at each second. The open sheet works on its own copy of the settings, so the picture
     // keeps the minute under it. The information window advances its own text.
     const bool held = mouse_.Drag() == DragKind::Resize;
-    if (!held && presenter_.NeedsRedraw(CurrentUtc())) {
-        UpdateDisplay(true);
+    if (!held && presenter_.NeedsRedraw(model_.Now())) {
+        ActOn(kRedraw);
     }
-    ScheduleTick(held || presenter_.NeedsRedraw(CurrentUtc()));
+    ScheduleTick(held || presenter_.NeedsRedraw(model_.Now()));
 }
 
 void CZonescapeWindow::ScheduleTick(bool soon) {
-    const UINT delay = soon ? kSoonTickMs : MillisecondsToNextMinute(CurrentUtcMilliseconds());
+    const UINT delay = soon ? kSoonTickMs : MillisecondsToNextMinute(model_.NowMilliseconds());
     timerId_ = winui::SetWakeupTimer(Handle(), kUpdateTimer, delay, soon ? 0 : kMinuteTickToleranceMs);
 }
 
 void CZonescapeWindow::OnClockChanged() {
-    UpdateDisplay(true);
+    ActOn(kRedraw);
     ScheduleTick(false);  // the next minute starts at another moment now
+}
+
+// Every change of the program's state and every event that redraws ends here, so each consequence
+// has one place: the redraw is reached from nowhere else.
+void CZonescapeWindow::ActOn(const Effects& effects) {
+    if (effects.save && effects.settingsOnly) {
+        saver_.Save(Handle(), model_.Settings(), nullptr, CUserDataSaver::Tell::User);
+    } else if (effects.save) {
+        SaveState(CUserDataSaver::Tell::User);
+    }
+    switch (effects.redraw) {
+        case Redraw::None:
+            if (effects.tip) {
+                RefreshTip();
+            }
+            break;
+        case Redraw::WithWaitCursor:
+        case Redraw::WithoutWaitCursor:
+            UpdateDisplay(effects.redraw == Redraw::WithWaitCursor);
+            break;
+        case Redraw::Queued:
+            // The full update message redraws and applies the window level.
+            ::PostMessageW(Handle(), kFullUpdateMessage, 0, 0);
+            break;
+    }
+    if (effects.windowLevel) {
+        windowLevel_.Apply(model_.Settings());
+    }
+    if (effects.infoText && infoWindow_.IsVisible()) {
+        infoWindow_.Refresh();
+    }
 }
 
 void CZonescapeWindow::UpdateDisplay(bool waitCursor) {
@@ -420,8 +447,12 @@ void CZonescapeWindow::UpdateDisplay(bool waitCursor) {
         return;
     }
     presenter_.Update(waitCursor);
+    RefreshTip();
+}
+
+void CZonescapeWindow::RefreshTip() {
     // The icon's tool tip tells the moment too, for a window out of sight; empty at the present.
-    const std::string sign = moment_.SignText(CurrentUtc());
+    const std::string sign = model_.Moment().SignText(model_.Now());
     notificationIcon_.SetTip(sign.empty() ? std::wstring() : L"Zonescape: " + winui::WideFromCp1252(sign));
     UpdateAccessibleList();
 }
@@ -431,12 +462,12 @@ void CZonescapeWindow::UpdateAccessibleList() {
     if (frame == nullptr) {
         return;
     }
-    accessibility_.Update(AccessibleListOfFrame(settings_, locations_.Locations, timeZones_, frame->MarkerHits(),
-                                                frame->FrameTime(), ComputerTimeZone()));
+    accessibility_.Update(AccessibleListOfFrame(model_.Settings(), model_.Locations().Locations, model_.Zones(),
+                                                frame->MarkerHits(), frame->FrameTime(), ComputerTimeZone()));
 }
 
 void CZonescapeWindow::ShowAbout() {
-    CAboutDialog about(locations_, timeZones_);
+    CAboutDialog about(model_.Locations(), model_.Zones());
     about.DoModal(Handle());
 }
 

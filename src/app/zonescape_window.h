@@ -1,18 +1,21 @@
-// The program's one visible window. It owns everything that lives as long as the program runs and
-// routes each message to the collaborator that owns the behaviour: the frame presenter (the
-// picture, its shape and size), the command handler, the mouse, the notification icon, the window
-// level, the settings opener, the information window, the icon menu and the hidden owner window.
+// The program's one visible window. It owns everything that lives as long as the program runs: the
+// program's state (ProgramModel) and nine collaborators, and routes each message to the one that
+// owns the behaviour: the frame presenter (the picture, its shape and size), the command handler,
+// the mouse, the icon menu, the notification icon, the window level, the settings opener, the
+// information window and the hidden owner window. The collaborators read the model and ask for
+// edits through MainWindowHost; the window applies each edit and acts on its effects in one place
+// (ActOn), the only way to a redraw.
 #pragma once
 
 #include <windows.h>
 
 #include "access/globe_accessible_win.h"
+#include "app/frame_presenter_win.h"
 #include "app/owner_window.h"
 #include "app/program_paths.h"
 #include "app/user_data_saver.h"
 #include "app/settings_opener.h"
 #include "app/single_instance.h"
-#include "clock/displayed_moment.h"
 #include "iconmenu/icon_menu_win.h"
 #include "infowindow/info_window.h"
 #include "interaction/command_handler_win.h"
@@ -21,9 +24,7 @@
 #include "interaction/notification_icon_win.h"
 #include "interaction/program_messages_win.h"
 #include "interaction/window_level_win.h"
-#include "render/frame_presenter_win.h"
-#include "settings/settings_record.h"
-#include "timezones/collections.h"
+#include "model/program_model.h"
 #include "winui/handles.h"
 #include "winui/window.h"
 
@@ -55,6 +56,10 @@ private:
     // The computer's clock or time zone changed, or it woke from sleep: redraw now, not at the tick.
     void OnClockChanged();
     void LoadDataFiles();
+    // What an edit (or an event of the system) asks of the window, done in one place.
+    void ActOn(const Effects& effects);
+    void UpdateDisplay(bool waitCursor);
+    void RefreshTip();
     void SaveState(CUserDataSaver::Tell tell);
     LRESULT RouteMouse(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT RouteMenu(UINT message, WPARAM wParam, LPARAM lParam);
@@ -65,31 +70,37 @@ private:
 
     // MainWindowHost
     HWND Window() const override { return Handle(); }
-    void UpdateDisplay(bool waitCursor) override;
+    void Apply(Edit edit) override { ActOn(model_.Apply(std::move(edit))); }
+    const CFrameRenderer* Frame() const override { return presenter_.Frame(); }
+    HRGN RimRegion() const override { return presenter_.RimRegion(); }
+    bool LayeredWindowsAvailable() const override { return presenter_.LayeredWindowsAvailable(); }
+    SIZE FrameExtra() const override { return presenter_.FrameExtra(); }
+    void SetMoving(bool moving) override { presenter_.SetMoving(moving); }
+    void RecordWindowPlace() override { presenter_.RecordWindowPlace(); }
+    void ShowMarkerInformation(const RECT& hot, int locationIndex) override { infoWindow_.Hover(hot, locationIndex); }
+    void ShowPointInformation(double latitude, double longitude) override {
+        infoWindow_.HoverPoint(latitude, longitude);
+    }
+    void HideInformation() override { infoWindow_.Hide(); }
     void OpenSettings() override { settingsOpener_.Open(); }
     bool SettingsOpen() const override { return settingsOpener_.IsOpen(); }
     void AddCity() override { settingsOpener_.AddCity(); }
     void ShowAbout() override;
     void ShowHelp() override;
     void ShowPopupMenu(POINT screenPoint) override;
-    void SaveUserData(bool locationsChanged) override;
 
     ProgramPaths paths_;
     CUserDataSaver saver_{paths_};
-    SettingsRecord settings_;
+    // The settings, the locations, the zones and the moment shown; only ActOn's edits change them.
+    ProgramModel model_;
     SettingsLoadReport settingsReport_;  // told once the window exists
-    CTimeZones timeZones_;
-    CLocations locations_;
-    bool locationsLoaded_ = false;
     CInfoWindow infoWindow_;
-    // The moment shown: the present unless the user stepped away from it; never saved.
-    DisplayedMoment moment_;
-    CFramePresenter presenter_{settings_, locations_, timeZones_};
+    CFramePresenter presenter_{model_, *this};
     CWindowLevel windowLevel_;
-    CCommandHandler commands_{*this, settings_, moment_, presenter_, windowLevel_};
-    CMouseDrag mouse_{*this, settings_, presenter_, infoWindow_, commands_};
+    CCommandHandler commands_{*this, model_};
+    CMouseDrag mouse_{*this, model_};
     CNotificationIcon notificationIcon_{*this};
-    CSettingsOpener settingsOpener_{*this, settings_, locations_, timeZones_, paths_, windowLevel_, &moment_};
+    CSettingsOpener settingsOpener_{*this, model_, paths_};
     OwnerWindow owner_;
     IconMenu iconMenu_{::GetModuleHandleW(nullptr)};
     HMENU menu_ = nullptr;  // the icon menu's bar, the window's menu: destroyed with the window

@@ -1,5 +1,9 @@
 #include "clock/civil_time.h"
 
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+
 #include <chrono>
 #include <cstdio>
 
@@ -101,9 +105,25 @@ std::string FormatIsoUtc(UtcSeconds t) {
     return buffer;
 }
 
+UtcSeconds ClampToClockRange(UtcSeconds t) {
+    return std::clamp(t, kEarliestClockSeconds, kLatestClockSeconds);
+}
+
+ClockReading ReadSystemClock() {
+    // The library's clock counts 64-bit nanoseconds, which end in April 2262: beyond that (a clock
+    // set far ahead) the whole seconds come from time(), which counts seconds.
+    constexpr UtcSeconds kNanosecondClockEnd = 9223372036;
+    const auto seconds = static_cast<UtcSeconds>(std::time(nullptr));
+    if (seconds > 0 && seconds < kNanosecondClockEnd - 1) {
+        using namespace std::chrono;
+        const std::int64_t ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+        return {ms / 1000, static_cast<int>(ms % 1000)};
+    }
+    return {ClampToClockRange(seconds), 0};
+}
+
 UtcSeconds CurrentUtc() {
-    using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+    return ReadSystemClock().seconds;
 }
 
 }  // namespace zs

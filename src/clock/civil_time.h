@@ -57,4 +57,17 @@ std::string FormatIsoUtc(UtcSeconds t);
 // The system clock, whole seconds.
 UtcSeconds CurrentUtc();
 
+// The moments the program's clock may report: 1583-01-01 (the first whole Gregorian year) to the
+// end of 9999. A system clock outside them (set far ahead, or broken) is taken at the nearer end.
+inline constexpr UtcSeconds kEarliestClockSeconds = -12212553600;
+inline constexpr UtcSeconds kLatestClockSeconds = 253402300799;
+UtcSeconds ClampToClockRange(UtcSeconds t);
+
+struct ClockReading {
+    UtcSeconds seconds = 0;
+    int milliseconds = 0;  // into that second
+};
+// The system clock, clamped to the range above, read without the library's 64-bit nanoseconds.
+ClockReading ReadSystemClock();
+
 }  // namespace zs

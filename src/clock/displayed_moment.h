@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "clock/civil_time.h"
@@ -14,6 +15,10 @@ namespace zs {
 inline constexpr std::int64_t kQuarterHourStep = 15 * 60;
 inline constexpr std::int64_t kHourStep = 60 * 60;
 inline constexpr std::int64_t kDayStep = 24 * 60 * 60;
+
+// Asked for the moment shown whenever it is needed (it runs on with the clock); the program's
+// state (model/program_model) gives it.
+using MomentSource = std::function<UtcSeconds()>;
 
 class DisplayedMoment {
 public:

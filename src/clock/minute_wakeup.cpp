@@ -1,6 +1,6 @@
 #include "clock/minute_wakeup.h"
 
-#include <chrono>
+#include "clock/civil_time.h"
 
 namespace zs {
 
@@ -11,8 +11,8 @@ std::uint32_t MillisecondsToNextMinute(std::int64_t utcMilliseconds) {
 }
 
 std::int64_t CurrentUtcMilliseconds() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    const ClockReading now = ReadSystemClock();
+    return now.seconds * 1000 + now.milliseconds;
 }
 
 }  // namespace zs

@@ -19,8 +19,9 @@ constexpr WPARAM kMostTypedChars = 64;
 
 }  // namespace
 
-CAddCityDialog::CAddCityDialog(const dialogs::PlaceFinder& finder, std::span<const TimeZoneRecord> zones)
-    : Dialog(IDD_ADD_CITY), finder_(finder), zones_(zones) {}
+CAddCityDialog::CAddCityDialog(const dialogs::PlaceFinder& finder, std::span<const TimeZoneRecord> zones,
+                               MomentSource shownMoment)
+    : Dialog(IDD_ADD_CITY), finder_(finder), zones_(zones), shownMoment_(std::move(shownMoment)) {}
 
 BOOL CAddCityDialog::OnInitDialog() {
     const HWND text = Item(IDC_ADD_CITY_TEXT);
@@ -48,7 +49,7 @@ LRESULT CALLBACK CAddCityDialog::TextProcedure(HWND edit, UINT message, WPARAM w
 
 void CAddCityDialog::ShowRows() {
     const std::string typed = winui::Text1252(Item(IDC_ADD_CITY_TEXT));
-    rows_ = finder_.Rows(typed, zones_, CurrentUtc());
+    rows_ = finder_.Rows(typed, zones_, shownMoment_());
     const HWND list = Item(IDC_ADD_CITY_RESULTS);
     ::SendMessageW(list, WM_SETREDRAW, FALSE, 0);
     winui::ListClear(list);
@@ -117,9 +118,9 @@ bool CAddCityDialog::OnCommand(WORD id, WORD notification, HWND control) {
 }
 
 std::optional<LocationRecord> FindPlace(HWND owner, const std::filesystem::path& dataDirectory,
-                                        std::span<const TimeZoneRecord> zones) {
+                                        std::span<const TimeZoneRecord> zones, MomentSource shownMoment) {
     const dialogs::PlaceFinder finder(dataDirectory / "Gazetteer.dat");
-    CAddCityDialog dialog(finder, zones);
+    CAddCityDialog dialog(finder, zones, std::move(shownMoment));
     if (dialog.DoModal(owner) != IDOK || !dialog.Taken()) {
         return std::nullopt;
     }

@@ -33,19 +33,20 @@ RECT PixelRect(HWND window) {
 
 }  // namespace
 
-CConfigurePropertySheet::CConfigurePropertySheet(SettingsRecord& settings, CLocations& locations,
+CConfigurePropertySheet::CConfigurePropertySheet(const SettingsRecord& settings, const CLocations& locations,
                                                  const CTimeZones& zones,
-                                                 const std::filesystem::path& dataDirectory, SheetHelp& help)
+                                                 const std::filesystem::path& dataDirectory, SheetHelp& help,
+                                                 TimeDisplayLink link)
     : PropertySheet(LoadResourceString(IDS_CONFIGURE_CAPTION), PSH_NOAPPLYNOW),
-      settings_(settings),
       locations_(locations),
       zones_(zones),
+      storedPage_(settings.ActivePage),
       help_(help),
       picker_(static_cast<HBITMAP>(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_LOCATION_PICKER),
                                                 IMAGE_BITMAP, 0, 0, LR_LOADMAP3DCOLORS))),
       viewPage_(locations.Locations, picker_.get()),
-      markerPage_(settings),
-      locationPage_(zones, dataDirectory) {
+      markerPage_(settings, link.shownMoment, std::move(link.changed)),
+      locationPage_(zones, dataDirectory, link.shownMoment) {
     viewPage_.values = dialogs::ViewValues::From(settings);
     AddPage(viewPage_);
     colourPage_.values = dialogs::ColourValues::From(settings);
@@ -57,22 +58,21 @@ CConfigurePropertySheet::CConfigurePropertySheet(SettingsRecord& settings, CLoca
 }
 
 INT_PTR CConfigurePropertySheet::Run(HWND owner) {
-    const INT_PTR result = DoModal(owner, FirstPage());
-    if (result == IDOK) {
-        CopyBack();
-    }
-    return result;
+    return DoModal(owner, FirstPage());
 }
 
-void CConfigurePropertySheet::CopyBack() {
-    viewPage_.values.StoreInto(settings_);
-    colourPage_.values.StoreInto(settings_);
-    StoreTimeDisplaySettings();
-    locationPage_.values.StoreInto(settings_, locations_.Locations);
+dialogs::SheetOutcome CConfigurePropertySheet::Outcome(INT_PTR result) const {
+    dialogs::SheetOutcome outcome;
+    if (result == IDOK) {
+        outcome.accepted =
+            dialogs::SheetValues{viewPage_.values, colourPage_.values, markerPage_.choices, locationPage_.values};
+    }
+    outcome.activePage = activePage_;
+    return outcome;
 }
 
 int CConfigurePropertySheet::FirstPage() const {
-    const int page = settings_.ActivePage.value_or(kViewPage);
+    const int page = storedPage_.value_or(kViewPage);
     return page > 0 && static_cast<std::size_t>(page) < PageCount() ? page : kViewPage;
 }
 
@@ -267,7 +267,7 @@ LRESULT CConfigurePropertySheet::HandleMessage(UINT message, WPARAM wParam, LPAR
             // Every way the sheet closes (OK, Cancel, Esc, its close box, E&xit) passes here. The
             // page is saved with the rest of the settings.
             if (const int page = ActiveIndex(); page >= 0) {
-                settings_.ActivePage = page;
+                activePage_ = page;
             }
             break;
         case WM_DPICHANGED: {

@@ -1,13 +1,17 @@
 // The settings sheet "Zonescape Configure": the View, Colours, Time Display and Locations pages
-// over copies of the main window's settings and locations, copied back only on OK. Beside OK and
+// over copies of the program's settings and locations, handed back only on OK (Outcome). Beside OK and
 // Cancel it has "E&xit", which ends the program without copying anything back; a toolbar and the
 // system menu lead to help and the About box, and F1 to the active page's help topic.
 #pragma once
 
 #include <windows.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 
+#include "clock/displayed_moment.h"
 #include "dialogs/colour_page_win.h"
 #include "dialogs/location_page_win.h"
 #include "dialogs/marker_page_win.h"
@@ -27,6 +31,14 @@ public:
     virtual void ShowTopic(HWND owner, unsigned topic) = 0;
 };
 
+// What the sheet shares with the program while it is open.
+struct TimeDisplayLink {
+    // The moment the program shows, whose times the Time Display preview and Find... tell.
+    MomentSource shownMoment;
+    // The Time Display page's choices at each click: they take effect at once, and Cancel keeps them.
+    CMarkerPage::ChoicesChanged changed;
+};
+
 class CConfigurePropertySheet final : public winui::PropertySheet {
 public:
     // The result of "E&xit".
@@ -34,17 +46,20 @@ public:
     static constexpr int kViewPage = 0;
     static constexpr int kLocationsPage = 3;
 
-    // settings and locations are the main window's own; they change only on OK (and the Time
-    // Display choices at every click, and ActivePage, the page last active, when the sheet closes).
-    // The sheet writes no file: whoever runs it saves. dataDirectory holds the installed locations.
-    CConfigurePropertySheet(SettingsRecord& settings, CLocations& locations, const CTimeZones& zones,
-                            const std::filesystem::path& dataDirectory, SheetHelp& help);
+    // The pages start from settings and locations, copied; locations and zones must outlive the
+    // sheet (the View page's picker and the About box read them). The sheet writes no file and no
+    // record of its caller's: whoever runs it takes the Outcome and saves. dataDirectory holds the
+    // installed locations.
+    CConfigurePropertySheet(const SettingsRecord& settings, const CLocations& locations, const CTimeZones& zones,
+                            const std::filesystem::path& dataDirectory, SheetHelp& help, TimeDisplayLink link);
 
-    // IDOK after copying the pages' values back, IDCANCEL, kExitResult, or -1.
+    // IDOK, IDCANCEL, kExitResult, or -1.
     INT_PTR Run(HWND owner);
     // The moment the picture shows, at which the Locations page tells a zone's offset; before Run.
     void ShowZonesAt(UtcSeconds moment) { locationPage_.values.moment = moment; }
-    void StoreTimeDisplaySettings() const { markerPage_.StoreTimeDisplaySettings(); }
+    // How the sheet ended with Run's result: the pages' values after IDOK (none otherwise), and the
+    // page active when it closed (ActivePage of the settings), however it closed.
+    dialogs::SheetOutcome Outcome(INT_PTR result) const;
     // The help topic of a page: 0x20000 plus its template number; 0 for no page.
     unsigned HelpTopic(int pageIndex) const;
 
@@ -53,7 +68,6 @@ protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    void CopyBack();
     int FirstPage() const;
     void AddSystemMenuItems() const;
     void AddExitButton() const;
@@ -67,9 +81,10 @@ private:
     bool OnCommand(WORD id);
     bool OnToolTip(NMHDR& header) const;
 
-    SettingsRecord& settings_;
-    CLocations& locations_;
+    const CLocations& locations_;
     const CTimeZones& zones_;
+    const std::optional<std::int32_t> storedPage_;  // the settings' ActivePage as the sheet opened
+    std::optional<std::int32_t> activePage_;        // the page active when it closed
     SheetHelp& help_;
     winui::UniqueBitmap picker_;
     CViewPage viewPage_;

@@ -1,16 +1,17 @@
 #include "dialogs/location_choice.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace zs::dialogs {
 
 std::vector<std::string> CountryChoices(const std::vector<LocationRecord>& locations) {
     std::vector<std::string> countries{kAllCountries};
+    // Each country once, looked up by its folded name: a list of 100,000 is one pass.
+    std::unordered_set<std::string> folded{FoldedCase(kAllCountries)};
     for (const LocationRecord& location : locations) {
         const std::string_view country = TextOf(location.Country);
-        const bool listed = std::ranges::any_of(
-            countries, [country](const std::string& known) { return EqualIgnoringCase(known, country); });
-        if (!listed) {
+        if (folded.insert(FoldedCase(country)).second) {
             countries.emplace_back(country);
         }
     }

@@ -20,8 +20,11 @@ std::u16string Utf16Of(const std::wstring& text) { return {text.begin(), text.en
 
 }  // namespace
 
-CLocationPage::CLocationPage(const CTimeZones& zones, std::filesystem::path dataDirectory)
-    : PropertyPage(IDD_LOCATION_PAGE), zones_(zones), dataDirectory_(std::move(dataDirectory)) {}
+CLocationPage::CLocationPage(const CTimeZones& zones, std::filesystem::path dataDirectory, MomentSource shownMoment)
+    : PropertyPage(IDD_LOCATION_PAGE),
+      zones_(zones),
+      dataDirectory_(std::move(dataDirectory)),
+      shownMoment_(std::move(shownMoment)) {}
 
 BOOL CLocationPage::OnInitDialog() {
     const BOOL result = PropertyPage::OnInitDialog();
@@ -70,10 +73,11 @@ void CLocationPage::FillFilter() {
 
 void CLocationPage::FillList() {
     ::SendMessageW(list_.Handle(), WM_SETREDRAW, FALSE, 0);
-    list_.Clear();
+    std::vector<winui::CheckListItem> items;
     for (const dialogs::LocationListItem& item : editor_->ListItems(FilterText())) {
-        list_.Add(winui::WideFromCp1252(item.text), static_cast<std::int32_t>(item.record), item.ticked);
+        items.push_back({winui::WideFromCp1252(item.text), static_cast<std::int32_t>(item.record), item.ticked});
     }
+    list_.Fill(std::move(items));
     ::SendMessageW(list_.Handle(), WM_SETREDRAW, TRUE, 0);
     ::InvalidateRect(list_.Handle(), nullptr, TRUE);
 }
@@ -119,7 +123,7 @@ void CLocationPage::ShowFields(const dialogs::ShownFields& fields) {
 
 void CLocationPage::FindIntoFields() {
     // The place only fills the fields: Add or Modify then puts it in the list, as typed ones.
-    if (const std::optional<LocationRecord> place = zs::FindPlace(Handle(), dataDirectory_, zones_.Zones)) {
+    if (const std::optional<LocationRecord> place = zs::FindPlace(Handle(), dataDirectory_, zones_.Zones, shownMoment_)) {
         ShowFields(editor_->FieldsOf(*place));
     }
 }
@@ -153,9 +157,8 @@ std::vector<std::int64_t> CLocationPage::SelectedRecords() const {
 
 std::vector<dialogs::ItemCheck> CLocationPage::ItemChecks() const {
     std::vector<dialogs::ItemCheck> checks;
-    const int count = list_.Count();
-    for (int position = 0; position < count; ++position) {
-        checks.push_back({list_.Value(position), list_.IsChecked(position)});
+    for (const auto& item : list_.ValuesAndMarks()) {
+        checks.push_back({item.value, item.checked});
     }
     return checks;
 }

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "clock/displayed_moment.h"
 #include "dialogs/location_editor.h"
 #include "dialogs/sheet_values.h"
 #include "settings/settings_record.h"
@@ -23,8 +24,9 @@ namespace zs {
 
 class CLocationPage final : public winui::PropertyPage {
 public:
-    // dataDirectory: where Revert finds the installed Location.dat.
-    CLocationPage(const CTimeZones& zones, std::filesystem::path dataDirectory);
+    // dataDirectory: where Revert finds the installed Location.dat; shownMoment: the moment whose
+    // local times Find... lists.
+    CLocationPage(const CTimeZones& zones, std::filesystem::path dataDirectory, MomentSource shownMoment);
 
     dialogs::LocationValues values;
 
@@ -73,6 +75,7 @@ private:
 
     const CTimeZones& zones_;
     const std::filesystem::path dataDirectory_;
+    MomentSource shownMoment_;
     std::optional<dialogs::LocationEditor> editor_;  // from the page's creation on
     winui::CheckListBox list_;
     bool showingFields_ = false;  // the page itself is filling the fields: no proposal

@@ -32,8 +32,12 @@ constexpr CheckBinding<dialogs::TimeDisplayChoices> kChecks[] = {
 
 }  // namespace
 
-CMarkerPage::CMarkerPage(SettingsRecord& live)
-    : PropertyPage(IDD_TIME_DISPLAY_PAGE), live_(live), here_(ComputerTimeZone()) {}
+CMarkerPage::CMarkerPage(const SettingsRecord& settings, MomentSource shownMoment, ChoicesChanged changed)
+    : PropertyPage(IDD_TIME_DISPLAY_PAGE),
+      previewSettings_(settings),
+      shownMoment_(std::move(shownMoment)),
+      changed_(std::move(changed)),
+      here_(ComputerTimeZone()) {}
 
 BOOL CMarkerPage::OnInitDialog() {
     const BOOL result = PropertyPage::OnInitDialog();
@@ -71,11 +75,11 @@ void CMarkerPage::StopTimer() {
 }
 
 void CMarkerPage::RefreshPreview() {
-    // Composed from the live settings, which hold this page's choices since its last click; the
-    // offset follows the daylight box as it stands now.
+    // Composed with this page's choices since its last click; the offset follows the daylight box
+    // as it stands now, the times the moment the program shows.
     const std::optional<ZoneClock> here =
-        here_ ? std::optional<ZoneClock>(ClockOfZone(*here_, live_.CorrectForDST != 0)) : std::nullopt;
-    preview_ = ShownInfoText(JoinLines(dialogs::ComposePreviewLines(live_, CurrentUtc(), here)));
+        here_ ? std::optional<ZoneClock>(ClockOfZone(*here_, previewSettings_.CorrectForDST != 0)) : std::nullopt;
+    preview_ = ShownInfoText(JoinLines(dialogs::ComposePreviewLines(previewSettings_, shownMoment_(), here)));
     // The label's own text too, for anything that reads the window rather than its picture.
     winui::SetText(Item(IDC_TIME_PREVIEW), preview_);
     SizePreview();
@@ -112,7 +116,10 @@ bool CMarkerPage::OnCommand(WORD id, WORD notification, HWND /*control*/) {
     if (!SaveControls()) {
         return true;
     }
-    StoreTimeDisplaySettings();
+    choices.StoreInto(previewSettings_);
+    if (changed_) {
+        changed_(choices);
+    }
     RefreshPreview();
     if (id == IDC_TIME_TIME) {
         EnableTimeOptions();

@@ -1,13 +1,16 @@
 // The Time Display page: what the information window shows, how times are written and whether
-// daylight-saving rules apply, with a live preview of a sample location. Each click writes the
-// choices into the live settings at once, so the information window follows and Cancel keeps them.
+// daylight-saving rules apply, with a live preview of a sample location at the moment the program
+// shows. Each click hands the choices to the program at once, so the information window follows
+// and Cancel keeps them.
 #pragma once
 
 #include <windows.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "clock/displayed_moment.h"
 #include "dialogs/sheet_values.h"
 #include "infowindow/info_look_win.h"
 #include "settings/settings_record.h"
@@ -21,12 +24,12 @@ public:
     static constexpr UINT_PTR kRefreshTimerId = 5;
     static constexpr UINT kRefreshMs = 1000;
 
-    explicit CMarkerPage(SettingsRecord& live);
+    using ChoicesChanged = std::function<void(const dialogs::TimeDisplayChoices&)>;
+
+    // settings: as the sheet opened (the preview's starting point); changed: told of every click.
+    CMarkerPage(const SettingsRecord& settings, MomentSource shownMoment, ChoicesChanged changed);
 
     dialogs::TimeDisplayChoices choices;
-
-    // Writes the check states into the live settings.
-    void StoreTimeDisplaySettings() const { choices.StoreInto(live_); }
 
 protected:
     INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -44,7 +47,11 @@ private:
     void SizePreview();
     void DrawPreview(const DRAWITEMSTRUCT& item) const;
 
-    SettingsRecord& live_;
+    // The settings the preview is composed from: the sheet's starting point with the choices of the
+    // last click, as the program holds them.
+    SettingsRecord previewSettings_;
+    MomentSource shownMoment_;
+    ChoicesChanged changed_;
     // The computer's zone, for the preview's difference from here.
     std::optional<TimeZoneRecord> here_;
     std::wstring preview_;

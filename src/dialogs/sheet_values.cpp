@@ -107,4 +107,11 @@ void LocationValues::StoreInto(SettingsRecord& s, std::vector<LocationRecord>& l
     s.TextFont = TextFont;
 }
 
+void SheetValues::StoreInto(SettingsRecord& settings, std::vector<LocationRecord>& list) const {
+    view.StoreInto(settings);
+    colours.StoreInto(settings);
+    timeDisplay.StoreInto(settings);
+    locations.StoreInto(settings, list);
+}
+
 }  // namespace zs::dialogs

@@ -1,6 +1,6 @@
 // The values the settings sheet's pages edit, copied out of the settings record when the sheet
-// opens and back only when it ends with OK. The Time Display choices are the exception: they are
-// written into the live record at every click.
+// opens and handed back only when it ends with OK. The Time Display choices are the exception: the
+// page hands them to the program at every click.
 #pragma once
 
 #include <array>
@@ -82,6 +82,24 @@ struct LocationValues {
 
     static LocationValues From(const SettingsRecord& settings, const std::vector<LocationRecord>& locations);
     void StoreInto(SettingsRecord& settings, std::vector<LocationRecord>& locations) const;
+};
+
+// The four pages' values together, as OK hands them back.
+struct SheetValues {
+    ViewValues view;
+    ColourValues colours;
+    TimeDisplayChoices timeDisplay;
+    LocationValues locations;
+
+    // Each page's fields only: every other setting stays as it is in settings.
+    void StoreInto(SettingsRecord& settings, std::vector<LocationRecord>& list) const;
+};
+
+// How the sheet ended: the pages' values after OK (none after Cancel or E&xit), and the page active
+// when it closed (none when it never showed one).
+struct SheetOutcome {
+    std::optional<SheetValues> accepted;
+    std::optional<std::int32_t> activePage;
 };
 
 }  // namespace zs::dialogs

@@ -50,10 +50,8 @@ WriteResult MoveFileOver(const std::filesystem::path& from, const std::filesyste
     return {};
 }
 
-WriteResult WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes) {
-    std::filesystem::path fresh = path;
-    fresh += ".new";
-    const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+WriteResult WriteFlushedFile(const std::filesystem::path& file, std::string_view bytes) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         return {FailureOf(errno)};
     }
@@ -61,12 +59,8 @@ WriteResult WriteFileReplacing(const std::filesystem::path& path, std::string_vi
     if (::close(fd) != 0 && failure == WriteFailure::None) {
         failure = FailureOf(errno);
     }
-    if (failure == WriteFailure::None) {
-        const WriteResult moved = MoveFileOver(fresh, path);
-        failure = moved.failure;
-    }
     if (failure != WriteFailure::None) {
-        ::unlink(fresh.c_str());
+        ::unlink(file.c_str());
     }
     return {failure};
 }

@@ -55,24 +55,19 @@ WriteResult MoveFileOver(const std::filesystem::path& from, const std::filesyste
     return {};
 }
 
-WriteResult WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes) {
-    std::filesystem::path fresh = path;
-    fresh += ".new";
+WriteResult WriteFlushedFile(const std::filesystem::path& file, std::string_view bytes) {
     const HANDLE opened =
-        ::CreateFileW(fresh.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ::CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (opened == INVALID_HANDLE_VALUE) {
         return {FailureOf(::GetLastError())};
     }
     WriteFailure failure = WriteFailure::None;
     {
-        const UniqueFile file(opened);  // closed before the move
-        failure = WriteAll(file.get(), bytes);
-    }
-    if (failure == WriteFailure::None) {
-        failure = MoveFileOver(fresh, path).failure;
+        const UniqueFile handle(opened);  // closed before anything moves it
+        failure = WriteAll(handle.get(), bytes);
     }
     if (failure != WriteFailure::None) {
-        ::DeleteFileW(fresh.c_str());
+        ::DeleteFileW(file.c_str());
     }
     return {failure};
 }

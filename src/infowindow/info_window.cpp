@@ -22,10 +22,12 @@ constexpr int kCursorOffsetY = 18;
 
 CInfoWindow::CInfoWindow() = default;
 
-void CInfoWindow::Bind(const SettingsRecord* settings, const CLocations* locations, const CTimeZones* zones) {
-    settings_ = settings;
-    locations_ = locations;
-    zones_ = zones;
+void CInfoWindow::Bind(const SettingsRecord& settings, const CLocations& locations, const CTimeZones& zones,
+                       MomentSource shownMoment) {
+    settings_ = &settings;
+    locations_ = &locations;
+    zones_ = &zones;
+    clock_ = std::move(shownMoment);
 }
 
 bool CInfoWindow::Create(HWND owner) {

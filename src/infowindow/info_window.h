@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "clock/civil_time.h"
+#include "clock/displayed_moment.h"
 #include "infowindow/hover_text.h"
 #include "infowindow/info_look_win.h"
 #include "settings/settings_record.h"
@@ -26,9 +27,10 @@ class CInfoWindow final : public winui::Window {
 public:
     CInfoWindow();
 
-    void Bind(const SettingsRecord* settings, const CLocations* locations, const CTimeZones* zones);
-    // The moment the text tells (the main window's shown moment); the present unless set.
-    void SetClock(std::function<UtcSeconds()> clock) { clock_ = std::move(clock); }
+    // What the text tells: the program's settings, locations and zones (which outlive the window),
+    // at the moment shownMoment gives. Nothing is shown before.
+    void Bind(const SettingsRecord& settings, const CLocations& locations, const CTimeZones& zones,
+              MomentSource shownMoment);
     // Whether a client point of the main window lies on the Earth: while a point is shown the
     // window goes as soon as the cursor leaves the Earth, also where no mouse move tells the main
     // window (the transparent corners of the globe pass the mouse to the window below).
@@ -68,7 +70,7 @@ private:
     const SettingsRecord* settings_ = nullptr;
     const CLocations* locations_ = nullptr;
     const CTimeZones* zones_ = nullptr;
-    std::function<UtcSeconds()> clock_ = CurrentUtc;
+    MomentSource clock_;
     HWND owner_ = nullptr;
     int currentIndex_ = -1;
     std::function<bool(POINT)> onEarth_;

@@ -1,7 +1,7 @@
 #include "interaction/command_handler_win.h"
 
-#include "interaction/commands.h"
-#include "interaction/navigation.h"
+#include "model/commands.h"
+#include "model/navigation.h"
 #include "resources/resource.h"
 
 namespace zs {
@@ -14,8 +14,7 @@ bool CCommandHandler::Execute(UINT command) {
         case ID_UPDATE_NOW:
         case ID_TIME_NOW:
             // "Update Now" means the present too.
-            moment_.BackToNow();
-            host_.UpdateDisplay(true);
+            host_.Apply(edits::BackToNow{});
             return true;
         case ID_SETTINGS:
             host_.OpenSettings();
@@ -50,13 +49,11 @@ bool CCommandHandler::Execute(UINT command) {
         return true;
     }
     if (const auto level = WindowLevelOfCommand(command)) {
-        // The Earth itself does not change: no redraw.
-        settings_.WindowLevel = *level;
-        windowLevel_.Apply(settings_);
+        host_.Apply(edits::SetWindowLevel{*level});
         return true;
     }
-    if (ApplySettingCommand(settings_, command)) {
-        host_.UpdateDisplay(true);
+    if (IsSettingCommand(command)) {
+        host_.Apply(edits::FlipSetting{command});
         return true;
     }
     return false;
@@ -65,29 +62,26 @@ bool CCommandHandler::Execute(UINT command) {
 void CCommandHandler::AfterSystemCommand(WPARAM command) {
     const WPARAM id = command & 0xFFF0;
     if (id == SC_MAXIMIZE) {
-        savedMagnification_ = settings_.Magnification;
-        settings_.Magnification = kMaximumMagnification;
-        host_.UpdateDisplay(true);
+        savedMagnification_ = model_.Settings().Magnification;
+        host_.Apply(edits::SetMagnification{kMaximumMagnification});
     } else if (id == SC_RESTORE && savedMagnification_ > 0.0) {
-        settings_.Magnification = savedMagnification_;
-        host_.UpdateDisplay(true);
+        host_.Apply(edits::SetMagnification{savedMagnification_});
     }
 }
 
 void CCommandHandler::StepTime(std::int64_t seconds) {
-    moment_.Step(seconds);
-    host_.UpdateDisplay(true);
+    host_.Apply(edits::StepMoment{seconds});
 }
 
 void CCommandHandler::ChangeMagnificationBy(double step) {
-    // At a limit the key does nothing at all.
-    if (presenter_.Frame() != nullptr && ChangeMagnification(settings_, step)) {
-        host_.UpdateDisplay(true);
+    // Without a frame there is nothing to zoom from.
+    if (host_.Frame() != nullptr) {
+        host_.Apply(edits::StepMagnification{step});
     }
 }
 
 void CCommandHandler::Nudge(UINT command) {
-    const CFrameRenderer* frame = presenter_.Frame();
+    const CFrameRenderer* frame = host_.Frame();
     if (frame == nullptr) {
         return;
     }
@@ -97,8 +91,7 @@ void CCommandHandler::Nudge(UINT command) {
     const double longitudeStep = command == ID_LONGITUDE_RIGHT  ? kNudgeDegrees
                                  : command == ID_LONGITUDE_LEFT ? -kNudgeDegrees
                                                                 : 0.0;
-    NudgeView(settings_, frame->DrawnCentre(), latitudeStep, longitudeStep);
-    host_.UpdateDisplay(true);
+    host_.Apply(edits::NudgeView{DrawnCentre(*frame), latitudeStep, longitudeStep});
 }
 
 }  // namespace zs

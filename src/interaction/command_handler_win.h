@@ -1,31 +1,26 @@
 // The main window's commands, from the menu, the accelerator keys and the mouse gestures that
-// share them: each changes the settings and redraws, or asks the main window for a dialog.
+// share them: each asks for an edit of the program's state, or asks the main window for a dialog.
 #pragma once
 
 #include <windows.h>
 
 #include <cstdint>
 
-#include "clock/displayed_moment.h"
 #include "interaction/main_window_host_win.h"
-#include "interaction/window_level_win.h"
-#include "render/frame_presenter_win.h"
-#include "settings/settings_record.h"
+#include "model/program_model.h"
 
 namespace zs {
 
 class CCommandHandler {
 public:
-    CCommandHandler(MainWindowHost& host, SettingsRecord& settings, DisplayedMoment& moment,
-                    const CFramePresenter& presenter, const CWindowLevel& windowLevel)
-        : host_(host), settings_(settings), moment_(moment), presenter_(presenter), windowLevel_(windowLevel) {}
+    CCommandHandler(MainWindowHost& host, const ProgramModel& model) : host_(host), model_(model) {}
 
     // False for a command that is not the main window's.
     bool Execute(UINT command);
     // After the system's own handling: maximising shows the largest Earth, restoring brings back
     // the size before.
     void AfterSystemCommand(WPARAM command);
-    // Moves the shown moment by seconds (negative: back) and redraws.
+    // Moves the shown moment by seconds (negative: back).
     void StepTime(std::int64_t seconds);
 
 private:
@@ -33,10 +28,7 @@ private:
     void Nudge(UINT command);
 
     MainWindowHost& host_;
-    SettingsRecord& settings_;
-    DisplayedMoment& moment_;
-    const CFramePresenter& presenter_;
-    const CWindowLevel& windowLevel_;
+    const ProgramModel& model_;
     double savedMagnification_ = -1.0;
 };
 

@@ -5,7 +5,7 @@
 #include "clock/displayed_moment.h"
 #include "geo/angles.h"
 #include "geo/projection.h"
-#include "interaction/navigation.h"
+#include "model/navigation.h"
 #include "interaction/resize_geometry.h"
 #include "render/marker_hit_test.h"
 #include "resources/resource.h"
@@ -29,7 +29,7 @@ void CMouseDrag::OnLeftButtonDown(WPARAM keys, POINT client) {
     }
     drag_ = DragKind::Move;
     pressPoint_ = client;
-    infoWindow_.Hide();
+    host_.HideInformation();
     ::SetCapture(host_.Window());
     if ((keys & MK_CONTROL) != 0 && (keys & MK_SHIFT) == 0) {
         // Ctrl on the disc turns the globe; anywhere else it moves the window, plainly.
@@ -42,16 +42,16 @@ void CMouseDrag::OnLeftButtonDown(WPARAM keys, POINT client) {
         drag_ = DragKind::Resize;
         return;
     }
-    presenter_.SetMoving(true);
+    host_.SetMoving(true);
     ::SetCursor(cursors_[kSizeAll]);
 }
 
 bool CMouseDrag::StartTurn(POINT client) {
-    const CFrameRenderer* frame = presenter_.Frame();
-    if (!settings_.IsGlobe() || frame == nullptr || !ScreenToLatLong(client.x, client.y, frame->Geometry(), frame->Rotation())) {
+    const CFrameRenderer* frame = host_.Frame();
+    if (!IsGlobe() || frame == nullptr || !ScreenToLatLong(client.x, client.y, frame->Geometry(), frame->Rotation())) {
         return false;
     }
-    settings_.LeaveViewFromSun(frame->DrawnCentre().latitude, frame->DrawnCentre().longitude);
+    host_.Apply(edits::FixView{DrawnCentre(*frame)});
     grabPoint_ = client;
     return true;
 }
@@ -62,11 +62,11 @@ void CMouseDrag::OnMouseMove(POINT client) {
             HoverAt(client);
             return;
         case DragKind::Move:
-            infoWindow_.Hide();
+            host_.HideInformation();
             MoveWindowTo(client);
             return;
         case DragKind::Turn:
-            infoWindow_.Hide();
+            host_.HideInformation();
             TurnToCursor(client);
             return;
         case DragKind::Resize: {
@@ -89,39 +89,36 @@ void CMouseDrag::MoveWindowTo(POINT client) {
     ::GetWindowRect(window, &rect);
     ::SetWindowPos(window, nullptr, rect.left + client.x - pressPoint_.x, rect.top + client.y - pressPoint_.y, 0, 0,
                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    presenter_.RecordWindowPlace();
+    host_.RecordWindowPlace();
 }
 
 void CMouseDrag::TurnToCursor(POINT cursor) {
     if (cursor.x == grabPoint_.x && cursor.y == grabPoint_.y) {
         return;
     }
-    const CFrameRenderer* frame = presenter_.Frame();
+    const CFrameRenderer* frame = host_.Frame();
     const PixelPoint grab{static_cast<double>(grabPoint_.x), static_cast<double>(grabPoint_.y)};
     const PixelPoint now{static_cast<double>(cursor.x), static_cast<double>(cursor.y)};
-    const bool turned = settings_.IsGlobe() && frame != nullptr &&
-                        TurnByDrag(settings_, frame->Geometry(), frame->Rotation(), grab, now);
-    if (turned) {
-        // Every move redraws; no wait cursor while the user turns the globe.
-        host_.UpdateDisplay(false);
+    if (frame != nullptr) {
+        host_.Apply(edits::TurnView{frame->Geometry(), frame->Rotation(), grab, now});
     }
     grabPoint_ = cursor;
 }
 
 void CMouseDrag::HoverAt(POINT client) {
-    const CFrameRenderer* frame = presenter_.Frame();
+    const CFrameRenderer* frame = host_.Frame();
     const MarkerHit* hit = frame != nullptr ? MarkerHitAt(frame->MarkerHits(), client.x, client.y) : nullptr;
     if (hit != nullptr) {
-        infoWindow_.Hover(RECT{hit->left, hit->top, hit->right, hit->bottom}, hit->locationIndex);
+        host_.ShowMarkerInformation(RECT{hit->left, hit->top, hit->right, hit->bottom}, hit->locationIndex);
         return;
     }
     const std::optional<LatLong> point =
-        frame != nullptr && settings_.TimeAnywhere != 0 ? frame->LatLongAt(client) : std::nullopt;
+        frame != nullptr && model_.Settings().TimeAnywhere != 0 ? frame->LatLongAt(client) : std::nullopt;
     if (!point) {
-        infoWindow_.Hide();
+        host_.HideInformation();
         return;
     }
-    infoWindow_.HoverPoint(point->latitude * kRadiansToDegrees, point->longitude * kRadiansToDegrees);
+    host_.ShowPointInformation(point->latitude * kRadiansToDegrees, point->longitude * kRadiansToDegrees);
 }
 
 void CMouseDrag::OnLeftButtonUp() {
@@ -129,7 +126,7 @@ void CMouseDrag::OnLeftButtonUp() {
         return;
     }
     if (drag_ == DragKind::Move) {
-        presenter_.SetMoving(false);
+        host_.SetMoving(false);
     }
     if (drag_ == DragKind::Resize) {
         FinishResize();
@@ -141,9 +138,9 @@ void CMouseDrag::OnLeftButtonUp() {
 }
 
 bool CMouseDrag::StartRimResize(POINT client) {
-    const CFrameRenderer* frame = presenter_.Frame();
-    const HRGN rim = presenter_.RimRegion();
-    if (!settings_.IsGlobe() || frame == nullptr || rim == nullptr || !::PtInRegion(rim, client.x, client.y)) {
+    const CFrameRenderer* frame = host_.Frame();
+    const HRGN rim = host_.RimRegion();
+    if (!IsGlobe() || frame == nullptr || rim == nullptr || !::PtInRegion(rim, client.x, client.y)) {
         return false;
     }
     const HWND window = host_.Window();
@@ -153,18 +150,18 @@ bool CMouseDrag::StartRimResize(POINT client) {
     const PixelRect disc{picture.left + origin.x, picture.top + origin.y, picture.right + origin.x,
                         picture.bottom + origin.y};
     // A layered window hides what is drawn on the screen under it: the band goes into its frame too.
-    const HDC frameDc = presenter_.LayeredWindowsAvailable() ? frame->DeviceContext() : nullptr;
+    const HDC frameDc = host_.LayeredWindowsAvailable() ? frame->DeviceContext() : nullptr;
     band_.StartGlobe(window, disc, POINT{client.x + origin.x, client.y + origin.y}, frameDc, origin);
     return true;
 }
 
 bool CMouseDrag::OnNonClientLeftButtonDown(WPARAM hitTest) {
     const auto zone = GripZoneFromHitTest(static_cast<int>(hitTest));
-    if (settings_.IsGlobe() || InProgress() || !zone) {
+    if (IsGlobe() || InProgress() || !zone) {
         return false;
     }
     drag_ = DragKind::Resize;
-    infoWindow_.Hide();
+    host_.HideInformation();
     ::SetCapture(host_.Window());
     band_.StartMercator(host_.Window(), *zone);
     return true;
@@ -175,7 +172,7 @@ void CMouseDrag::FinishResize() {
     const PixelRect band = band_.Finish();
     drag_ = DragKind::None;
     ::ReleaseCapture();
-    const CFrameRenderer* frame = presenter_.Frame();
+    const CFrameRenderer* frame = host_.Frame();
     if (frame == nullptr) {
         return;
     }
@@ -185,14 +182,13 @@ void CMouseDrag::FinishResize() {
         // The disc's top-left lands on the band's; the window has the label margins around it.
         ::SetWindowPos(window, nullptr, band.left - picture.left, band.top - picture.top, 0, 0,
                        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        settings_.Magnification =
-            MagnificationForGlobeBand(settings_.Magnification, band.Height(), picture.bottom - picture.top);
+        host_.Apply(edits::SetMagnification{
+            MagnificationForGlobeBand(model_.Settings().Magnification, band.Height(), picture.bottom - picture.top)});
     } else {
         ::SetWindowPos(window, nullptr, band.left, band.top, band.Width(), band.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
-        settings_.Magnification = MagnificationForMercatorBand(settings_.Magnification, band.Width(),
-                                                               presenter_.FrameExtra().cx, picture.right - picture.left);
+        host_.Apply(edits::SetMagnification{MagnificationForMercatorBand(
+            model_.Settings().Magnification, band.Width(), host_.FrameExtra().cx, picture.right - picture.left)});
     }
-    host_.UpdateDisplay(true);
 }
 
 bool CMouseDrag::CancelResize() {
@@ -211,8 +207,8 @@ bool CMouseDrag::CancelResize() {
 
 bool CMouseDrag::OnSetCursor(WPARAM wParam, LPARAM lParam) {
     const HWND window = host_.Window();
-    const CFrameRenderer* frame = presenter_.Frame();
-    if (!settings_.IsGlobe() || reinterpret_cast<HWND>(wParam) != window || LOWORD(lParam) != HTCLIENT ||
+    const CFrameRenderer* frame = host_.Frame();
+    if (!IsGlobe() || reinterpret_cast<HWND>(wParam) != window || LOWORD(lParam) != HTCLIENT ||
         frame == nullptr) {
         return false;
     }
@@ -225,7 +221,7 @@ bool CMouseDrag::OnSetCursor(WPARAM wParam, LPARAM lParam) {
         ::SetCursor(onDisc && turnCursor_ ? turnCursor_.get() : cursors_[kArrow]);
         return true;
     }
-    const HRGN rim = presenter_.RimRegion();
+    const HRGN rim = host_.RimRegion();
     if (rim != nullptr && ::PtInRegion(rim, cursor.x, cursor.y)) {
         const RECT picture = frame->PictureRect();
         const PixelRect disc{picture.left, picture.top, picture.right, picture.bottom};
@@ -242,7 +238,7 @@ bool CMouseDrag::OnSetCursor(WPARAM wParam, LPARAM lParam) {
 }
 
 void CMouseDrag::OnRightButtonDown() {
-    infoWindow_.Hide();
+    host_.HideInformation();
 }
 
 void CMouseDrag::OnRightButtonUp(WPARAM keys) {
@@ -251,9 +247,9 @@ void CMouseDrag::OnRightButtonUp(WPARAM keys) {
     if (shift && control) {
         ::MessageBeep(MB_ICONERROR);
     } else if (shift) {
-        commands_.Execute(ID_VIEW_FROM);
+        host_.Apply(edits::FlipSetting{ID_VIEW_FROM});
     } else if (control) {
-        commands_.Execute(ID_VIEW_TYPE);
+        host_.Apply(edits::FlipSetting{ID_VIEW_TYPE});
     } else {
         POINT cursor{};
         ::GetCursorPos(&cursor);
@@ -269,7 +265,7 @@ void CMouseDrag::OnMouseWheel(WPARAM wParam) {
         const int notches = timeWheelDelta_ / WHEEL_DELTA;
         timeWheelDelta_ -= notches * WHEEL_DELTA;
         if (notches != 0) {
-            commands_.StepTime(notches * kQuarterHourStep);
+            host_.Apply(edits::StepMoment{notches * kQuarterHourStep});
         }
         return;
     }
@@ -278,15 +274,14 @@ void CMouseDrag::OnMouseWheel(WPARAM wParam) {
         ::MessageBeep(MB_ICONERROR);
         return;
     }
-    const CFrameRenderer* frame = presenter_.Frame();
+    const CFrameRenderer* frame = host_.Frame();
     if (frame == nullptr) {
         return;
     }
     // 5 degrees a notch of 120.
     const double step = GET_WHEEL_DELTA_WPARAM(wParam) / 24.0;
     const bool shift = (keys & MK_SHIFT) != 0;
-    NudgeView(settings_, frame->DrawnCentre(), shift ? step : 0.0, shift ? 0.0 : step);
-    host_.UpdateDisplay(true);
+    host_.Apply(edits::NudgeView{DrawnCentre(*frame), shift ? step : 0.0, shift ? 0.0 : step});
 }
 
 bool CMouseDrag::TakeAltWheelRelease() {

@@ -8,13 +8,10 @@
 
 #include <array>
 
-#include "infowindow/info_window.h"
-#include "winui/handles.h"
-#include "interaction/command_handler_win.h"
 #include "interaction/main_window_host_win.h"
 #include "interaction/resize_band_win.h"
-#include "render/frame_presenter_win.h"
-#include "settings/settings_record.h"
+#include "model/program_model.h"
+#include "winui/handles.h"
 
 namespace zs {
 
@@ -27,9 +24,7 @@ enum class DragKind {
 
 class CMouseDrag {
 public:
-    CMouseDrag(MainWindowHost& host, SettingsRecord& settings, CFramePresenter& presenter, CInfoWindow& infoWindow,
-               CCommandHandler& commands)
-        : host_(host), settings_(settings), presenter_(presenter), infoWindow_(infoWindow), commands_(commands) {}
+    CMouseDrag(MainWindowHost& host, const ProgramModel& model) : host_(host), model_(model) {}
 
     // The system's cursors, and our turn cursor at the cursor size of the window's DPI.
     void LoadCursors(int dpi);
@@ -64,11 +59,10 @@ private:
     void TurnToCursor(POINT cursor);
     void HoverAt(POINT client);
 
+    bool IsGlobe() const { return model_.Settings().IsGlobe(); }
+
     MainWindowHost& host_;
-    SettingsRecord& settings_;
-    CFramePresenter& presenter_;
-    CInfoWindow& infoWindow_;
-    CCommandHandler& commands_;
+    const ProgramModel& model_;
     DragKind drag_ = DragKind::None;
     POINT pressPoint_{};
     POINT grabPoint_{};

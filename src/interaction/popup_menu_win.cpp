@@ -1,6 +1,6 @@
 #include "interaction/popup_menu_win.h"
 
-#include "interaction/commands.h"
+#include "model/commands.h"
 #include "interaction/program_messages_win.h"
 #include "resources/resource.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "interaction/navigation.h"
+#include "model/navigation.h"
 #include "settings/settings_record.h"
 
 namespace zs {

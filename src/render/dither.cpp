@@ -123,7 +123,6 @@ void ErrorDiffusion::DitherRow(const std::uint8_t* land, const std::uint8_t* wat
 
 void ErrorDiffusion::DitherRowAlone(const std::uint8_t* land, const std::uint8_t* water, std::uint8_t* pixels,
                                     int first, int last, bool leftToRight, std::vector<PassedError>& below) {
-    below.clear();
     first = std::max(first, 0);
     last = std::min(last, width_ - 1);
     if (first > last) {

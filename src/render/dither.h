@@ -40,8 +40,8 @@ public:
 
     // The first of the two steps that share the rows among threads (RowErrorCorrection is the
     // second): dithers a row as DitherRow would if nothing came from the row above, in the direction
-    // given, and lists in scan order what its pixels pass on (`below`, replaced). Any thread, any
-    // row, in any order, one ErrorDiffusion per thread; NextRowLeftToRight is left alone.
+    // given, and appends to `below` in scan order what its pixels pass on. Any thread, any row, in
+    // any order, one ErrorDiffusion per thread; NextRowLeftToRight is left alone.
     void DitherRowAlone(const std::uint8_t* land, const std::uint8_t* water, std::uint8_t* pixels, int first,
                         int last, bool leftToRight, std::vector<PassedError>& below);
 

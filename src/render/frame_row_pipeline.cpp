@@ -96,14 +96,22 @@ private:
             }
             ShadeChunk(in_, chunk, *buffers, ring_);
             Mark(clock, "shading");
-            DitherChunkAlone(chunk, *alone);
-            ready_[static_cast<std::size_t>(chunk)] = true;
-            CorrectReadyChunks();
+            // The lists of what the rows pass on grow as they are dithered: out of memory there is
+            // numbered like the diffusion's own buffers.
+            try {
+                DitherChunkAlone(chunk, *alone);
+                ready_[static_cast<std::size_t>(chunk)] = true;
+                CorrectReadyChunks();
+            } catch (const std::bad_alloc&) {
+                RaiseError(ErrorNumber::kDiffusionBufferFirst);
+            }
             Mark(clock, "dithering");
         }
     }
 
     void DitherChunkAlone(int chunk, ErrorDiffusion& alone) {
+        std::vector<PassedError>& passed = ring_.Passed(chunk);
+        passed.clear();
         for (int k = 0; k < ChunkRowCount(in_, chunk); ++k) {
             const int row = ChunkFirstRow(in_, chunk) + k;
             const ColumnRange range = ring_.Range(chunk, k);
@@ -114,7 +122,8 @@ private:
             }
             // The first row of the band goes left to right, and every row turns the direction.
             alone.DitherRowAlone(ring_.Land(chunk, k), ring_.Water(chunk, k), pixels, range.first, range.last,
-                                 (row - in_.firstRow) % 2 == 0, ring_.Passed(chunk, k));
+                                 (row - in_.firstRow) % 2 == 0, passed);
+            ring_.PassedEnd(chunk, k) = passed.size();
         }
     }
 
@@ -131,7 +140,7 @@ private:
                     const ColumnRange range = ring_.Range(chunk, k);
                     correction_.CorrectRow(ring_.Land(chunk, k), ring_.Water(chunk, k), ring_.Original(chunk, k),
                                            raster_.Row(ChunkFirstRow(in_, chunk) + k), range.first, range.last,
-                                           ring_.Passed(chunk, k));
+                                           ring_.RowPassed(chunk, k));
                 }
                 corrected_ = ++chunk;
                 changed_.NotifyAll(mutex_);

@@ -57,7 +57,8 @@ public:
             water_.resize(rows * width_);
             ranges_.resize(rows);
             original_.resize(rows * width_);
-            passed_.resize(rows);
+            passed_.resize(static_cast<std::size_t>(slots));
+            passedEnd_.resize(rows);
         } catch (const std::bad_alloc&) {
             RaiseError(ErrorNumber::kShadingRowBuffers);
         }
@@ -67,7 +68,15 @@ public:
     std::uint8_t* Water(int chunk, int k) { return water_.data() + Index(chunk, k) * width_; }
     ColumnRange& Range(int chunk, int k) { return ranges_[Index(chunk, k)]; }
     std::uint8_t* Original(int chunk, int k) { return original_.data() + Index(chunk, k) * width_; }
-    std::vector<PassedError>& Passed(int chunk, int k) { return passed_[Index(chunk, k)]; }
+    // What the chunk's rows pass on, one list for the whole slot so that it grows only a few times
+    // a frame; row k's part lies in [PassedEnd(chunk, k - 1), PassedEnd(chunk, k)).
+    std::vector<PassedError>& Passed(int chunk) { return passed_[static_cast<std::size_t>(chunk % slots_)]; }
+    std::size_t& PassedEnd(int chunk, int k) { return passedEnd_[Index(chunk, k)]; }
+    std::span<const PassedError> RowPassed(int chunk, int k) {
+        const std::vector<PassedError>& list = Passed(chunk);
+        const std::size_t begin = k == 0 ? 0 : PassedEnd(chunk, k - 1);
+        return std::span(list).subspan(begin, PassedEnd(chunk, k) - begin);
+    }
 
 private:
     std::size_t Index(int chunk, int k) const {
@@ -80,6 +89,7 @@ private:
     std::vector<ColumnRange> ranges_;
     std::vector<std::uint8_t> original_;
     std::vector<std::vector<PassedError>> passed_;
+    std::vector<std::size_t> passedEnd_;
 };
 
 int ChunkFirstRow(const ShadingInputs& in, int chunk);

@@ -387,7 +387,7 @@ SettingsLoadReport SettingsRecord::LoadSettings(const std::filesystem::path& ini
     return LoadSettings(IniFile::Load(iniPath));
 }
 
-WriteResult SettingsRecord::SaveSettings(const std::filesystem::path& iniPath) const {
+WriteResult SettingsRecord::SettingsFileBytes(const std::filesystem::path& iniPath, std::string& bytes) const {
     IniFile::LoadResult result = IniFile::LoadResult::Missing;
     IniFile ini = IniFile::Load(iniPath, &result);
     if (result == IniFile::LoadResult::Unreadable) {
@@ -395,7 +395,16 @@ WriteResult SettingsRecord::SaveSettings(const std::filesystem::path& iniPath) c
         return {WriteFailure::Unreadable};
     }
     SaveSettings(ini);
-    return ini.Save(iniPath);
+    bytes = ini.Serialize();
+    return {};
+}
+
+WriteResult SettingsRecord::SaveSettings(const std::filesystem::path& iniPath) const {
+    std::string bytes;
+    if (const WriteResult made = SettingsFileBytes(iniPath, bytes); !made) {
+        return made;
+    }
+    return WriteFileReplacing(iniPath, bytes);
 }
 
 SettingsRecord SettingsRecord::Defaults() {

@@ -93,6 +93,8 @@ struct SettingsRecord {
     // replaces the file whole; when it cannot, the file is untouched and the result says why.
     SettingsLoadReport LoadSettings(const std::filesystem::path& iniPath);
     WriteResult SaveSettings(const std::filesystem::path& iniPath) const;
+    // The bytes SaveSettings would write, for a save of several files as one step.
+    WriteResult SettingsFileBytes(const std::filesystem::path& iniPath, std::string& bytes) const;
 
     // All fields at their defaults, as with an empty settings file.
     static SettingsRecord Defaults();

@@ -158,17 +158,6 @@ bool IsInstalledList(const fs::path& dataDir, const CLocations& locations) {
                       installed.Locations.end(), SameRecordBytes);
 }
 
-WriteResult RemoveIfPresent(const fs::path& path) {
-    std::error_code error;
-    fs::remove(path, error);
-    if (!error) {
-        return {};
-    }
-    return {error == std::errc::permission_denied || error == std::errc::read_only_file_system ? WriteFailure::ReadOnly
-            : error == std::errc::device_or_resource_busy                                          ? WriteFailure::Locked
-                                                                                                   : WriteFailure::Other};
-}
-
 }  // namespace
 
 fs::path KeptUserFileName(const fs::path& userDir) {
@@ -256,7 +245,9 @@ bool LoadLocations(const fs::path& userDir, const fs::path& dataDir, CLocations&
     return loaded;
 }
 
-WriteResult SaveLocations(const fs::path& userDir, const fs::path& dataDir, const CLocations& locations) {
+WriteResult PlanLocationsSave(const fs::path& userDir, const fs::path& dataDir, const CLocations& locations,
+                              std::optional<FileReplacement>& plan) {
+    plan.reset();
     // Called while the program ends: nothing may escape, a failure only leaves the old file.
     try {
         // A blank record holds nothing of the user's: it is never written.
@@ -270,15 +261,32 @@ WriteResult SaveLocations(const fs::path& userDir, const fs::path& dataDir, cons
         }
         const fs::path target = userDir / kUserLocationFileName;
         if (MustKeepUserFile(target, locations, bytes)) {
-            if (const WriteResult moved = MoveFileOver(target, KeptUserFileName(userDir)); !moved) {
-                return moved;
+            // A copy, so the file itself stays until the whole save succeeds.
+            std::error_code error;
+            if (!fs::copy_file(target, KeptUserFileName(userDir), fs::copy_options::none, error) || error) {
+                return {error == std::errc::no_space_on_device ? WriteFailure::DiskFull : WriteFailure::ReadOnly};
             }
         }
         if (IsInstalledList(dataDir, kept)) {
-            return RemoveIfPresent(target);
+            if (Exists(target)) {
+                plan = FileReplacement{target, std::nullopt};
+            }
+            return {};
         }
-        return WriteFileReplacing(
-            target, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        plan = FileReplacement{target, std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size())};
+        return {};
+    } catch (const std::exception&) {
+        return {WriteFailure::Other};
+    }
+}
+
+WriteResult SaveLocations(const fs::path& userDir, const fs::path& dataDir, const CLocations& locations) {
+    std::optional<FileReplacement> plan;
+    if (const WriteResult planned = PlanLocationsSave(userDir, dataDir, locations, plan); !planned || !plan) {
+        return planned;
+    }
+    try {
+        return ReplaceFilesTogether(std::span(&*plan, 1));
     } catch (const std::exception&) {
         return {WriteFailure::Other};
     }

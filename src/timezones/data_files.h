@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +66,11 @@ WriteResult SaveLocations(const std::filesystem::path& userDir, const std::files
 inline WriteResult SaveLocations(const std::filesystem::path& dataDir, const CLocations& locations) {
     return SaveLocations(dataDir, dataDir, locations);
 }
+
+// SaveLocations's first part, for a save of several files as one step: keeps a damaged file's copy
+// and says what Location.usr is to become (new bytes, removed, or nothing to do).
+WriteResult PlanLocationsSave(const std::filesystem::path& userDir, const std::filesystem::path& dataDir,
+                              const CLocations& locations, std::optional<FileReplacement>& plan);
 
 enum class RevertResult {
     Reverted,    // working holds the installed list

@@ -25,6 +25,14 @@ unsigned char FoldCase(unsigned char c) {
 
 }  // namespace
 
+std::string FoldedCase(std::string_view text) {
+    std::string folded(text);
+    for (char& c : folded) {
+        c = static_cast<char>(FoldCase(static_cast<unsigned char>(c)));
+    }
+    return folded;
+}
+
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) {
         return FoldCase(static_cast<unsigned char>(x)) == FoldCase(static_cast<unsigned char>(y));

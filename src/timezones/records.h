@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace zs {
@@ -65,6 +66,9 @@ inline constexpr std::size_t kLocationRecordBytes = 88;
 static_assert(sizeof(TransitionRule) == kTransitionRuleBytes);
 static_assert(sizeof(TimeZoneRecord) == kTimeZoneRecordBytes);
 static_assert(sizeof(LocationRecord) == kLocationRecordBytes);
+
+// The text with every Windows-1252 letter in lower case: equal for texts EqualIgnoringCase finds equal.
+std::string FoldedCase(std::string_view text);
 
 // Equal texts, ignoring the case of Windows-1252 letters.
 bool EqualIgnoringCase(std::string_view a, std::string_view b);

@@ -1,5 +1,8 @@
 #include "winui/check_list_box.h"
 
+#include <array>
+#include <utility>
+
 #include <commctrl.h>
 #include <uxtheme.h>
 #include <vsstyle.h>
@@ -132,6 +135,72 @@ int CheckListBox::Add(std::wstring_view text, std::int32_t value, bool checked) 
     }
     ::SendMessageW(list_, LB_SETITEMDATA, static_cast<WPARAM>(position), PackCheckItemData(value, checked));
     return position;
+}
+
+WNDPROC CheckListBox::OwnProcedure() const {
+    return reinterpret_cast<WNDPROC>(::GetClassLongPtrW(list_, GCLP_WNDPROC));
+}
+
+void CheckListBox::Fill(std::vector<CheckListItem> items) {
+    Clear();
+    const auto style = static_cast<DWORD>(::GetWindowLongPtrW(list_, GWL_STYLE));
+    if ((style & LBS_SORT) != 0) {
+        // The list's own order, by each text's sort key made once (a comparison per pair would
+        // cost the locale's rules every time).
+        const auto locale = static_cast<LCID>(::SendMessageW(list_, LB_GETLOCALE, 0, 0));
+        std::vector<std::pair<std::string, std::size_t>> keys(items.size());
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const std::wstring& text = items[i].text;
+            // A record's text is at most 64 characters: a key of a few hundred bytes.
+            std::array<char, 1024> buffer{};
+            const int bytes = ::LCMapStringW(locale, LCMAP_SORTKEY | NORM_IGNORECASE, text.c_str(),
+                                             static_cast<int>(text.size()), reinterpret_cast<LPWSTR>(buffer.data()),
+                                             static_cast<int>(buffer.size()));
+            keys[i] = {std::string(buffer.data(), static_cast<std::size_t>(std::max(bytes, 0))), i};
+        }
+        std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<CheckListItem> sorted;
+        sorted.reserve(items.size());
+        for (const auto& key : keys) {
+            sorted.push_back(std::move(items[key.second]));
+        }
+        items = std::move(sorted);
+    }
+    std::size_t characters = 0;
+    for (const CheckListItem& item : items) {
+        characters += item.text.size() + 1;
+    }
+    const WNDPROC own = OwnProcedure();
+    auto call = [&](UINT message, WPARAM wParam, LPARAM lParam) {
+        return own != nullptr ? ::CallWindowProcW(own, list_, message, wParam, lParam)
+                              : ::SendMessageW(list_, message, wParam, lParam);
+    };
+    call(LB_INITSTORAGE, static_cast<WPARAM>(items.size()), static_cast<LPARAM>(characters * sizeof(wchar_t)));
+    for (const CheckListItem& item : items) {
+        // Inserting never sorts: the items are in the list's order already.
+        const auto position = static_cast<int>(
+            call(LB_INSERTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(item.text.c_str())));
+        if (position < 0) {
+            return;
+        }
+        call(LB_SETITEMDATA, static_cast<WPARAM>(position), PackCheckItemData(item.value, item.checked));
+    }
+}
+
+std::vector<CheckListBox::ValueAndMark> CheckListBox::ValuesAndMarks() const {
+    const WNDPROC own = OwnProcedure();
+    auto call = [&](UINT message, WPARAM wParam, LPARAM lParam) {
+        return own != nullptr ? ::CallWindowProcW(own, list_, message, wParam, lParam)
+                              : ::SendMessageW(list_, message, wParam, lParam);
+    };
+    const auto count = static_cast<int>(call(LB_GETCOUNT, 0, 0));
+    std::vector<ValueAndMark> items;
+    items.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    for (int position = 0; position < count; ++position) {
+        const LPARAM data = call(LB_GETITEMDATA, static_cast<WPARAM>(position), 0);
+        items.push_back({CheckItemValue(data), CheckItemChecked(data)});
+    }
+    return items;
 }
 
 void CheckListBox::Clear() { ::SendMessageW(list_, LB_RESETCONTENT, 0, 0); }

@@ -35,6 +35,12 @@ bool CheckItemChecked(LPARAM data);
 
 class VisualStyle;
 
+struct CheckListItem {
+    std::wstring text;
+    std::int32_t value = 0;
+    bool checked = false;
+};
+
 class CheckListBox {
 public:
     CheckListBox();
@@ -52,6 +58,16 @@ public:
 
     // Adds an item where the list's order puts it; returns its position, or -1.
     int Add(std::wstring_view text, std::int32_t value, bool checked);
+    // Replaces the items with these, many at once: put in the order a sorted list keeps (its locale,
+    // case ignored, as the list box compares) and appended, with the storage made first, so no item
+    // is searched for or moved. A list of 100,000 fills in a fraction of a second.
+    void Fill(std::vector<CheckListItem> items);
+    // Every item's value and mark, in list order, read at once.
+    struct ValueAndMark {
+        std::int32_t value;
+        bool checked;
+    };
+    std::vector<ValueAndMark> ValuesAndMarks() const;
     void Clear();
     void Delete(int position);
     int Count() const;
@@ -83,6 +99,10 @@ private:
     void InvalidateItem(int position) const;
     void Detach();
     int BoxSize() const;
+    // The list box's own procedure, past the subclass: filling or reading a long list sends a few
+    // messages per item, and through the subclass each one costs a look-up of the window's
+    // properties (a server round trip under Wine). Only for messages the subclass leaves alone.
+    WNDPROC OwnProcedure() const;
 
     HWND list_ = nullptr;
     ErrorReporter errorReporter_ = ShowErrorBox;

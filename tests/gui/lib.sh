@@ -382,6 +382,24 @@ zs_start_mercator() {
   zs_start_app
 }
 
+# zs_start_app_past_box CAPTION TEXT...: starts the program, which first shows a message box with that
+# caption whose texts hold every TEXT; checks them, presses OK and waits for the program's window.
+# Sets ZS_APP_PID and ZS_BOX_TEXT (the box's texts, one a line).
+zs_start_app_past_box() {
+  local caption="$1" text
+  shift
+  zs_start_app_nowait
+  ZS_APP_PID="$ZS_LAST_PID"
+  zs_probe wait "$caption" 30 >/dev/null || zs_fail "no message box '$caption' at the start"
+  ZS_BOX_TEXT="$(zs_state "$caption")"
+  for text in "$@"; do
+    grep -qF -- "$text" <<<"$ZS_BOX_TEXT" || zs_fail "the box '$caption' does not say '$text': $ZS_BOX_TEXT"
+  done
+  zs_probe click "$caption" 1 >/dev/null || zs_fail "cannot press OK in '$caption'"
+  zs_wait_state "$caption" 30 exists=0
+  zs_probe wait "$ZS_CAPTION" 30 >/dev/null || zs_fail "no window after the box '$caption'"
+}
+
 # Starts the program without waiting for a window; sets ZS_LAST_PID.
 zs_start_app_nowait() {
   local name="${1:-Zonescape.exe}"

@@ -21,7 +21,8 @@ zs_wait_for_item " Abcdefghijklmnopqrstuvwxyz01234, Long"
 zs_close_sheet "$IDOK"
 
 usr="$ZS_PROGRAM_DIR/Location.usr"
-LC_ALL=C grep -qa $'Wroclaw L\xf3dz ??' "$usr" || zs_fail "Location.usr does not hold the converted name"
+# The save at OK follows the sheet's closing: wait for it.
+zs_wait_until 20 "Location.usr holding the converted name" env LC_ALL=C grep -qa $'Wroclaw L\xf3dz ??' "$usr"
 grep -qa "Abcdefghijklmnopqrstuvwxyz01234" "$usr" || zs_fail "Location.usr does not hold the cut name"
 grep -qa "Abcdefghijklmnopqrstuvwxyz012345" "$usr" && zs_fail "the 40-character name was stored longer than 31"
 zs_close_app

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Saving never loses silently. With the program's folder on a full disk (a small tmpfs filled up)
 # and mounted read-only, the end of the program saves the settings and the user's list of cities in
-# the user's own folder (%APPDATA%\Zonescape) and says once why and where; the files in the
-# program's folder stay as they were; the next start reads them from there and ends without a word.
+# this copy's own fall-back folder (inside %APPDATA%\Zonescape) and says once why and where; the
+# files in the program's folder stay as they were; the next start reads them from there and ends
+# without a word.
 # Mounting needs root (the test command runs as root).
 source "$(dirname "$0")/lib.sh"
 
@@ -42,10 +43,14 @@ save_case() {
   grep -qF 'AppData\\Roaming\\Zonescape' <<<"$said" || zs_fail "$kind: the message does not say where: $said"
   zs_probe click "$NOTICE" "$MESSAGE_OK" >/dev/null
   zs_wait_exit "$ZS_APP_PID" 15
+  local own
+  own="$(find "$fallback" -mindepth 1 -maxdepth 1 -type d | head -1)"
+  [[ -n "$own" && "$(basename "$own")" == "$(basename "$ZS_PROGRAM_DIR") "* ]] ||
+    zs_fail "$kind: no fall-back folder of this copy's own in $fallback"
   [[ "$(md5sum <"$ini")" == "$ini_before" ]] || zs_fail "$kind: the settings in the program's folder changed"
   [[ "$(md5sum <"$usr")" == "$usr_before" ]] || zs_fail "$kind: Location.usr in the program's folder changed"
-  [[ "$(md5sum <"$fallback/Location.usr")" == "$usr_before" ]] || zs_fail "$kind: the user's list is not in $fallback"
-  grep -q '^Magnification=40.000000' "$fallback/Zonescape.ini" && zs_fail "$kind: the new magnification was not saved"
+  [[ "$(md5sum <"$own/Location.usr")" == "$usr_before" ]] || zs_fail "$kind: the user's list is not in $own"
+  grep -q '^Magnification=40.000000' "$own/Zonescape.ini" && zs_fail "$kind: the new magnification was not saved"
 
   # The next start reads them from the user's folder, and its end saves there without a word.
   zs_start_app

@@ -90,7 +90,7 @@ TEST_F(CommandHandlerTest, ExitClosesTheWindowThroughItsOrdinaryClose) {
 }
 
 TEST_F(CommandHandlerTest, MaximiseShowsTheLargestEarthAndRestoreBringsBackTheSizeBefore) {
-    settings.Magnification = 40.0;
+    model.Apply(edits::SetMagnification{40.0});
     handler.AfterSystemCommand(SC_RESTORE);  // no maximise before: nothing to restore
     EXPECT_EQ(settings.Magnification, 40.0);
     EXPECT_EQ(host.calls, "");
@@ -98,7 +98,7 @@ TEST_F(CommandHandlerTest, MaximiseShowsTheLargestEarthAndRestoreBringsBackTheSi
     EXPECT_EQ(settings.Magnification, 100.0);
     handler.AfterSystemCommand(SC_RESTORE);
     EXPECT_EQ(settings.Magnification, 40.0);
-    settings.Magnification = 70.0;
+    model.Apply(edits::SetMagnification{70.0});
     handler.AfterSystemCommand(SC_RESTORE);  // a second restore restores the same value again
     EXPECT_EQ(settings.Magnification, 40.0);
     EXPECT_EQ(host.calls, "update update update ");

@@ -6,11 +6,16 @@
 #include <functional>
 #include <vector>
 
+#include "dialogs/time_preview.h"
+#include "model/program_model.h"
 #include "resources/resource.h"
 #include "settings/ini_file.h"
+#include "timezones/computer_zone.h"
 #include "sheet_steps.h"
 #include "temp_folder.h"
+#include "winui/controls.h"
 #include "winui/pictures.h"
+#include "winui/text.h"
 
 namespace zs {
 namespace {
@@ -37,8 +42,21 @@ protected:
     }
     INT_PTR Run(std::function<void(HWND)> steps) {
         const test::SheetSteps running(std::move(steps));
-        CConfigurePropertySheet sheet(settings_, locations_, zones_, folder_, help_);
-        return sheet.Run(nullptr);
+        const TimeDisplayLink link{[this] { return shownMoment_; },
+                                   [this](const dialogs::TimeDisplayChoices& choices) { choices.StoreInto(settings_); }};
+        CConfigurePropertySheet sheet(settings_, locations_, zones_, folder_, help_, link);
+        const INT_PTR result = sheet.Run(nullptr);
+        TakeOver(sheet.Outcome(result));
+        return result;
+    }
+    // What the program's state takes over when the sheet closes.
+    void TakeOver(const dialogs::SheetOutcome& outcome) {
+        ProgramModel model;
+        model.Apply(edits::LoadSettings{settings_});
+        model.Apply(edits::LoadData{zones_, locations_, true});
+        model.Apply(edits::CloseSheet{outcome});
+        settings_ = model.Settings();
+        locations_ = model.Locations();
     }
     test::TempFolder programFolder_{"zs_configure_sheet_"};
     const std::filesystem::path& folder_ = programFolder_.Path();
@@ -46,6 +64,7 @@ protected:
     CLocations locations_;
     CTimeZones zones_;
     RecordingHelp help_;
+    UtcSeconds shownMoment_ = *ParseIsoUtc("2026-06-16T08:53:20Z");
 };
 
 TEST_F(ConfigureSheetTest, F1AsksForTheActivePagesTopicAndTheSheetRemembersThePage) {
@@ -95,6 +114,25 @@ TEST_F(ConfigureSheetTest, OkCopiesThePagesBackAndCancelDoesNot) {
     EXPECT_EQ(settings_.NightShadePercentage, 70.0);
     EXPECT_EQ(settings_.Projection, Projection::Mercator);
     EXPECT_EQ(settings_.InfoWindowDisplayOptions, 15);  // 255 loses the bits without a box
+}
+
+// The preview tells the sample's time at the moment the program shows, not at the present.
+TEST_F(ConfigureSheetTest, TheTimeDisplayPreviewTellsTheShownMoment) {
+    settings_.InfoWindowDisplayOptions = 15;
+    const std::optional<TimeZoneRecord> here = ComputerTimeZone();
+    const std::optional<ZoneClock> hereClock =
+        here ? std::optional<ZoneClock>(ZoneClock{&*here, 0, settings_.CorrectForDST != 0}) : std::nullopt;
+    for (const UtcSeconds moment : {shownMoment_, shownMoment_ + 9 * kHourStep + 17 * 60}) {
+        shownMoment_ = moment;
+        const std::string expected = dialogs::ComposePreviewLines(settings_, moment, hereClock).front();
+        std::wstring preview;
+        Run([&](HWND sheet) {
+            ::SendMessageW(sheet, PSM_SETCURSEL, 2, 0);
+            preview = winui::Text(PageItem(sheet, IDC_TIME_PREVIEW));
+            ::SendMessageW(sheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+        });
+        EXPECT_EQ(preview.substr(0, preview.find(L"\r\n")), winui::WideFromCp1252(expected)) << moment;
+    }
 }
 
 TEST_F(ConfigureSheetTest, TheSheetReopensOnTheStoredPageWhenThereIsSuchAPage) {

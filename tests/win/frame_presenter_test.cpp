@@ -1,13 +1,15 @@
-#include "render/frame_presenter_win.h"
+#include "app/frame_presenter_win.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <new>
 #include <string>
 #include <vector>
 
 #include "geo/error.h"
 #include "timezones/records.h"
+#include "main_window_parts.h"
 #include "test_window.h"
 
 namespace zs {
@@ -21,7 +23,7 @@ struct Report {
 class FramePresenterTest : public ::testing::Test {
 protected:
     FramePresenterTest() {
-        settings.Magnification = 10.0;  // small frames: quick
+        Change([](SettingsRecord& s) { s.Magnification = 10.0; });  // small frames: quick
         presenter.Attach(window.get());
         presenter.SetErrorReporter([this](HWND, std::wstring_view text, std::wstring_view caption) {
             reports.push_back(Report{std::wstring(text), std::wstring(caption)});
@@ -43,16 +45,23 @@ protected:
         });
     }
 
+    // The settings as the model holds them, changed.
+    void Change(const std::function<void(SettingsRecord&)>& change) {
+        SettingsRecord changed = model.Settings();
+        change(changed);
+        model.Apply(edits::LoadSettings{changed});
+    }
+
     static bool ClosePosted(HWND window) {
         MSG message{};
         return ::PeekMessageW(&message, window, WM_CLOSE, WM_CLOSE, PM_REMOVE) != 0;
     }
 
     test::TestWindow window;
-    SettingsRecord settings = SettingsRecord::Defaults();
-    CLocations locations;
-    CTimeZones zones;
-    CFramePresenter presenter{settings, locations, zones};
+    ProgramModel model;
+    test::FakeHost host{window.get(), model};
+    const SettingsRecord& settings = model.Settings();
+    CFramePresenter presenter{model, host};
     std::vector<Report> reports;
     int attempts = 0;
 };
@@ -127,12 +136,12 @@ TEST_F(FramePresenterTest, AFrameOfTheSameSizeDrawsIntoTheLastOnesBitmapAndAnoth
     ASSERT_NE(presenter.Frame(), nullptr);
     const HBITMAP first = FrameBitmap(presenter.Frame());
 
-    settings.Longitude += 30.0;  // another picture of the same size
+    Change([](SettingsRecord& s) { s.Longitude += 30.0; });  // another picture of the same size
     presenter.Update(true);
     ASSERT_NE(presenter.Frame(), nullptr);
     EXPECT_EQ(FrameBitmap(presenter.Frame()), first);
 
-    settings.Magnification = 12.0;
+    Change([](SettingsRecord& s) { s.Magnification = 12.0; });
     presenter.Update(true);
     ASSERT_NE(presenter.Frame(), nullptr);
     EXPECT_NE(presenter.Frame()->BitmapWidth(), 0);
@@ -175,11 +184,15 @@ TEST_F(FramePresenterTest, EachFrameIsGivenTheLabelsOfTheFrameBefore) {
     LocationRecord city;
     SetText(city.Name, "Centre");
     city.Flags = kLocationShown;
+    CLocations locations;
     locations.Locations.push_back(city);
-    settings.ViewFrom = ViewFrom::FixedPosition;
-    settings.Latitude = 0;
-    settings.Longitude = 0;
-    settings.Magnification = 30.0;
+    model.Apply(edits::LoadData{CTimeZones{}, locations, true});
+    Change([](SettingsRecord& s) {
+        s.ViewFrom = ViewFrom::FixedPosition;
+        s.Latitude = 0;
+        s.Longitude = 0;
+        s.Magnification = 30.0;
+    });
     std::vector<LabelPlacement> given;
     presenter.SetRendererFactory([&given](const FrameScene& s, const RenderEnvironment& environment) {
         given.emplace_back(environment.previousLabels.begin(), environment.previousLabels.end());
@@ -196,8 +209,6 @@ TEST_F(FramePresenterTest, EachFrameIsGivenTheLabelsOfTheFrameBefore) {
 }
 
 TEST_F(FramePresenterTest, FramesShowTheSteppedMomentWithItsSignAndRedrawByItsMinute) {
-    DisplayedMoment moment;
-    presenter.SetMoment(&moment);
     // Each frame's moment and sign.
     struct Seen {
         UtcSeconds time;
@@ -209,11 +220,11 @@ TEST_F(FramePresenterTest, FramesShowTheSteppedMomentWithItsSignAndRedrawByItsMi
         return std::make_unique<CFrameRenderer>(s, environment);
     });
     presenter.Update(true);
-    moment.Step(3 * kHourStep);
+    model.Apply(edits::StepMoment{3 * kHourStep});
     const UtcSeconds before = CurrentUtc();
     presenter.Update(true);
     const UtcSeconds after = CurrentUtc();
-    moment.BackToNow();
+    model.Apply(edits::BackToNow{});
     presenter.Update(true);
 
     ASSERT_EQ(seen.size(), 3u);
@@ -224,7 +235,7 @@ TEST_F(FramePresenterTest, FramesShowTheSteppedMomentWithItsSignAndRedrawByItsMi
     EXPECT_EQ(seen[2].momentSign, "") << "the sign goes at once on return to the present";
     EXPECT_LE(seen[2].time, CurrentUtc());
 
-    moment.Step(3 * kHourStep);
+    model.Apply(edits::StepMoment{3 * kHourStep});
     presenter.Update(true);
     ASSERT_NE(presenter.Frame(), nullptr);
     const UtcSeconds now = presenter.Frame()->FrameTime() - 3 * kHourStep;

@@ -113,7 +113,7 @@ class LocationPageTest : public ::testing::Test {
 protected:
     // Runs the script on a page over records, presses OK and returns the page's list.
     std::vector<LocationRecord> Run(std::vector<LocationRecord> records, const std::function<void(PageDriver)>& script) {
-        CLocationPage page(zones_, {});
+        CLocationPage page(zones_, {}, [] { return UtcSeconds{1'781'600'000}; });
         page.values.locations = std::move(records);
         ScriptedSheet sheet([&](HWND handle) { script(PageDriver{handle}); });
         sheet.AddPage(page);

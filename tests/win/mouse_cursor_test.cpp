@@ -15,14 +15,19 @@ namespace {
 // rim's sector, the turn cursor on the disc while Ctrl is down, the arrow elsewhere.
 class MouseCursorTest : public test::MainWindowPartsTest {
 protected:
-    MouseCursorTest() : MainWindowPartsTest(WS_POPUP | WS_VISIBLE) {
-        settings.Magnification = 20.0;
-        settings.Projection = Projection::Globe;
+    MouseCursorTest() : MainWindowPartsTest(WS_POPUP | WS_VISIBLE, GlobeAt20()) {
         presenter.Attach(window.get());
         presenter.Update(false);
         drag.LoadCursors(winui::kStandardDpi);
     }
     ~MouseCursorTest() override { SetControl(false); }
+
+    static SettingsRecord GlobeAt20() {
+        SettingsRecord settings = SettingsRecord::Defaults();
+        settings.Magnification = 20.0;
+        settings.Projection = Projection::Globe;
+        return settings;
+    }
 
     static void SetControl(bool down) { SetKeyDown(VK_CONTROL, down); }
 
@@ -47,8 +52,7 @@ protected:
         return 1.0 - 2.0 / ((disc.right - disc.left) / 2.0);
     }
 
-    CInfoWindow infoWindow;
-    CMouseDrag drag{host, settings, presenter, infoWindow, handler};
+    CMouseDrag drag{host, model};
 };
 
 TEST_F(MouseCursorTest, TheRimShowsTheSizeCursorOfItsSector) {

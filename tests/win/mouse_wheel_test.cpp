@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "infowindow/info_window.h"
 #include "interaction/mouse_drag_win.h"
 #include "main_window_parts.h"
 
@@ -17,8 +16,7 @@ protected:
 
     void Wheel(short delta) { drag.OnMouseWheel(MAKEWPARAM(0, static_cast<WORD>(delta))); }
 
-    CInfoWindow infoWindow;
-    CMouseDrag drag{host, settings, presenter, infoWindow, handler};
+    CMouseDrag drag{host, model};
 };
 
 TEST_F(MouseWheelTest, AltWithTheWheelStepsAQuarterHourANotchAndCountsPartNotches) {

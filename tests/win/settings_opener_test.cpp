@@ -31,7 +31,7 @@ protected:
     test::TempFolder programFolder{"zs_settings_opener_"};
     const std::filesystem::path& folder = programFolder.Path();
     ProgramPaths paths;
-    CSettingsOpener opener{host, settings, locations, zones, paths, windowLevel};
+    CSettingsOpener opener{host, model, paths};
 };
 
 TEST_F(SettingsOpenerTest, OkSavesOnceThroughTheMainWindowAndCancelSavesNothing) {

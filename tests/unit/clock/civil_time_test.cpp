@@ -66,3 +66,22 @@ TEST(CivilTime, ParsesOnlyTheExactIsoForm) {
 
 }  // namespace
 }  // namespace zs
+
+namespace zs {
+namespace {
+
+TEST(SystemClock, ReadingsStayWithinTheDatesTheProgramHolds) {
+    EXPECT_EQ(SecondsFromCivil({1583, 1, 1, 0, 0, 0}), kEarliestClockSeconds);
+    EXPECT_EQ(SecondsFromCivil({9999, 12, 31, 23, 59, 59}), kLatestClockSeconds);
+    EXPECT_EQ(ClampToClockRange(SecondsFromCivil({2263, 1, 1, 0, 0, 0})), SecondsFromCivil({2263, 1, 1, 0, 0, 0}))
+        << "past the end of 64-bit nanoseconds, still itself";
+    EXPECT_EQ(ClampToClockRange(INT64_MAX), kLatestClockSeconds);
+    EXPECT_EQ(ClampToClockRange(INT64_MIN), kEarliestClockSeconds);
+    const ClockReading now = ReadSystemClock();
+    EXPECT_GE(now.milliseconds, 0);
+    EXPECT_LT(now.milliseconds, 1000);
+    EXPECT_GT(now.seconds, SecondsFromCivil({2000, 1, 1, 0, 0, 0}));
+}
+
+}  // namespace
+}  // namespace zs
