@@ -1,5 +1,7 @@
 #include "app/zonescape_window.h"
 
+#include "access/readable_places.h"
+
 #include "timezones/computer_zone.h"
 
 #include <windowsx.h>
@@ -115,8 +117,14 @@ LRESULT CZonescapeWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
         case WM_CREATE:
             return OnCreate();
         case WM_DESTROY:
+            accessibility_.Attach(nullptr);
             OnDestroy();
             return 0;
+        case WM_GETOBJECT:
+            if (const std::optional<LRESULT> answer = accessibility_.Answer(wParam, lParam)) {
+                return *answer;
+            }
+            return DefaultProcessing(message, wParam, lParam);
         case WM_PAINT:
             if (::IsIconic(Handle())) {
                 return DefaultProcessing(message, wParam, lParam);
@@ -311,6 +319,7 @@ LRESULT CZonescapeWindow::OnContextMenu(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CZonescapeWindow::OnCreate() {
+    accessibility_.Attach(Handle());
     presenter_.Attach(Handle());
     infoWindow_.SetHere(ComputerTimeZone());
     infoWindow_.SetEarthTest([this](POINT client) {
@@ -492,6 +501,16 @@ void CZonescapeWindow::RefreshTip() {
     // The icon's tool tip tells the moment too, for a window out of sight; empty at the present.
     const std::string sign = model_.Moment().SignText(model_.Now());
     notificationIcon_.SetTip(sign.empty() ? std::wstring() : L"Zonescape: " + winui::WideFromCp1252(sign));
+    UpdateAccessibleList();
+}
+
+void CZonescapeWindow::UpdateAccessibleList() {
+    const CFrameRenderer* frame = presenter_.Frame();
+    if (frame == nullptr) {
+        return;
+    }
+    accessibility_.Update(AccessibleListOfFrame(model_.Settings(), model_.Locations().Locations, model_.Zones(),
+                                                frame->MarkerHits(), frame->FrameTime(), ComputerTimeZone()));
 }
 
 void CZonescapeWindow::ShowAbout() {

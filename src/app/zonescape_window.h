@@ -9,6 +9,7 @@
 
 #include <windows.h>
 
+#include "access/globe_accessible_win.h"
 #include "app/frame_presenter_win.h"
 #include "app/owner_window.h"
 #include "app/program_paths.h"
@@ -109,6 +110,9 @@ private:
     UINT_PTR timerId_ = 0;
     // Sent to every top-level window when Explorer starts (again): the icon is to be added anew.
     UINT taskbarCreatedMessage_ = ::RegisterWindowMessageW(L"TaskbarCreated");
+    // What a screen reader is told of the globe: the shown places of the last frame.
+    GlobeAccessibility accessibility_;
+    void UpdateAccessibleList();
 };
 
 }  // namespace zs

@@ -1,6 +1,7 @@
 #include "iconmenu/icon_menu_win.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <algorithm>
 #include <cwctype>
@@ -119,6 +120,12 @@ int MeasureInMenuFont(std::u16string_view text) {
 
 }  // namespace
 
+// What an item's data points to: the header a screen reader takes an owner-drawn item's text
+// from (the system cannot read the text of an item it does not draw).
+struct AccessibleItemData {
+    MSAAMENUINFO header{};
+};
+
 struct IconMenu::Item {
     std::wstring text;
     int pictureIndex = -1;
@@ -127,9 +134,19 @@ struct IconMenu::Item {
     bool separator = false;
     UINT command = 0;
     HMENU submenu = nullptr;
-    ULONG_PTR key = 0;  // the item data of its menu item
+    ULONG_PTR key = 0;  // the item data of its menu item: the address of data
     bool matched = false;
     UniqueImageList pictures;
+    std::unique_ptr<AccessibleItemData> data = std::make_unique<AccessibleItemData>();
+
+    Item() { key = reinterpret_cast<ULONG_PTR>(data.get()); }
+
+    // The header again after the text changed (its buffer may have moved).
+    void TellText() const {
+        data->header.dwMSAASignature = MSAA_MENU_SIG;
+        data->header.cchWText = static_cast<DWORD>(text.size());
+        data->header.pszWText = const_cast<LPWSTR>(text.c_str());
+    }
 
     MenuItemLook Look() const { return MenuItemLook{text, separator, pictures.get(), pictureIndex}; }
 };
@@ -159,7 +176,6 @@ bool IconMenu::Load(int menuId) {
     for (const MenuTemplateItem& top : *parsed) {
         auto item = std::make_unique<Item>();
         item->text.assign(top.text.begin(), top.text.end());
-        item->key = nextKey_++;
         if (top.IsPopup()) {
             auto popup = std::make_unique<Popup>();
             popup->handle = ::CreatePopupMenu();
@@ -190,7 +206,7 @@ void IconMenu::FillPopup(Popup& popup, const std::vector<MenuTemplateItem>& item
         item->text.assign(texts[i].begin(), texts[i].end());
         item->separator = entry.IsSeparator();
         item->state = ((entry.flags & MF_GRAYED) != 0 ? MFS_GRAYED : 0u) | ((entry.flags & MF_CHECKED) != 0 ? MFS_CHECKED : 0u);
-        item->key = nextKey_++;
+        item->TellText();
         MENUITEMINFOW info{};
         info.cbSize = sizeof(info);
         info.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_DATA | MIIM_ID;
@@ -277,6 +293,7 @@ void IconMenu::MakeOwnerDrawn(HMENU popup, UINT position, const Item& item) cons
     current.cbSize = sizeof(current);
     current.fMask = MIIM_FTYPE;
     ::GetMenuItemInfoW(popup, position, TRUE, &current);
+    item.TellText();
     const MENUITEMINFOW info = OwnerDrawnInfo(current, item.key);
     ::SetMenuItemInfoW(popup, position, TRUE, &info);
 }
@@ -316,7 +333,7 @@ bool IconMenu::InsertItem(UINT before, UINT flags, UINT command, std::wstring_vi
     item->text = text;
     item->command = command;
     item->state = ((flags & MF_GRAYED) != 0 ? MFS_GRAYED : 0u) | ((flags & MF_CHECKED) != 0 ? MFS_CHECKED : 0u);
-    item->key = nextKey_++;
+    item->TellText();
     LoadPicture(*item, pictureId);
     MENUITEMINFOW info{};
     info.cbSize = sizeof(info);
@@ -375,7 +392,6 @@ void IconMenu::PreparePopup(HMENU handle) {
             item = std::move(*found);
         } else {
             item = std::make_unique<Item>();
-            item->key = nextKey_++;
             item->separator = separator;
             item->submenu = info.hSubMenu;
             item->command = info.hSubMenu != nullptr ? 0 : info.wID;

@@ -90,7 +90,6 @@ private:
     winui::UniqueMenu root_;
     HMENU bar_ = nullptr;  // the menu bar, still known after it is detached
     std::vector<std::unique_ptr<Popup>> popups_;
-    ULONG_PTR nextKey_ = 1;
     int dpi_ = 96;
 };
 

@@ -46,15 +46,17 @@ void CNotificationIcon::OnTaskbarCreated() {
 }
 
 void CNotificationIcon::SetTip(const std::wstring& tip) {
-    if (tip == tip_) {
+    // An empty tip is a nameless icon to a screen reader: the program's name at least.
+    const std::wstring shown = tip.empty() ? std::wstring(kProgramTip) : tip;
+    if (shown == tip_) {
         return;
     }
-    tip_ = tip;
+    tip_ = shown;
     if (window_ == nullptr) {
         return;
     }
     NOTIFYICONDATAW data = IconData(window_, NIF_TIP);
-    tip.copy(data.szTip, std::size(data.szTip) - 1);
+    tip_.copy(data.szTip, std::size(data.szTip) - 1);
     ::Shell_NotifyIconW(NIM_MODIFY, &data);
 }
 

@@ -32,7 +32,8 @@ private:
     MainWindowHost& host_;
     HWND window_ = nullptr;
     UINT callbackMessage_ = 0;
-    std::wstring tip_;
+    static constexpr const wchar_t* kProgramTip = L"Zonescape";
+    std::wstring tip_ = kProgramTip;
 };
 
 }  // namespace zs

@@ -6,7 +6,7 @@
 # next picture. The clock is not pinned: every expected time is worked out from the clock before
 # and after the reading (London's own rules from the system's tz data), so a minute that turns in
 # between is no failure. With the view fixed on 0 N 0 E no label reaches the bottom-left corner.
-# The notification icon's tool tip tells the moment too, and is empty at the present.
+# The notification icon's tool tip tells the moment too, and only the program's name at the present.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/time_lib.sh"
 
@@ -34,8 +34,8 @@ step() {
 }
 
 # The notification icon's tool tip: Wine shows the icon in a window of its own at the top left,
-# where the pointer can rest on it. A tip as wide as the sign while another moment is shown, none
-# at the present (the tip is empty).
+# where the pointer can rest on it. A tip as wide as the sign while another moment is shown, a
+# short one at the present (the program's name: an icon is never nameless to a screen reader).
 readonly TRAY="Wine System Tray" TOOL_TIP="class:tooltips_class32"
 # Rests the pointer on the icon: it moves there, and one pixel on at every try, since the tip
 # follows the moves the tray window passes on to it.
@@ -57,13 +57,13 @@ expect_tool_tip() {
   ((tip_width > 150)) || zs_fail "the notification icon's tool tip is only $tip_width pixels wide"
   leave_tray
 }
-expect_no_tool_tip() {
-  local try
+expect_name_tool_tip() {
+  local tip_width
   zs_probe find "$TRAY" >/dev/null || return 0
   leave_tray
-  for try in 1 2; do
-    ! tool_tip_shown || zs_fail "a tool tip on the notification icon at the present"
-  done
+  zs_wait_until 30 "the notification icon's tool tip at the present" tool_tip_shown
+  IFS=, read -r tip_width _ <<<"$(zs_state_value "$TOOL_TIP" size)"
+  ((tip_width <= 150)) || zs_fail "the notification icon's tool tip at the present is $tip_width pixels wide, more than the name"
   leave_tray
 }
 
@@ -101,6 +101,6 @@ expect_sign "a day back"
 step Return
 zs_wait_until 30 "the sign gone after Update Now" no_sign
 expect_london 0
-expect_no_tool_tip
+expect_name_tool_tip
 zs_close_app
 [[ $ZS_EXIT_CODE == 0 ]] || zs_fail "the program exited with $ZS_EXIT_CODE"

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <oleacc.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -83,6 +85,24 @@ TEST_F(IconMenuTest, PopupItemsAreOwnerDrawnAndTheMenuBarIsNot) {
     EXPECT_FALSE(menu.IsOwnPopup(menu.Handle()));
     const winui::UniqueMenu stranger{::CreatePopupMenu()};
     EXPECT_FALSE(menu.IsOwnPopup(stranger.get()));
+}
+
+// A screen reader reads an owner-drawn item's text from the header its data points to.
+TEST_F(IconMenuTest, EachItemsDataBeginsWithItsTextForScreenReaders) {
+    menu.PreparePopup(popup);
+    const auto view = menu.ViewOfPopup(popup);
+    ASSERT_EQ(view.size(), 12U);
+    for (UINT i = 0; i < 12; ++i) {
+        if ((TypeOf(popup, i) & MFT_SEPARATOR) != 0) {
+            continue;
+        }
+        const auto* header = reinterpret_cast<const MSAAMENUINFO*>(DataOf(i));
+        ASSERT_NE(header, nullptr) << i;
+        EXPECT_EQ(header->dwMSAASignature, static_cast<DWORD>(MSAA_MENU_SIG)) << i;
+        EXPECT_EQ(std::wstring(header->pszWText, header->cchWText), view[i].text) << i;
+    }
+    const auto* settings = reinterpret_cast<const MSAAMENUINFO*>(DataOf(0));
+    EXPECT_NE(std::wstring(settings->pszWText, settings->cchWText).find(L'&'), std::wstring::npos);
 }
 
 TEST_F(IconMenuTest, AMissingMenuOrPictureIsNoFailureOfTheRest) {
