@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "places/gazetteer.h"
+#include "places/place_search.h"
 #include "timezones/data_files.h"
 
 namespace zs {
@@ -94,6 +96,35 @@ TEST_F(PlaceClocks, PointsAndMissingZones) {
     LocationRecord noZone = Installed("Havana");
     noZone.TimeZoneIndex = 9999;
     EXPECT_FALSE(ClockOfLocation(noZone, zones_, sources_, true));
+}
+
+// The places that give their name to a zone are found by it, first, each on its own zone's time:
+// Troll keeps +00 in December though the zone record it maps to is Central Europe's.
+TEST_F(PlaceClocks, PlacesNamingAZoneAreFoundFirstOnTheirOwnTime) {
+    const GazetteerLoad load = LoadGazetteerFile(std::filesystem::path(ZS_TEST_DATA_DIR) / "Gazetteer.dat");
+    ASSERT_EQ(load.status, GazetteerStatus::Ok);
+    const PlaceIndex index(load.gazetteer);
+    const UtcSeconds december = At("2026-12-18T12:00:00Z");
+    struct Case {
+        const char* typed;
+        const char* country;
+        int minutesEastOfUtc;
+    };
+    const Case cases[] = {
+        {"Troll", "Antarctica", 0},          {"McMurdo", "Antarctica", 780},
+        {"Eucla", "Australia", 525},         {"Lord Howe Island", "Australia", 660},
+        {"Kiritimati", "Kiribati", 840},     {"Nome", "United States", -540},
+        {"Gaza", "Palestine", 120},          {"Agartala", "India", 330},
+    };
+    for (const Case& c : cases) {
+        const std::vector<PlaceMatch> found = index.Search(c.typed, 1);
+        ASSERT_EQ(found.size(), 1U) << c.typed;
+        const Place& place = load.gazetteer.places[found[0].place];
+        EXPECT_EQ(load.gazetteer.countries[place.country], c.country) << c.typed;
+        const std::optional<ZoneClock> clock = ClockOfPlace(found[0].place, place, zones_, sources_, true);
+        ASSERT_TRUE(clock) << c.typed;
+        EXPECT_EQ(-clock->At(december).minutes, c.minutesEastOfUtc) << c.typed;
+    }
 }
 
 }  // namespace

@@ -110,6 +110,57 @@ function buildGazetteer({ geonames, ctCities, countryName, zoneFor, pins }) {
   return entries;
 }
 
+// zone.tab's coordinates, ISO 6709: +DDMM[SS]+DDDMM[SS].
+function iso6709(text) {
+  const m = /^([+-])(\d{2})(\d{2})(\d{2})?([+-])(\d{3})(\d{2})(\d{2})?$/.exec(text);
+  if (!m) throw new Error(`zone.tab coordinates "${text}" are not ISO 6709`);
+  const part = (sign, d, mm, ss) => (sign === '-' ? -1 : 1) * (Number(d) + Number(mm) / 60 + Number(ss || 0) / 3600);
+  return { lat: part(m[1], m[2], m[3], m[4]), lon: part(m[5], m[6], m[7], m[8]) };
+}
+
+// Rows of zone.tab: { country, lat, lon, zone, comment }.
+function zoneTabRows(text) {
+  return text.split('\n').filter((l) => l && !l.startsWith('#')).map((l) => {
+    const [country, coords, zone, comment = ''] = l.split('\t');
+    return { country, ...iso6709(coords), zone, comment };
+  });
+}
+
+// The place that names a zone (Troll, Eucla, Lord Howe, Kiritimati...) is found by that name even
+// where no town of the list is there: each zone.tab zone whose own name no listed place within
+// ZONE_PLACE_KM begins with joins the list, in its own zone, with no population (so it follows
+// every counted place). zone.tab's comment is another name when it reads as one.
+const ZONE_PLACE_KM = 50;
+function zoneNamedPlaces(entries, rows, { countryName, zoneIndexOf }) {
+  const added = [];
+  rows.forEach((row, i) => {
+    const name = typedName(row.zone.split('/').pop().replace(/_/g, ' '));
+    const key = foldKey(name);
+    const near = entries.some((e) => {
+      if (distanceKm(row.lat, row.lon, e.latitude / 1e5, e.longitude / 1e5) > ZONE_PLACE_KM) return false;
+      const other = foldKey(e.name);
+      return other.startsWith(key) || key.startsWith(other) ||
+        e.alternates.some((a) => foldKey(a).startsWith(key));
+    });
+    if (near) return;
+    const comment = typedName(row.comment);
+    const alternates = /^[A-Za-z][A-Za-z .'-]*$/.test(row.comment) && foldKey(comment) !== key ? [comment] : [];
+    added.push({
+      name,
+      country: countryName(row.country),
+      region: '',
+      latitude: Math.round(row.lat * 1e5),
+      longitude: Math.round(row.lon * 1e5),
+      population: 0,
+      zoneIndex: zoneIndexOf(row.zone, row.country),
+      iana: row.zone,
+      alternates,
+      cityId: 4e9 + i,
+    });
+  });
+  return added;
+}
+
 function shortText(s) {
   const bytes = encodeCp1252(s);
   if (bytes.length > MAX_NAME) throw new Error(`"${s}" is longer than ${MAX_NAME} bytes`);
@@ -153,4 +204,4 @@ function gazetteerFile(id, entries) {
   return Buffer.concat([head, countedText(id), textTable(countries.texts), textTable(regions.texts), count, ...records]);
 }
 
-module.exports = { buildGazetteer, gazetteerFile, typedName, foldKey };
+module.exports = { buildGazetteer, gazetteerFile, typedName, foldKey, zoneTabRows, zoneNamedPlaces };
