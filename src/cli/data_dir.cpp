@@ -47,6 +47,23 @@ std::optional<CTimeZones> LoadTimeZoneFile(const std::filesystem::path& dir, std
     return zones;
 }
 
+std::optional<PlaceFiles> LoadPlaceFiles(const std::filesystem::path& dir, std::string_view command,
+                                         std::ostream& err) {
+    const std::filesystem::path gazetteerFile = dir / "Gazetteer.dat";
+    PlaceFiles files;
+    files.gazetteer = LoadGazetteerFile(gazetteerFile);
+    if (files.gazetteer.status != GazetteerStatus::Ok) {
+        err << command << GazetteerStatusText(files.gazetteer.status) << ": '" << PathText(gazetteerFile) << "'\n";
+        return std::nullopt;
+    }
+    std::optional<CTimeZones> zones = LoadTimeZoneFile(dir, command, err);
+    if (!zones) {
+        return std::nullopt;
+    }
+    files.zones = std::move(*zones);
+    return files;
+}
+
 std::optional<DataFiles> LoadDataFiles(const Options& options, std::string_view command, std::ostream& err) {
     const std::filesystem::path dir = DataDirOption(options);
     std::optional<CTimeZones> zones = LoadTimeZoneFile(dir, command, err);

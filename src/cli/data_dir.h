@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "cli/options.h"
+#include "places/gazetteer.h"
 #include "timezones/collections.h"
 
 namespace zs::cli {
@@ -31,6 +32,15 @@ struct DataFiles {
     CLocations locations;
 };
 std::optional<DataFiles> LoadDataFiles(const Options& options, std::string_view command, std::ostream& err);
+
+// Gazetteer.dat and TimeZone.dat of dir, for the subcommands that find places by name; nothing
+// when either fails, with a message as above.
+struct PlaceFiles {
+    GazetteerLoad gazetteer;
+    CTimeZones zones;
+};
+std::optional<PlaceFiles> LoadPlaceFiles(const std::filesystem::path& dir, std::string_view command,
+                                         std::ostream& err);
 
 // "missing" or "cannot be read" for a data file that did not load, with its path.
 void ReportDataFile(const std::filesystem::path& file, std::string_view what, std::string_view command,

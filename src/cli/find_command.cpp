@@ -92,18 +92,12 @@ int RunFindCommand(std::span<const std::string_view> args, std::ostream& out, st
         return kExitUsage;
     }
 
-    const std::filesystem::path dir = DataDirOption(options);
-    const std::filesystem::path gazetteerFile = dir / "Gazetteer.dat";
-    const GazetteerLoad load = LoadGazetteerFile(gazetteerFile);
-    if (load.status != GazetteerStatus::Ok) {
-        err << kCommand << GazetteerStatusText(load.status) << ": '" << PathText(gazetteerFile) << "'\n";
+    const std::optional<PlaceFiles> files = LoadPlaceFiles(DataDirOption(options), kCommand, err);
+    if (!files) {
         return kExitFailure;
     }
-    const std::optional<CTimeZones> loaded = LoadTimeZoneFile(dir, kCommand, err);
-    if (!loaded) {
-        return kExitFailure;
-    }
-    const CTimeZones& zones = *loaded;
+    const GazetteerLoad& load = files->gazetteer;
+    const CTimeZones& zones = files->zones;
     const ZoneSources& sources = SourcesOf(zones);
     const PlaceIndex index(load.gazetteer);
     const std::vector<PlaceMatch> matches = index.Search(CommandLineToWindows1252(text), *limit);
