@@ -51,9 +51,14 @@ hover() {
   zs_wait_state "$ZS_INFO_WINDOW" 5 visible=0
 }
 
+# Zooming keeps the globe's centre and the window on its monitor: a globe grown past the screen's
+# edge comes back elsewhere, so where it stands is read again.
 resize() {
   command_batch 1 "$ID_MAGNIFY_UP"
   command_batch 1 "$ID_MAGNIFY_DOWN"
+  IFS=, read -r left top right bottom <<<"$(zs_state_value "$ZS_CAPTION" rect)"
+  cx=$(((left + right) / 2)) cy=$(((top + bottom) / 2))
+  radius=$(((bottom - top) / 2))
 }
 
 mercator_and_back() {
