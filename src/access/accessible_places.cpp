@@ -44,8 +44,8 @@ bool SaysEveryWordOf(std::string_view text, std::string_view words) {
 }
 
 // Twice the centre, so that odd sizes compare exactly.
-int CentreX2(const ClientRect& r) { return r.left + r.right; }
-int CentreY2(const ClientRect& r) { return r.top + r.bottom; }
+int CentreX2(const PixelRect& r) { return r.left + r.right; }
+int CentreY2(const PixelRect& r) { return r.top + r.bottom; }
 
 }  // namespace
 
@@ -108,8 +108,8 @@ std::vector<std::size_t> ReadingOrder(std::span<const ReadablePlace> places, int
         order[i] = i;
     }
     const auto byCentre = [&](std::size_t a, std::size_t b, auto first, auto second) {
-        const ClientRect& ra = places[a].marker;
-        const ClientRect& rb = places[b].marker;
+        const PixelRect& ra = places[a].marker;
+        const PixelRect& rb = places[b].marker;
         if (first(ra) != first(rb)) {
             return first(ra) < first(rb);
         }

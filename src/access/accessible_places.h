@@ -12,17 +12,9 @@
 #include <vector>
 
 #include "clock/civil_time.h"
+#include "geo/pixel_rect.h"
 
 namespace zs {
-
-// A rectangle in the window's client coordinates; right and bottom are outside it.
-struct ClientRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    friend bool operator==(const ClientRect&, const ClientRect&) = default;
-};
 
 // A place as the frame shows it: which location it is, its label's text (may be empty when labels
 // are off), the information window's lines for it and its marker.
@@ -30,7 +22,7 @@ struct ReadablePlace {
     int locationIndex = 0;
     std::string label;
     std::vector<std::string> informationLines;
-    ClientRect marker;
+    PixelRect marker;  // in the window's client coordinates
 };
 
 // An item of the accessible list. locationIndex tells the same place apart from one list to the
@@ -38,7 +30,7 @@ struct ReadablePlace {
 struct AccessiblePlace {
     int locationIndex = 0;
     std::string name;
-    ClientRect marker;
+    PixelRect marker;  // in the window's client coordinates
     friend bool operator==(const AccessiblePlace&, const AccessiblePlace&) = default;
 };
 

@@ -43,7 +43,7 @@ RECT ClientToScreenRect(HWND window, RECT rect) {
     return {corners[0].x, corners[0].y, corners[1].x, corners[1].y};
 }
 
-RECT ToRect(const ClientRect& r) { return {r.left, r.top, r.right, r.bottom}; }
+RECT ToRect(const PixelRect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 constexpr HRESULT kNoSuchMember = DISP_E_MEMBERNOTFOUND;
 

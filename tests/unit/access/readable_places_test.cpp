@@ -45,7 +45,7 @@ TEST_F(ReadablePlacesTest, EachMarkedPlaceWithItsLabelAndInformationInReadingOrd
     EXPECT_EQ(list.name, "Zonescape: 2 cities, Wednesday 16 December 2026, 21:08 UTC");
     ASSERT_EQ(list.places.size(), 2U);
     EXPECT_EQ(list.places[0].locationIndex, 0);
-    EXPECT_EQ(list.places[0].marker, (ClientRect{100, 100, 109, 109}));
+    EXPECT_EQ(list.places[0].marker, (PixelRect{100, 100, 109, 109}));
     EXPECT_EQ(list.places[1].locationIndex, 2);
     for (const AccessiblePlace& place : list.places) {
         EXPECT_NE(place.name.find("9:08 PM"), std::string::npos) << place.name;
